@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "language/message_table.h"
+#include "platform/code_page.h"
+#include "platform/message_icon.h"
+
+namespace quarvex {
+
+// Caption of the box that reports an alphabet file without letters; no language changes it.
+inline constexpr const char* kAlphabetErrorCaption = "Error";
+
+// The phrase checks made before a count.
+enum class PhraseCheck { kOk, kTooLong, kEmpty, kTooShort };
+
+// Checks the typed `text` (UTF-8): 256 or more UTF-16 code units is too long; otherwise
+// the text is converted to the 8-bit phrase (stored in *phrase), which must hold at
+// least two characters.
+PhraseCheck CheckPhrase(std::string_view text, ShortString* phrase);
+
+// A message box: its text, caption and icon.
+struct MessageBoxText {
+  std::string text;
+  std::string caption;
+  MessageIcon icon = MessageIcon::kNone;
+};
+
+// The box of a refused phrase (too long, empty, too short), from the table's current texts.
+MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check);
+
+// The box of an alphabet file that gave no letters.
+MessageBoxText AlphabetErrorBox(const MessageTable& messages);
+
+// The three outcomes of a count.
+enum class CountOutcome { kFound, kStopped, kNotFound };
+
+// The outcome box: after a find, "Found 3 correspondence(-s):;  Time spent: 1250 ms" over
+// the text naming the page's full path in double quotes; after a stop or without a find,
+// the warning boxes.
+MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
+                          std::int64_t match_count, std::int64_t milliseconds,
+                          const std::string& page_path);
+
+}  // namespace quarvex

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quarvex {
+
+// Exit statuses of quarvex-cli.
+inline constexpr int kExitFound = 0;
+inline constexpr int kExitNotFound = 1;
+inline constexpr int kExitRefused = 2;
+inline constexpr int kExitPageNotWritten = 3;
+inline constexpr int kExitStopped = 130;
+
+// Test hooks of the command line; a real run leaves them empty.
+struct CliHooks {
+  // Runs at every progress step with the step's number (1, 2, ...).
+  std::function<void(int step)> on_step;
+  // Forces the progress line on or off; by default it is drawn when stderr is a terminal.
+  int show_progress = -1;
+};
+
+// Runs quarvex-cli with `args` (without the program name): parses the options, counts
+// the phrase, writes the page and prints the outcome to `out` (errors to `err`).
+// Returns the exit status.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliHooks& hooks = {});
+
+}  // namespace quarvex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/search_session.h"
+
+namespace quarvex {
+
+// Bounds of FirstColumn and FirstRow in the first two passes.
+inline constexpr std::int32_t kBestPassHigh = 1;
+inline constexpr std::int32_t kGoodPassHigh = 10;
+
+// Tests the counting variants that lie between two progress steps of a search. The
+// search driver installs each string variant's alphabet, calls these in loop order and
+// does the progress steps; a searcher tests variants, counts them in VariantCount and
+// MatchCount, and tests nothing once StopRequested is set. Two searchers exist: the
+// plain one, which tries every variant, and the fast one, which must give exactly the
+// same counters and report.
+class BlockSearcher {
+ public:
+  virtual ~BlockSearcher() = default;
+
+  // A string variant starts; ActiveAlphabet and LetterRank are already installed.
+  virtual void BeginStringVariant(SearchSession& session, std::string_view phrase) = 0;
+
+  // Pass 1 (Tier 1: FirstColumn and FirstRow 0..1) or pass 2 (Tier 2: 0..10 without the
+  // pairs of pass 1), for one MirrorMask: every Columns, Reversed, pair and Weighted.
+  virtual void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
+                                  std::int32_t MirrorMask) = 0;
+
+  // Pass 3 (Tier 3) for one MirrorMask and Reversed: every Columns, then FirstColumn and
+  // FirstRow from `high` down to `low`, only pairs with a negative member, and Weighted.
+  virtual void SearchBackwardBlock(SearchSession& session, std::string_view phrase,
+                                   std::int32_t MirrorMask, bool Reversed, std::int32_t high,
+                                   std::int32_t low) = 0;
+};
+
+// Whether (MirrorMask, Columns, Reversed) is tried at all for an alphabet of n letters:
+// Columns 1 takes MirrorMask 0 only, Columns n is not reversed, and MirrorMask must
+// have no bit at or above the row count (the shift count taken modulo 32).
+inline bool CombinationTried(std::int32_t n, std::int32_t Columns, bool Reversed,
+                             std::int32_t MirrorMask) {
+  if (Columns == 1 && MirrorMask != 0) return false;
+  if (Columns == n && Reversed) return false;
+  const std::int32_t rows = (n + Columns - 1) / Columns;
+  return (static_cast<std::uint32_t>(MirrorMask) >> (rows % 32)) == 0;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/letter_tables.h"
+
+namespace quarvex {
+
+// One case form of the phrase with the alphabet it is read in.
+struct StringVariant {
+  ShortString Alphabet;
+  ShortString Phrase;
+};
+
+// The string variants of `phrase`, in search order: capitals under UpperAlphabet, small
+// letters under LowerAlphabet, the phrase as given under Upper+Lower and under
+// Lower+Upper (each joined alphabet cut to 255), then, when its phrase is new, the
+// capitalised and the title-cased phrase under Upper+Lower. Between 4 and 6 entries.
+std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
+                                               const ShortString& phrase);
+
+}  // namespace quarvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/search_host.h"
+#include "engine/search_session.h"
+#include "platform/code_page.h"
+
+namespace quarvex {
+
+// What SearchVariants returns when it found a match and was not stopped.
+inline constexpr int kFoundResult = 666;
+
+// Which searcher tests the variants; both give the same counters and the same page.
+enum class SearchEngine { kPlain };
+
+// Searches every string variant and counting variant of `phrase` at the depth `host`
+// marks, counting matches per pass into `session` and collecting their sections, drives
+// the progress bars through `host` (one step per MirrorMask, or per MirrorMask and
+// Reversed in the third pass) and finally writes the page to session.PagePath, whatever
+// the outcome. A page that cannot be created is shown through host.ShowMessageBox; the
+// outcome of the write is left in session.PageStatus. Returns kFoundResult when at least
+// one variant matched and StopRequested was not set at the end, 0 otherwise.
+// Requires UpperAlphabet and LowerAlphabet loaded and StopRequested cleared.
+int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
+                   SearchEngine engine = SearchEngine::kPlain);
+
+// The maximum of the second progress bar for `slots` string variants at `depth`.
+int Progress2Maximum(int slots, SearchDepth depth);
+
+}  // namespace quarvex

@@ -1,0 +1,79 @@
+#include "language/message_table.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "platform/code_page.h"
+#include "platform/ini_file.h"
+
+namespace quarvex {
+namespace {
+
+// Key and entry of each loadable text, in table order.
+using Entry = std::pair<const char*, std::string MessageTable::*>;
+constexpr Entry kEntries[] = {
+    {"mTooLong", &MessageTable::mTooLong},
+    {"mTooLongTitle", &MessageTable::mTooLongTitle},
+    {"mNoWork", &MessageTable::mNoWork},
+    {"mNoWorkTitle", &MessageTable::mNoWorkTitle},
+    {"mTooShort", &MessageTable::mTooShort},
+    {"mTooShortTitle", &MessageTable::mTooShortTitle},
+    {"mUnableToCreateFile", &MessageTable::mUnableToCreateFile},
+    {"mNumber666", &MessageTable::mNumber666},
+    {"mCorrespondence", &MessageTable::mCorrespondence},
+    {"mForString", &MessageTable::mForString},
+    {"mFound", &MessageTable::mFound},
+    {"mSearched", &MessageTable::mSearched},
+    {"mcorrespondences", &MessageTable::mcorrespondences},
+    {"mWarning", &MessageTable::mWarning},
+    {"mRestOfCorespondences", &MessageTable::mRestOfCorespondences},
+    {"mOtherCorespondences", &MessageTable::mOtherCorespondences},
+    {"mFunnyCorespondences", &MessageTable::mFunnyCorespondences},
+    {"mCountingVariant", &MessageTable::mCountingVariant},
+    {"mNumericalCorrespondence", &MessageTable::mNumericalCorrespondence},
+    {"mUnableToGetAlphabeticalInformation", &MessageTable::mUnableToGetAlphabeticalInformation},
+    {"mFoundVariantsWerePlacedIntoFile", &MessageTable::mFoundVariantsWerePlacedIntoFile},
+    {"mExecutionTerminatedByUser", &MessageTable::mExecutionTerminatedByUser},
+    {"mSearchNotComplete", &MessageTable::mSearchNotComplete},
+    {"mAreYouSure", &MessageTable::mAreYouSure},
+    {"mCorrespondenceNotFound", &MessageTable::mCorrespondenceNotFound},
+    {"mTimeSpent", &MessageTable::mTimeSpent},
+};
+
+}  // namespace
+
+MessageTable& Messages() {
+  static MessageTable table;
+  return table;
+}
+
+std::string LanguageFilePath(const std::string& directory, const std::string& language) {
+  // A language name must never lead the program outside its own directory.
+  if (language.empty() || language == "." || language == ".." ||
+      language.find_first_of("/\\") != std::string::npos) {
+    return {};
+  }
+  const std::string wanted = language + ".lng";
+  std::error_code error;
+  if (std::filesystem::exists(directory + wanted, error)) return directory + wanted;
+  // Language names match file names without regard to letter case: ENGLISH reads English.lng.
+  const std::string folded = ToUpperText(wanted);
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (ToUpperText(name) == folded) return directory + name;
+  }
+  return directory + wanted;
+}
+
+void LoadMessages(MessageTable& table, const std::string& directory, const std::string& language) {
+  const std::string path = LanguageFilePath(directory, language);
+  if (path.empty()) return;
+  const IniReader reader(path);
+  for (const auto& [key, entry] : kEntries) {
+    table.*entry = reader.Read(kMessagesSection, key, table.*entry);
+  }
+}
+
+}  // namespace quarvex

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+namespace quarvex {
+
+// Every user-visible message and result-page text, as UTF-8. Each entry starts with its
+// built-in default and is overwritten by LoadMessages; readers take an entry at the
+// moment they show it and never cache it.
+struct MessageTable {
+  std::string mTooLong = "Укажите слово или словосочетание длиной менее 256 символов";
+  std::string mTooLongTitle = "Слишком длинная фраза";
+  std::string mNoWork = "Укажите слово или словосочетание которое вы хотите проверить";
+  std::string mNoWorkTitle = "Нечего проверять";
+  std::string mTooShort = "Укажите слово или словосочетание длиной более 1-го символа";
+  std::string mTooShortTitle = "Слишком короткая фраза";
+  std::string mUnableToCreateFile = "Unable to create file";
+  std::string mNumber666 = "Number 666";
+  std::string mCorrespondence = "Correspondence";
+  std::string mForString = "for string";
+  std::string mFound = "Found";
+  std::string mSearched = "Searched";
+  std::string mcorrespondences = "correspondence(-s):";
+  std::string mWarning =
+      "<b>Warning:</b> Counting was pefrormend to show how easy to do this for any word or "
+      "phrace. Do not be serious about this.";
+  std::string mRestOfCorespondences = "Rest of corespondences";
+  std::string mOtherCorespondences = "Other corespondences";
+  std::string mFunnyCorespondences = "Funny corespondences";
+  std::string mCountingVariant = "Counting variant #";
+  std::string mNumericalCorrespondence = "Numerical correspondence";
+  std::string mUnableToGetAlphabeticalInformation =
+      "Unable to get alphabetical information from file";
+  std::string mFoundVariantsWerePlacedIntoFile = "Found coding variants were placed into file";
+  std::string mExecutionTerminatedByUser = "Execution was terminated by user";
+  std::string mSearchNotComplete = "Search was not complete";
+  std::string mAreYouSure = "Are you sure you use correct character encoding in the string?";
+  std::string mCorrespondenceNotFound = "Correspondence was NOT found";
+  std::string mTimeSpent = "Time spent";
+};
+
+// The program's message table.
+MessageTable& Messages();
+
+// Section of a language file that holds the message texts.
+inline constexpr const char* kMessagesSection = "Messages";
+
+// The path of the language file of `language` in `directory`, its name matched without
+// regard to letter case (ENGLISH finds English.lng); the empty text when
+// the name cannot name a file there (empty, ".", "..", or holding a path separator).
+std::string LanguageFilePath(const std::string& directory, const std::string& language);
+
+// Overwrites every entry of `table` whose key the [Messages] section of the language
+// file of `language` (in `directory`) holds; keys match without regard to case.
+// Entries without a key keep their current text, so loading is cumulative. Does nothing
+// when `language` is empty or names no file.
+void LoadMessages(MessageTable& table, const std::string& directory, const std::string& language);
+
+}  // namespace quarvex

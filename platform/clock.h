@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quarvex {
+
+// Milliseconds from a fixed, steady point; only differences are meaningful.
+std::int64_t MillisecondClock();
+
+}  // namespace quarvex

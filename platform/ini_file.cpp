@@ -1,0 +1,444 @@
+#include "platform/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "platform/code_page.h"
+
+namespace quarvex {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// ---- UTF-8 ----------------------------------------------------------------------------
+
+// Length of the well-formed UTF-8 sequence at `pos`, or 0 when the byte there does not
+// start one (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // Allowed range of the second byte, which rules out
+  unsigned char high = 0xBF;  // overlong forms, surrogates and code points > U+10FFFF.
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (pos + length > text.size()) return 0;
+  const auto second = static_cast<unsigned char>(text[pos + 1]);
+  if (second < low || second > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, pos);
+    if (length == 0) return false;
+    pos += length;
+  }
+  return true;
+}
+
+void AppendUtf8(char32_t code, std::string& out) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// Replaces every byte that is not part of well-formed UTF-8 by U+FFFD. What we write
+// must stay valid UTF-8, or the next read would take the whole file for windows-1251.
+std::string SanitizeUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, pos);
+    if (length == 0) {
+      AppendUtf8(kReplacementCharacter, out);
+      ++pos;
+    } else {
+      out.append(text.substr(pos, length));
+      pos += length;
+    }
+  }
+  return out;
+}
+
+// The first `max_characters` code points of valid UTF-8 text.
+std::string_view CutCharacters(std::string_view text, std::size_t max_characters) {
+  std::size_t characters = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    const bool starts_character = (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
+    if (starts_character && characters++ == max_characters) return text.substr(0, pos);
+  }
+  return text;
+}
+
+std::string Utf16LeToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  auto unit_at = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
+                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  };
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const char32_t unit = unit_at(i);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit_at(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
+        i += 2;
+        continue;
+      }
+    }
+    const bool lone_surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+    AppendUtf8(lone_surrogate ? kReplacementCharacter : unit, out);
+  }
+  return out;
+}
+
+// ---- File contents --------------------------------------------------------------------
+
+// A file's text as UTF-8 and how it was stored, so that a rewrite can keep the style.
+struct IniText {
+  std::string text;
+  bool utf8_bom = false;
+};
+
+IniText DecodeFileBytes(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Bom)) return {SanitizeUtf8(bytes.substr(kUtf8Bom.size())), true};
+  if (bytes.starts_with(kUtf16LeBom)) return {Utf16LeToUtf8(bytes.substr(kUtf16LeBom.size()))};
+  // Files made on Windows are 8-bit; bytes that are not UTF-8 are taken for windows-1251.
+  if (IsValidUtf8(bytes)) return {std::string(bytes)};
+  return {FromCodePage(bytes)};
+}
+
+// Reads the whole file into `out`. Returns 0 or the errno of the failure.
+int ReadWholeFile(const std::string& path, std::string& out) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  out.clear();
+  char buffer[65536];
+  int error = 0;
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      out.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;
+      break;
+    }
+  }
+  close(fd);
+  return error;
+}
+
+// ---- Lines ----------------------------------------------------------------------------
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Offsets of one line of a text: [begin, content_end) is the line without its end,
+// [content_end, end) is the "\n" or "\r\n" (empty on a last line without one).
+struct LineSpan {
+  std::size_t begin = 0;
+  std::size_t content_end = 0;
+  std::size_t end = 0;
+};
+
+std::vector<LineSpan> SplitLines(std::string_view text) {
+  std::vector<LineSpan> lines;
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t newline = text.find('\n', begin);
+    if (newline == std::string_view::npos) {
+      lines.push_back({begin, text.size(), text.size()});
+      break;
+    }
+    const std::size_t content_end = newline > begin && text[newline - 1] == '\r' ? newline - 1
+                                                                               : newline;
+    lines.push_back({begin, content_end, newline + 1});
+    begin = newline + 1;
+  }
+  return lines;
+}
+
+// What one line of an INI file says.
+struct IniLine {
+  enum class Kind { kOther, kSection, kKey } kind = Kind::kOther;
+  std::string_view name;   // Section or key name, trimmed.
+  std::string_view value;  // Key value, trimmed, quotes still on.
+  std::size_t value_offset = 0;  // Where the trimmed value starts within the line.
+};
+
+IniLine ParseLine(std::string_view line) {
+  const std::string_view body = Trim(line);
+  if (body.empty() || body.front() == ';') return {};
+  if (body.front() == '[') {
+    const std::size_t close = body.rfind(']');
+    if (close == std::string_view::npos) return {};
+    return {IniLine::Kind::kSection, Trim(body.substr(1, close - 1)), {}, 0};
+  }
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view name = Trim(line.substr(0, equals));
+  if (name.empty()) return {};
+  std::size_t value_offset = equals + 1;
+  while (value_offset < line.size() && IsBlank(line[value_offset])) ++value_offset;
+  return {IniLine::Kind::kKey, name, Trim(line.substr(value_offset)), value_offset};
+}
+
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// A value in matching quotes loses them, as Windows' profile reader does.
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
+// ---- Writing --------------------------------------------------------------------------
+
+// The form of `value` on disk that reads back as `value`. Line breaks cannot live in a
+// one-line value, so each CR and LF becomes a space. Values with blanks at either end or
+// that are themselves enclosed in matching quotes are wrapped in double quotes, which
+// the reader strips again.
+std::string EncodeValue(std::string_view value) {
+  std::string text = SanitizeUtf8(value);
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  const bool needs_quotes =
+      !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) || Unquote(text) != text);
+  return needs_quotes ? "\"" + text + "\"" : text;
+}
+
+// Section and key names go into the file as one trimmed line of UTF-8.
+std::string EncodeName(std::string_view name) {
+  std::string text = SanitizeUtf8(Trim(name));
+  for (char& c : text) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+std::string_view LineEndOf(std::string_view text) {
+  const std::size_t newline = text.find('\n');
+  return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n"
+                                                                                      : "\n";
+}
+
+// `text` with `key` in `section` set to the already encoded `value`. Only the value of
+// the key's line changes, or one line (or a section) is added; all else stays as it was.
+std::string SetIniValue(const std::string& text, const std::string& section,
+                        const std::string& key, const std::string& value) {
+  const std::string_view eol = LineEndOf(text);
+  const std::string folded_section = ToUpperText(section);
+  const std::string folded_key = ToUpperText(key);
+  bool in_section = false;
+  // The section's last line that is not blank: new keys go after it.
+  std::optional<LineSpan> insert_after;
+  for (const LineSpan& span : SplitLines(text)) {
+    const std::string_view line =
+        std::string_view(text).substr(span.begin, span.content_end - span.begin);
+    const IniLine parsed = ParseLine(line);
+    if (parsed.kind == IniLine::Kind::kSection) {
+      if (in_section) break;  // Only the first occurrence of the section counts.
+      in_section = ToUpperText(parsed.name) == folded_section;
+      if (in_section) insert_after = span;
+      continue;
+    }
+    if (!in_section) continue;
+    if (parsed.kind == IniLine::Kind::kKey && ToUpperText(parsed.name) == folded_key) {
+      const std::size_t value_begin = span.begin + parsed.value_offset;
+      return text.substr(0, value_begin) + value + text.substr(span.content_end);
+    }
+    if (!Trim(line).empty()) insert_after = span;
+  }
+  const std::string key_line = key + "=" + value;
+  if (insert_after) {
+    const LineSpan& span = *insert_after;
+    if (span.end == span.content_end) {  // Last line of a file without a final line end.
+      return text.substr(0, span.end) + std::string(eol) + key_line + text.substr(span.end);
+    }
+    return text.substr(0, span.end) + key_line + std::string(eol) + text.substr(span.end);
+  }
+  std::string result = text;
+  if (!result.empty() && result.back() != '\n') result += eol;
+  const std::vector<LineSpan> lines = SplitLines(result);
+  if (!lines.empty()) {
+    const LineSpan& last = lines.back();
+    if (!Trim(std::string_view(result).substr(last.begin, last.content_end - last.begin))
+             .empty()) {
+      result += eol;  // A blank line between the sections, as Windows writes them.
+    }
+  }
+  result += "[" + section + "]" + std::string(eol) + key_line + std::string(eol);
+  return result;
+}
+
+// The process's file creation mask, read without changing it (umask() would, and
+// another thread may be creating files meanwhile).
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::strtoul(line.c_str() + 6,
+                                                                           nullptr, 8));
+  }
+  return 022;
+}
+
+// Follows a symbolic link so that the rewrite replaces the file it points to rather
+// than the link.
+std::string ResolveTarget(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+int WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// Writes `content` to a temporary file beside `target`, flushes it to disk and renames
+// it over `target`. Returns 0 or the errno of the failure; on failure the temporary
+// file is gone and `target` is untouched.
+int ReplaceFileContents(const std::string& target, std::string_view content, mode_t mode) {
+  std::string temp_path = target + ".XXXXXX";
+  const int fd = mkstemp(temp_path.data());
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, content);
+  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temp_path.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    unlink(temp_path.c_str());
+    return error;
+  }
+  // Make the rename itself durable; the new content is in place either way.
+  const int dir_fd = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd >= 0) {
+    fsync(dir_fd);
+    close(dir_fd);
+  }
+  return 0;
+}
+
+}  // namespace
+
+IniReader::IniReader(const std::string& path) {
+  std::string bytes;
+  if (ReadWholeFile(path, bytes) != 0) return;
+  loaded_ = true;
+  const IniText file = DecodeFileBytes(bytes);
+  std::map<std::string, std::string>* keys = nullptr;
+  for (const LineSpan& span : SplitLines(file.text)) {
+    const IniLine line = ParseLine(
+        std::string_view(file.text).substr(span.begin, span.content_end - span.begin));
+    if (line.kind == IniLine::Kind::kSection) {
+      const auto [it, inserted] = sections_.try_emplace(ToUpperText(line.name));
+      // A repeated section is ignored, so that the first occurrence wins.
+      keys = inserted ? &it->second : nullptr;
+    } else if (line.kind == IniLine::Kind::kKey && keys != nullptr) {
+      keys->try_emplace(ToUpperText(line.name), Unquote(line.value));
+    }
+  }
+}
+
+std::string IniReader::Read(std::string_view section, std::string_view key,
+                            std::string_view default_value) const {
+  const auto found_section = sections_.find(ToUpperText(Trim(section)));
+  if (found_section == sections_.end()) return std::string(default_value);
+  const auto found_key = found_section->second.find(ToUpperText(Trim(key)));
+  if (found_key == found_section->second.end()) return std::string(default_value);
+  return std::string(CutCharacters(found_key->second, kIniValueMaxLength));
+}
+
+std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view default_value) {
+  return IniReader(path).Read(section, key, default_value);
+}
+
+Status WriteIniString(const std::string& path, std::string_view section, std::string_view key,
+                      std::string_view value) {
+  const std::string target = ResolveTarget(path);
+  std::string bytes;
+  const int read_error = ReadWholeFile(target, bytes);
+  if (read_error != 0 && read_error != ENOENT) {
+    return Status::WriteFailed(path, std::strerror(read_error));
+  }
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat info;
+  if (read_error == 0 && stat(target.c_str(), &info) == 0) mode = info.st_mode & 07777;
+
+  const IniText file = DecodeFileBytes(bytes);
+  std::string content = file.utf8_bom ? std::string(kUtf8Bom) : std::string();
+  content += SetIniValue(file.text, EncodeName(section), EncodeName(key), EncodeValue(value));
+  const int write_error = ReplaceFileContents(target, content, mode);
+  if (write_error != 0) return Status::WriteFailed(path, std::strerror(write_error));
+  return Status::Ok();
+}
+
+std::string IniWriteErrorText(const Status& status) {
+  return "Unable to write to " + status.path();
+}
+
+}  // namespace quarvex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/letter_tables.h"
+#include "language/message_table.h"
+
+namespace quarvex {
+
+// The report markup collected while a search runs.
+struct ReportState {
+  // The match sections in the order found, as windows-1251 bytes.
+  std::string ReportBody;
+  // Tier of the latest section that opened a tier in this search; 0 = none yet.
+  int ReportTier = 0;
+  // Scratch space of the letter table, reused from section to section.
+  std::vector<std::uint8_t> cell_letters;
+  std::vector<std::int32_t> letter_values;
+
+  // Empties the body and the tier for a new search.
+  void Reset() {
+    ReportBody.clear();
+    ReportTier = 0;
+  }
+};
+
+// Appends the section of one match to report.ReportBody: the tier heading or a rule,
+// the match number (MatchCount + 1), the phrase with its sum written out letter by
+// letter, and the variant's letter table. Uses ActiveAlphabet and LetterRank of `tables`
+// as the search left them for this variant. Message texts are read from `messages` now
+// and inserted as markup; the phrase and the letters are escaped.
+void AppendMatchSection(ReportState& report, const LetterTables& tables,
+                        const MessageTable& messages, std::int64_t MatchCount,
+                        std::int32_t Columns, std::int32_t FirstColumn, std::int32_t FirstRow,
+                        bool Reversed, std::int32_t MirrorMask, std::string_view Phrase,
+                        bool Weighted, int Tier);
+
+}  // namespace quarvex

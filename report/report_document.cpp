@@ -1,0 +1,105 @@
+#include "report/report_document.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/code_page.h"
+#include "report/credit.h"
+#include "report/markup_writer.h"
+
+namespace quarvex {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void TierLink(MarkupWriter& out, std::string_view anchor, const std::string& title,
+              std::int64_t count) {
+  out.Raw("<a href=\"#").Raw(anchor).Raw("\"><big>").Raw(ToCodePage(title));
+  out.Raw(" - <font color=red>").Number(count).Raw("</font></big></a><br>");
+}
+
+// Writes all of `bytes` to `fd`, resuming after short writes and interruptions.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string PageHead(const MessageTable& messages, std::string_view phrase,
+                     const ReportCounts& counts) {
+  std::string head;
+  head.reserve(2048);
+  MarkupWriter out(head);
+  out.Raw("<html><head><meta http-equiv=Content-Type content=\"text/html; charset=windows-1251\">");
+  out.Raw("<title>").Raw(ToCodePage(messages.mNumber666));
+  out.Raw("</title><style type=\"text/css\">table { -webkit-box-shadow: 5px 5px 5px #663300;");
+  out.Raw("box-shadow: 5px 5px 5px #663300;}</style></head><body bgcolor=#ffffd0>").Raw(kLineEnd);
+  out.Raw("<center><h2>").Raw(ToCodePage(messages.mCorrespondence)).Raw("<br>").Raw(kLineEnd);
+  out.Raw("<small>").Raw(ToCodePage(messages.mForString)).Raw("</small><br>").Raw(kLineEnd);
+  out.Raw("<b>\"<font color=blue>").Escaped(phrase).Raw("</font>\"</b></h2>").Raw(kLineEnd);
+  const std::string correspondences = ToCodePage(messages.mcorrespondences);
+  out.Raw("<big><i>").Raw(ToCodePage(messages.mSearched)).Raw(" <b>").Number(counts.VariantCount);
+  out.Raw("</b> ").Raw(correspondences).Raw("</i></big><br><br>").Raw(kLineEnd);
+  out.Raw("<big>").Raw(ToCodePage(messages.mFound)).Raw(" <b>").Number(counts.MatchCount);
+  out.Raw("</b> ").Raw(correspondences).Raw(":</big><br></center>").Raw(kLineEnd);
+
+  out.Raw("<dir>");
+  TierLink(out, "best", messages.mFunnyCorespondences, counts.MatchesInBestPass);
+  TierLink(out, "good", messages.mOtherCorespondences, counts.MatchesInGoodPass);
+  if (counts.RestCount() > 0) {
+    TierLink(out, "lo", messages.mRestOfCorespondences, counts.RestCount());
+  }
+  out.Raw("</dir><br><center><i>").Raw(ToCodePage(messages.mWarning)).Raw("</i></center>");
+  return head;
+}
+
+std::string PageTail() {
+  std::string tail;
+  MarkupWriter out(tail);
+  out.Raw("<br><hr><p align=\"right\" style=\"text-shadow:1px 1px 0 rgb(255,200,127);\">");
+  out.Raw(ToCodePage("© ")).Raw(ToCodePage(kAuthorName)).Raw(", <a href=").Raw(kWebAddress);
+  out.Raw(">").Raw(kWebAddressText).Raw("</a></p>");
+  out.Raw("</body></html>").Raw(kLineEnd);
+  return tail;
+}
+
+std::string RenderPage(const MessageTable& messages, std::string_view phrase,
+                       const ReportCounts& counts, std::string_view report_body) {
+  std::string page = PageHead(messages, phrase, counts);
+  const std::string tail = PageTail();
+  page.reserve(page.size() + report_body.size() + tail.size());
+  page.append(report_body).append(tail);
+  return page;
+}
+
+Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
+                   const ReportCounts& counts, std::string_view report_body) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Status::CreateFailed(path, std::strerror(errno));
+  const bool written = WriteAll(fd, PageHead(messages, phrase, counts)) &&
+                       WriteAll(fd, report_body) && WriteAll(fd, PageTail());
+  const int write_error = errno;
+  if (!written) {
+    ::close(fd);
+    return Status::WriteFailed(path, std::strerror(write_error));
+  }
+  if (::close(fd) != 0) return Status::WriteFailed(path, std::strerror(errno));
+  return Status::Ok();
+}
+
+std::string CreateFailedText(const MessageTable& messages, const std::string& path) {
+  return messages.mUnableToCreateFile + " \"" + path;
+}
+
+}  // namespace quarvex

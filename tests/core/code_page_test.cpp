@@ -1,0 +1,105 @@
+#include "platform/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quarvex {
+namespace {
+
+TEST(CodePageTest, RussianAndEnglishRoundTrip) {
+  const std::string text = "Привет, world! Ёжик №5";
+  const std::string bytes = ToCodePage(text);
+  EXPECT_EQ(bytes, "\xCF\xF0\xE8\xE2\xE5\xF2, world! \xA8\xE6\xE8\xEA \xB9" "5");
+  EXPECT_EQ(FromCodePage(bytes), text);
+}
+
+TEST(CodePageTest, EveryDefinedByteSurvivesTheRoundTrip) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string single(1, static_cast<char>(byte));
+    const std::string utf8 = FromCodePage(single);
+    if (byte == 0x98) {
+      EXPECT_EQ(utf8, "\xEF\xBF\xBD") << "0x98 is undefined in windows-1251";
+      EXPECT_EQ(ToCodePage(utf8), "?");
+    } else {
+      EXPECT_EQ(ToCodePage(utf8), single) << "byte " << byte << " read as " << utf8;
+    }
+  }
+}
+
+TEST(CodePageTest, UnmappableAndInvalidInputBecomesQuestionMarks) {
+  struct Case {
+    const char* label;
+    std::string utf8;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"chinese", "a中b", "a?b"},
+      {"emoji beyond the BMP is one character", "a\xF0\x9F\x98\x80" "b", "a?b"},
+      {"greek", "αβ", "??"},
+      {"euro sign is in the code page", "€", "\x88"},
+      {"stray continuation byte", "a\x80" "b", "a?b"},
+      {"sequence cut short at the end", "ab\xD0", "ab?"},
+      {"sequence cut short before ASCII", "\xE2\x82" "x", "??x"},
+      {"overlong slash", "\xC0\xAF", "??"},
+      {"encoded surrogate", "\xED\xA0\x80", "???"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
+      {"windows-1251 bytes passed as UTF-8", "\xCF\xF0\xE8", "???"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToCodePage(c.utf8), c.expected) << c.label;
+}
+
+TEST(CodePageTest, ShortStringIsCutAt255) {
+  std::string russian;
+  for (int i = 0; i < 300; ++i) russian += "ж";
+  EXPECT_EQ(ToShortString(russian), std::string(255, '\xE6'));
+
+  EXPECT_EQ(ToShortString("короткий"), ToCodePage("короткий"));
+  EXPECT_EQ(ToShortString(std::string(255, 'a')), std::string(255, 'a'));
+}
+
+TEST(CodePageTest, ShortStringCountsCharactersBeyondTheBmpAsTwo) {
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  // 253 + 2 units fill the 255: the letters after the emoji do not fit.
+  EXPECT_EQ(ToShortString(std::string(253, 'a') + emoji + "bc"), std::string(253, 'a') + "?");
+  // A character starting at unit 255 straddles the limit; its first half is kept, as '?'.
+  EXPECT_EQ(ToShortString(std::string(254, 'a') + emoji + "b"), std::string(254, 'a') + "?");
+}
+
+TEST(CodePageTest, Utf16Length) {
+  struct Case {
+    const char* label;
+    std::string utf8;
+    std::size_t expected;
+  };
+  const Case cases[] = {
+      {"empty", "", 0},
+      {"ascii", "abc", 3},
+      {"cyrillic", "Привет", 6},
+      {"beyond the BMP", "a\xF0\x9F\x98\x80", 3},
+      {"invalid bytes count one each", "\xFF\xFE" "a", 3},
+      {"cut-short sequence counts per byte", "\xE2\x82", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf16Length(c.utf8), c.expected) << c.label;
+}
+
+TEST(CodePageTest, ToUpperText) {
+  struct Case {
+    const char* label;
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"english", "Hello, world 42", "HELLO, WORLD 42"},
+      {"russian", "привет, Ёжик ёлка", "ПРИВЕТ, ЁЖИК ЁЛКА"},
+      {"whole alphabet", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+      {"other windows-1251 letters", "ђѓєѕіїјљњћќўџґ", "ЂЃЄЅІЇЈЉЊЋЌЎЏҐ"},
+      {"capitals stay", "ABC АБВ ЁЂҐ", "ABC АБВ ЁЂҐ"},
+      {"letters outside the code page stay", "straße ü α ѝ", "STRAßE ü α ѝ"},
+      {"invalid bytes stay", "a\xFF" "b", "A\xFF" "B"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToUpperText(c.text), c.expected) << c.label;
+}
+
+}  // namespace
+}  // namespace quarvex
