@@ -115,7 +115,9 @@ const std::unordered_map<char32_t, char>& ReverseCodePageTable() {
     std::unordered_map<char32_t, char> result;
     const auto& table = CodePageTable();
     for (int byte = 0x80; byte < 0x100; ++byte) {
-      if (table[byte] != kReplacementCharacter) result.emplace(table[byte], static_cast<char>(byte));
+      if (table[byte] != kReplacementCharacter) {
+        result.emplace(table[byte], static_cast<char>(byte));
+      }
     }
     return result;
   }();

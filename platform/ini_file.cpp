@@ -29,7 +29,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   if (lead < 0x80) return 1;
   std::size_t length = 0;
-  unsigned char low = 0x80;  // Allowed range of the second byte, which rules out
+  unsigned char low = 0x80;   // Allowed range of the second byte, which rules out
   unsigned char high = 0xBF;  // overlong forms, surrogates and code points > U+10FFFF.
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;
@@ -195,8 +195,8 @@ std::vector<LineSpan> SplitLines(std::string_view text) {
       lines.push_back({begin, text.size(), text.size()});
       break;
     }
-    const std::size_t content_end = newline > begin && text[newline - 1] == '\r' ? newline - 1
-                                                                               : newline;
+    const std::size_t content_end =
+        newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
     lines.push_back({begin, content_end, newline + 1});
     begin = newline + 1;
   }
@@ -206,8 +206,8 @@ std::vector<LineSpan> SplitLines(std::string_view text) {
 // What one line of an INI file says.
 struct IniLine {
   enum class Kind { kOther, kSection, kKey } kind = Kind::kOther;
-  std::string_view name;   // Section or key name, trimmed.
-  std::string_view value;  // Key value, trimmed, quotes still on.
+  std::string_view name;         // Section or key name, trimmed.
+  std::string_view value;        // Key value, trimmed, quotes still on.
   std::size_t value_offset = 0;  // Where the trimmed value starts within the line.
 };
 
@@ -266,13 +266,13 @@ std::string EncodeName(std::string_view name) {
 std::string_view LineEndOf(std::string_view text) {
   const std::size_t newline = text.find('\n');
   return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n"
-                                                                                      : "\n";
+                                                                                       : "\n";
 }
 
 // `text` with `key` in `section` set to the already encoded `value`. Only the value of
 // the key's line changes, or one line (or a section) is added; all else stays as it was.
-std::string SetIniValue(const std::string& text, const std::string& section,
-                        const std::string& key, const std::string& value) {
+std::string SetIniValue(const std::string& text, const std::string& section, const std::string& key,
+                        const std::string& value) {
   const std::string_view eol = LineEndOf(text);
   const std::string folded_section = ToUpperText(section);
   const std::string folded_key = ToUpperText(key);
@@ -309,8 +309,7 @@ std::string SetIniValue(const std::string& text, const std::string& section,
   const std::vector<LineSpan> lines = SplitLines(result);
   if (!lines.empty()) {
     const LineSpan& last = lines.back();
-    if (!Trim(std::string_view(result).substr(last.begin, last.content_end - last.begin))
-             .empty()) {
+    if (!Trim(std::string_view(result).substr(last.begin, last.content_end - last.begin)).empty()) {
       result += eol;  // A blank line between the sections, as Windows writes them.
     }
   }
@@ -324,8 +323,8 @@ mode_t CurrentUmask() {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.starts_with("Umask:")) return static_cast<mode_t>(std::strtoul(line.c_str() + 6,
-                                                                           nullptr, 8));
+    if (line.starts_with("Umask:"))
+      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
   }
   return 022;
 }
@@ -391,8 +390,8 @@ IniReader::IniReader(const std::string& path) {
   const IniText file = DecodeFileBytes(bytes);
   std::map<std::string, std::string>* keys = nullptr;
   for (const LineSpan& span : SplitLines(file.text)) {
-    const IniLine line = ParseLine(
-        std::string_view(file.text).substr(span.begin, span.content_end - span.begin));
+    const IniLine line =
+        ParseLine(std::string_view(file.text).substr(span.begin, span.content_end - span.begin));
     if (line.kind == IniLine::Kind::kSection) {
       const auto [it, inserted] = sections_.try_emplace(ToUpperText(line.name));
       // A repeated section is ignored, so that the first occurrence wins.

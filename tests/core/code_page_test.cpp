@@ -10,7 +10,9 @@ namespace {
 TEST(CodePageTest, RussianAndEnglishRoundTrip) {
   const std::string text = "Привет, world! Ёжик №5";
   const std::string bytes = ToCodePage(text);
-  EXPECT_EQ(bytes, "\xCF\xF0\xE8\xE2\xE5\xF2, world! \xA8\xE6\xE8\xEA \xB9" "5");
+  EXPECT_EQ(bytes,
+            "\xCF\xF0\xE8\xE2\xE5\xF2, world! \xA8\xE6\xE8\xEA \xB9"
+            "5");
   EXPECT_EQ(FromCodePage(bytes), text);
 }
 
@@ -35,12 +37,21 @@ TEST(CodePageTest, UnmappableAndInvalidInputBecomesQuestionMarks) {
   };
   const Case cases[] = {
       {"chinese", "a中b", "a?b"},
-      {"emoji beyond the BMP is one character", "a\xF0\x9F\x98\x80" "b", "a?b"},
+      {"emoji beyond the BMP is one character",
+       "a\xF0\x9F\x98\x80"
+       "b",
+       "a?b"},
       {"greek", "αβ", "??"},
       {"euro sign is in the code page", "€", "\x88"},
-      {"stray continuation byte", "a\x80" "b", "a?b"},
+      {"stray continuation byte",
+       "a\x80"
+       "b",
+       "a?b"},
       {"sequence cut short at the end", "ab\xD0", "ab?"},
-      {"sequence cut short before ASCII", "\xE2\x82" "x", "??x"},
+      {"sequence cut short before ASCII",
+       "\xE2\x82"
+       "x",
+       "??x"},
       {"overlong slash", "\xC0\xAF", "??"},
       {"encoded surrogate", "\xED\xA0\x80", "???"},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
@@ -77,7 +88,10 @@ TEST(CodePageTest, Utf16Length) {
       {"ascii", "abc", 3},
       {"cyrillic", "Привет", 6},
       {"beyond the BMP", "a\xF0\x9F\x98\x80", 3},
-      {"invalid bytes count one each", "\xFF\xFE" "a", 3},
+      {"invalid bytes count one each",
+       "\xFF\xFE"
+       "a",
+       3},
       {"cut-short sequence counts per byte", "\xE2\x82", 2},
   };
   for (const Case& c : cases) EXPECT_EQ(Utf16Length(c.utf8), c.expected) << c.label;
@@ -96,7 +110,11 @@ TEST(CodePageTest, ToUpperText) {
       {"other windows-1251 letters", "ђѓєѕіїјљњћќўџґ", "ЂЃЄЅІЇЈЉЊЋЌЎЏҐ"},
       {"capitals stay", "ABC АБВ ЁЂҐ", "ABC АБВ ЁЂҐ"},
       {"letters outside the code page stay", "straße ü α ѝ", "STRAßE ü α ѝ"},
-      {"invalid bytes stay", "a\xFF" "b", "A\xFF" "B"},
+      {"invalid bytes stay",
+       "a\xFF"
+       "b",
+       "A\xFF"
+       "B"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToUpperText(c.text), c.expected) << c.label;
 }

@@ -255,9 +255,14 @@ TEST_F(IniFileTest, InvalidUtf8InValueKeepsTheFileUtf8) {
   // Were the raw byte written, the file would no longer be UTF-8 and would be read
   // back as windows-1251, garbling every Cyrillic value in it.
   ASSERT_TRUE(WriteIniString(path_, "S", "Name", "Вася").ok());
-  ASSERT_TRUE(WriteIniString(path_, "S", "Bad", "a\xFF" "b").ok());
+  ASSERT_TRUE(WriteIniString(path_, "S", "Bad",
+                             "a\xFF"
+                             "b")
+                  .ok());
   EXPECT_EQ(ReadIniString(path_, "S", "Name", ""), "Вася");
-  EXPECT_EQ(ReadIniString(path_, "S", "Bad", ""), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(ReadIniString(path_, "S", "Bad", ""),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST_F(IniFileTest, WriteRewritesOtherEncodingsAsUtf8) {
