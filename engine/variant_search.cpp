@@ -1,8 +1,6 @@
 #include "engine/variant_search.h"
 
-#include <memory>
-
-#include "engine/block_searcher.h"
+#include "engine/fast_block_searcher.h"
 #include "engine/plain_block_searcher.h"
 #include "engine/string_variants.h"
 
@@ -12,10 +10,6 @@ namespace {
 constexpr int kMirrorMasks = 256;
 constexpr std::int32_t kDeepPassHigh = 10;
 constexpr std::int32_t kDeepPassLow = -3;
-
-std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine) {
-  return std::make_unique<PlainBlockSearcher>();
-}
 
 // The two progress bars as the search drives them.
 class Progress {
@@ -79,6 +73,11 @@ void WritePage(SearchSession& session, SearchHost& host, const ShortString& phra
 }
 
 }  // namespace
+
+std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine) {
+  if (engine == SearchEngine::kPlain) return std::make_unique<PlainBlockSearcher>();
+  return std::make_unique<FastBlockSearcher>();
+}
 
 int Progress2Maximum(int slots, SearchDepth depth) {
   return depth == SearchDepth::kQuick ? slots * 512 : slots * 1024;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/block_searcher.h"
 #include "engine/search_host.h"
 #include "engine/search_session.h"
 #include "platform/code_page.h"
@@ -10,7 +13,12 @@ namespace quarvex {
 inline constexpr int kFoundResult = 666;
 
 // Which searcher tests the variants; both give the same counters and the same page.
-enum class SearchEngine { kPlain };
+// kPlain tries every variant one by one and is the reference; kFast solves for the
+// matches and counts the rest.
+enum class SearchEngine { kPlain, kFast };
+
+// A new searcher of the given kind, owned by the caller.
+std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine = SearchEngine::kFast);
 
 // Searches every string variant and counting variant of `phrase` at the depth `host`
 // marks, counting matches per pass into `session` and collecting their sections, drives
@@ -21,7 +29,7 @@ enum class SearchEngine { kPlain };
 // one variant matched and StopRequested was not set at the end, 0 otherwise.
 // Requires UpperAlphabet and LowerAlphabet loaded and StopRequested cleared.
 int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                   SearchEngine engine = SearchEngine::kPlain);
+                   SearchEngine engine = SearchEngine::kFast);
 
 // The maximum of the second progress bar for `slots` string variants at `depth`.
 int Progress2Maximum(int slots, SearchDepth depth);

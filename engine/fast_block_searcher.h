@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/block_searcher.h"
+
+namespace quarvex {
+
+// A searcher that solves for the matches instead of trying every variant. Under one
+// string variant and one table shape (MirrorMask, Columns, Reversed) each letter's column
+// and row are fixed, so the phrase's sum is FirstColumn*W + A + RowStep*(FirstRow*W + B)
+// with W, A, B sums over the phrase's letters; for each FirstColumn at most one FirstRow
+// gives 666. It counts the variants the plain searcher would test, arithmetically, and
+// appends the matches in the plain searcher's order, so counters and report are the same.
+class FastBlockSearcher final : public BlockSearcher {
+ public:
+  // Sums the phrase's letters per table shape (Columns, Reversed) for both weightings.
+  void BeginStringVariant(SearchSession& session, std::string_view phrase) override;
+  void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
+                          std::int32_t MirrorMask) override;
+  void SearchBackwardBlock(SearchSession& session, std::string_view phrase,
+                           std::int32_t MirrorMask, bool Reversed, std::int32_t high,
+                           std::int32_t low) override;
+
+  // Only MirrorMask bits 0..7 exist (MirrorMask runs to 255), so only rows whose
+  // number mod 32 is below 8 can be mirrored.
+  static constexpr int kMaskBits = 8;
+
+  // The letter sums of the phrase under one table shape and one weighting (weight 1, or
+  // the 1-based position in the phrase). Columns are counted before mirroring.
+  struct WeightedSums {
+    std::int64_t W = 0;   // sum of the weights
+    std::int64_t A = 0;   // sum of weight * column, no row mirrored
+    std::int64_t B = 0;   // sum of weight * row
+    // What mirroring the rows of bit b adds to A: (Columns - 1) * W_b - 2 * A_b.
+    std::array<std::int64_t, kMaskBits> mirror{};
+  };
+
+ private:
+  // Index of the shape (Columns, Reversed) in shapes_; two weightings follow each other.
+  static std::size_t ShapeIndex(std::int32_t Columns, bool Reversed, bool Weighted) {
+    return (static_cast<std::size_t>(Columns - 1) * 2 + (Reversed ? 1 : 0)) * 2 +
+           (Weighted ? 1 : 0);
+  }
+
+  std::int32_t n_ = 0;
+  std::vector<WeightedSums> shapes_;
+};
+
+}  // namespace quarvex
