@@ -43,6 +43,7 @@ struct CliOptions {
   std::optional<std::string> language;
   std::optional<std::string> dir;
   std::optional<std::string> output;
+  std::string engine = "fast";
   bool json = false;
 };
 
@@ -127,7 +128,9 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   InstallStopSignal();
   CliHost host(session, depth, err, show_progress, hooks.on_step);
   const std::int64_t start = MillisecondClock();
-  const int result = SearchVariants(session, host, phrase);
+  const SearchEngine engine =
+      options.engine == "plain" ? SearchEngine::kPlain : SearchEngine::kFast;
+  const int result = SearchVariants(session, host, phrase, engine);
   const std::int64_t milliseconds = MillisecondClock() - start;
   host.FinishProgress();
 
@@ -184,6 +187,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--language", options.language, "Interface language (a .lng file's name)");
   app.add_option("--dir", options.dir, "Program folder: where files are read and the page written");
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
+  app.add_option("--engine", options.engine,
+                 "How variants are searched: fast (default) or plain, the one-by-one reference")
+      ->check(CLI::IsMember({"plain", "fast"}));
   app.add_flag("--json", options.json, "Print the outcome as one JSON object");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
