@@ -1,0 +1,142 @@
+#include "cli/cli_app.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "language/message_table.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+class CliAppTest : public ::testing::Test {
+ protected:
+  CliAppTest() {
+    Messages() = MessageTable{};
+    dir_.Write("1.abc", testing::EnglishAlphabetFile());
+  }
+  ~CliAppTest() override { Messages() = MessageTable{}; }
+
+  int Run(std::vector<std::string> args, const CliHooks& hooks = {}) {
+    out_.str("");
+    err_.str("");
+    args.insert(args.begin(), {"--dir", dir_.path()});
+    return RunCli(args, out_, err_, hooks);
+  }
+
+  testing::TempDir dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(CliAppTest, CountsWordAndWritesThePageBesideTheProgram) {
+  EXPECT_EQ(Run({"--depth", "normal", "--alphabet", "1", "WORD"}), kExitFound);
+  const std::string page = dir_.path() + "result.html";
+  EXPECT_EQ(out_.str().rfind("Found 2306 correspondence(-s):;  Time spent: ", 0), 0u) << out_.str();
+  EXPECT_NE(out_.str().find("\nFound coding variants were placed into file \"" + page + "\"\n"),
+            std::string::npos);
+  EXPECT_NE(dir_.Read("result.html").find("Searched <b>6292384</b>"), std::string::npos);
+}
+
+TEST_F(CliAppTest, JsonReportsEveryFigure) {
+  dir_.Write("ENGLISH.lng", "[Messages]\nmFound=Got\n");
+  dir_.Write("Quarvex.ini", "[General]\nSearch=1\nLanguage=english\n");
+  ASSERT_EQ(Run({"--json", "WORD"}), kExitFound);
+  const auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["phrase"], "WORD");
+  EXPECT_EQ(report["alphabet"], 1) << "preselected from the stored language";
+  EXPECT_EQ(report["depth"], "quick") << "the stored depth";
+  EXPECT_EQ(report["variants"], 3884584);
+  EXPECT_EQ(report["matches"], 1492);
+  EXPECT_EQ(report["best"], 265);
+  EXPECT_EQ(report["good"], 1227);
+  EXPECT_EQ(report["rest"], 0);
+  EXPECT_EQ(report["page"], dir_.path() + "result.html");
+  EXPECT_EQ(report["outcome"], "found");
+  EXPECT_TRUE(report["milliseconds"].is_number_integer());
+  EXPECT_NE(dir_.Read("result.html").find("Got <b>1492</b>"), std::string::npos);
+}
+
+TEST_F(CliAppTest, NotFoundWritesThePageAndSaysWhere) {
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "12 34"}), kExitNotFound);
+  EXPECT_EQ(out_.str(), "Correspondence was NOT found\n"
+                        "Are you sure you use correct character encoding in the string?\n"
+                        "Result page: " + dir_.path() + "result.html\n");
+  EXPECT_FALSE(dir_.Read("result.html").empty());
+}
+
+TEST_F(CliAppTest, RefusedInputAndOptions) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"empty phrase", {"--alphabet", "1", ""}, "Нечего проверять\n"},
+      {"one character", {"--alphabet", "1", "W"}, "Слишком короткая фраза\n"},
+      {"256 characters", {"--alphabet", "1", std::string(256, 'a')}, "Слишком длинная фраза\n"},
+      {"no alphabet file", {"--alphabet", "7", "WORD"}, "Error\nUnable to get alphabetical"},
+      {"no preselection", {"WORD"}, "Error\nUnable to get alphabetical"},
+      {"unknown depth", {"--depth", "deep", "WORD"}, "--depth"},
+      {"alphabet out of range", {"--alphabet", "101", "WORD"}, "--alphabet"},
+      {"language without file", {"--language", "GERMAN", "WORD"}, "no language file"},
+      {"language outside the folder", {"--language", "../ENGLISH", "WORD"}, "no language file"},
+      {"no phrase", {"--alphabet", "1"}, "PHRASE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), kExitRefused) << c.label;
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << c.label << ": " << err_.str();
+    EXPECT_TRUE(dir_.Read("result.html").empty()) << c.label;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli({"--dir", dir_.path() + "missing", "WORD"}, out, err), kExitRefused);
+  EXPECT_NE(err.str().find("folder not found"), std::string::npos);
+}
+
+TEST_F(CliAppTest, PageThatCannotBeCreatedEndsWithStatus3) {
+  const std::string page = dir_.path() + "missing/result.html";
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "WORD"}),
+            kExitPageNotWritten);
+  EXPECT_NE(err_.str().find("If such file exists - remove it and try one more time: Unable to "
+                            "create file \"" + page + "\n"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(out_.str().find("Found 1492"), std::string::npos) << "the outcome is still reported";
+}
+
+TEST_F(CliAppTest, CtrlCStopsTheSearchAndTheFoundPartIsWritten) {
+  CliHooks hooks;
+  hooks.on_step = [](int step) {
+    if (step == 1500) std::raise(SIGINT);
+  };
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--json", "WORD"}, hooks), kExitStopped);
+  const auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["outcome"], "stopped");
+  EXPECT_GT(report["matches"].get<int>(), 0);
+  EXPECT_LT(report["variants"].get<int>(), 3884584);
+  EXPECT_NE(dir_.Read("result.html").find("Found <b>" + report["matches"].dump() + "</b>"),
+            std::string::npos);
+}
+
+TEST_F(CliAppTest, ProgressLineFollowsTheSecondBar) {
+  CliHooks hooks;
+  hooks.show_progress = 1;
+  Run({"--depth", "quick", "--alphabet", "1", "WORD"}, hooks);
+  EXPECT_NE(err_.str().find("\rCounting... 50%"), std::string::npos);
+  EXPECT_NE(err_.str().find("\rCounting... 100%"), std::string::npos);
+}
+
+TEST_F(CliAppTest, HelpAndVersion) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli({"--version"}, out, err), 0);
+  EXPECT_EQ(out.str(), "quarvex-cli ver. 0.2\n");
+  out.str("");
+  EXPECT_EQ(RunCli({"--help"}, out, err), 0);
+  EXPECT_NE(out.str().find("--depth"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quarvex

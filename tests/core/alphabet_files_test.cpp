@@ -1,0 +1,63 @@
+#include "app/core/alphabet_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class AlphabetFilesTest : public ::testing::Test {
+ protected:
+  void WriteAlphabet(int number, const std::string& english_name) {
+    dir_.Write(std::to_string(number) + ".abc",
+               "[General]\nbig_abc=AB\nsmall_abc=ab\n[english]\nLANGUAGE=" + english_name + "\n");
+  }
+  testing::TempDir dir_;
+};
+
+TEST_F(AlphabetFilesTest, ListStopsAtTheFirstGapOrMissingName) {
+  WriteAlphabet(1, "English");
+  WriteAlphabet(2, "Second");
+  WriteAlphabet(4, "Fourth");
+  EXPECT_EQ(AlphabetDisplayNames(dir_.path(), "ENGLISH"), (Names{"English", "Second"}));
+  WriteAlphabet(3, "");
+  EXPECT_EQ(AlphabetDisplayNames(dir_.path(), "ENGLISH"), (Names{"English", "Second"}));
+  EXPECT_TRUE(AlphabetDisplayNames(dir_.path(), "").empty());
+  EXPECT_TRUE(AlphabetDisplayNames(dir_.path(), "GERMAN").empty());
+}
+
+TEST_F(AlphabetFilesTest, AFolderNamedLikeAnAlphabetEndsTheList) {
+  WriteAlphabet(1, "English");
+  std::filesystem::create_directory(dir_.path() + "2.abc");
+  WriteAlphabet(3, "Third");
+  EXPECT_EQ(AlphabetDisplayNames(dir_.path(), "ENGLISH"), (Names{"English"}));
+}
+
+TEST_F(AlphabetFilesTest, LoadReplacesBothStringsAndCutsAt255) {
+  dir_.Write("1.abc", "[General]\nbig_abc=" + std::string(300, 'Q') + "\nsmall_abc=абв\n");
+  LetterTables tables;
+  tables.UpperAlphabet = "old";
+  LoadAlphabet(tables, dir_.path(), 0);
+  EXPECT_EQ(tables.UpperAlphabet, std::string(255, 'Q'));
+  EXPECT_EQ(tables.LowerAlphabet, "\xE0\xE1\xE2");
+  LoadAlphabet(tables, dir_.path(), -1);  // no selection names 0.abc
+  EXPECT_TRUE(tables.UpperAlphabet.empty());
+  EXPECT_TRUE(tables.LowerAlphabet.empty());
+}
+
+TEST_F(AlphabetFilesTest, PreselectionFollowsTheInterfaceLanguage) {
+  const Names names = {"Russian", "ENGLISH", "Русский"};
+  EXPECT_EQ(PreselectedAlphabetIndex(names, "ENGLISH"), 1);
+  EXPECT_EQ(PreselectedAlphabetIndex({"Английский", "РУССКИЙ"}, "RUSSIAN"), 1);
+  EXPECT_EQ(PreselectedAlphabetIndex(names, "GERMAN"), -1);
+  EXPECT_EQ(PreselectedAlphabetIndex(names, "english"), -1);
+  EXPECT_EQ(PreselectedAlphabetIndex({"Russian"}, "ENGLISH"), -1);
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,53 @@
+#include "app/core/count_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvex {
+namespace {
+
+TEST(CountTextsTest, PhraseChecks) {
+  struct Case {
+    const char* label;
+    std::string text;
+    PhraseCheck expected;
+  };
+  const Case cases[] = {
+      {"255 characters", std::string(255, 'a'), PhraseCheck::kOk},
+      {"256 characters", std::string(256, 'a'), PhraseCheck::kTooLong},
+      {"255 Cyrillic", [] {
+         std::string s;
+         for (int i = 0; i < 255; ++i) s += "ж";
+         return s;
+       }(), PhraseCheck::kOk},
+      {"empty", "", PhraseCheck::kEmpty},
+      {"one character", "W", PhraseCheck::kTooShort},
+      {"blank and letter", " a", PhraseCheck::kOk},
+  };
+  for (const Case& c : cases) {
+    ShortString phrase;
+    EXPECT_EQ(CheckPhrase(c.text, &phrase), c.expected) << c.label;
+  }
+  ShortString phrase;
+  ASSERT_EQ(CheckPhrase("Слово", &phrase), PhraseCheck::kOk);
+  EXPECT_EQ(phrase, "\xD1\xEB\xEE\xE2\xEE");
+}
+
+TEST(CountTextsTest, OutcomeBoxes) {
+  const MessageTable messages;
+  const MessageBoxText found =
+      OutcomeBox(messages, CountOutcome::kFound, 3, 1250, "/opt/quarvex/result.html");
+  EXPECT_EQ(found.caption, "Found 3 correspondence(-s):;  Time spent: 1250 ms");
+  EXPECT_EQ(found.text, "Found coding variants were placed into file \"/opt/quarvex/result.html\"");
+  EXPECT_EQ(found.icon, MessageIcon::kInformation);
+  const MessageBoxText stopped = OutcomeBox(messages, CountOutcome::kStopped, 3, 0, "");
+  EXPECT_EQ(stopped.caption, "Search was not complete");
+  EXPECT_EQ(stopped.icon, MessageIcon::kWarning);
+  EXPECT_EQ(OutcomeBox(messages, CountOutcome::kNotFound, 0, 0, "").caption,
+            "Correspondence was NOT found");
+  EXPECT_EQ(PhraseCheckBox(messages, PhraseCheck::kEmpty).caption, "Нечего проверять");
+  EXPECT_EQ(PhraseCheckBox(messages, PhraseCheck::kTooLong).icon, MessageIcon::kNone);
+  EXPECT_EQ(AlphabetErrorBox(messages).caption, "Error");
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,53 @@
+#include "language/message_table.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+class MessageTableTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+  MessageTable table_;
+};
+
+TEST_F(MessageTableTest, BuiltInDefaultsMixRussianChecksAndEnglishPage) {
+  EXPECT_EQ(table_.mNoWorkTitle, "Нечего проверять");
+  EXPECT_EQ(table_.mTooLongTitle, "Слишком длинная фраза");
+  EXPECT_EQ(table_.mNumber666, "Number 666");
+  EXPECT_EQ(table_.mcorrespondences, "correspondence(-s):");
+}
+
+TEST_F(MessageTableTest, LoadingIsCumulativeAndCaseInsensitive) {
+  dir_.Write("FIRST.lng", "[messages]\nMFOUND=Найдено\nmTooLongTitle=Too long\nmSearched=\n");
+  dir_.Write("SECOND.lng", "[Messages]\nmTimeSpent=Затрачено\n");
+  LoadMessages(table_, dir_.path(), "FIRST");
+  EXPECT_EQ(table_.mFound, "Найдено");
+  EXPECT_EQ(table_.mTooLongTitle, "Too long");
+  EXPECT_EQ(table_.mSearched, "") << "an empty value empties the text";
+  LoadMessages(table_, dir_.path(), "SECOND");
+  EXPECT_EQ(table_.mFound, "Найдено");
+  EXPECT_EQ(table_.mTimeSpent, "Затрачено");
+}
+
+TEST_F(MessageTableTest, NothingIsReadWithoutAUsableName) {
+  dir_.Write("ONLYFORMS.lng", "[Form1]\nForm1=Quarvex\n");
+  const MessageTable defaults;
+  for (const std::string name : {"", "ONLYFORMS", "MISSING", "..", ".", "../x", "a/b"}) {
+    LoadMessages(table_, dir_.path(), name);
+    EXPECT_EQ(table_.mFound, defaults.mFound) << name;
+  }
+}
+
+TEST_F(MessageTableTest, LanguageFileNameMatchesWithoutRegardToCase) {
+  dir_.Write("English.lng", "[Messages]\nmFound=Got\n");
+  EXPECT_EQ(LanguageFilePath(dir_.path(), "ENGLISH"), dir_.path() + "English.lng");
+  LoadMessages(table_, dir_.path(), "ENGLISH");
+  EXPECT_EQ(table_.mFound, "Got");
+  EXPECT_EQ(LanguageFilePath(dir_.path(), "../ENGLISH"), "");
+}
+
+}  // namespace
+}  // namespace quarvex

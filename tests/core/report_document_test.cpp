@@ -1,0 +1,93 @@
+#include "report/report_document.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+const std::string kLine1 =
+    "<html><head><meta http-equiv=Content-Type content=\"text/html; charset=windows-1251\">"
+    "<title>Number 666</title><style type=\"text/css\">table { -webkit-box-shadow: 5px 5px 5px "
+    "#663300;box-shadow: 5px 5px 5px #663300;}</style></head><body bgcolor=#ffffd0>\r\n";
+const std::string kWarning =
+    "</dir><br><center><i><b>Warning:</b> Counting was pefrormend to show how easy to do this "
+    "for any word or phrace. Do not be serious about this.</i></center>";
+const std::string kFooter =
+    "<br><hr><p align=\"right\" style=\"text-shadow:1px 1px 0 rgb(255,200,127);\">\xA9 The "
+    "Quarvex developers, <a href=https://quarvex.example.org>quarvex.example.org</a></p>"
+    "</body></html>\r\n";
+
+std::string Link(const std::string& anchor, const std::string& title, int count) {
+  return "<a href=\"#" + anchor + "\"><big>" + title + " - <font color=red>" +
+         std::to_string(count) + "</font></big></a><br>";
+}
+
+TEST(ReportDocumentTest, PageWithoutMatchHasSevenLinesAndNoThirdLink) {
+  const MessageTable messages;
+  const std::string page = RenderPage(messages, "a<b & c", {12, 0, 0, 0}, "");
+  EXPECT_EQ(page, kLine1 + "<center><h2>Correspondence<br>\r\n" +
+                      "<small>for string</small><br>\r\n" +
+                      "<b>\"<font color=blue>a&lt;b &amp; c</font>\"</b></h2>\r\n" +
+                      "<big><i>Searched <b>12</b> correspondence(-s):</i></big><br><br>\r\n" +
+                      "<big>Found <b>0</b> correspondence(-s)::</big><br></center>\r\n" +
+                      "<dir>" + Link("best", "Funny corespondences", 0) +
+                      Link("good", "Other corespondences", 0) + kWarning + kFooter);
+}
+
+TEST(ReportDocumentTest, OnlyThirdTierMatchesGetTheThirdLink) {
+  const MessageTable messages;
+  const std::string page = RenderPage(messages, "WORD", {100, 3, 0, 0}, "<BODY>");
+  EXPECT_NE(page.find("<dir>" + Link("best", "Funny corespondences", 0) +
+                      Link("good", "Other corespondences", 0) +
+                      Link("lo", "Rest of corespondences", 3) + kWarning + "<BODY>" + kFooter),
+            std::string::npos);
+}
+
+TEST(ReportDocumentTest, MessageTextsAreReadAsTheyStandAndConvertedToTheCodePage) {
+  MessageTable messages;
+  messages.mNumber666 = "Число 666";
+  messages.mWarning = "<u>Осторожно</u>";
+  const std::string page = RenderPage(messages, "\xD1\xEB\xEE\xE2\xEE", {1, 0, 0, 0}, "");
+  EXPECT_NE(page.find("<title>\xD7\xE8\xF1\xEB\xEE 666</title>"), std::string::npos);
+  EXPECT_NE(page.find("<i><u>\xCE\xF1\xF2\xEE\xF0\xEE\xE6\xED\xEE</u></i>"), std::string::npos);
+  EXPECT_NE(page.find("<font color=blue>\xD1\xEB\xEE\xE2\xEE</font>"), std::string::npos);
+}
+
+TEST(ReportDocumentTest, WriteReplacesAnEarlierPageWhole) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("result.html", std::string(100000, 'x'));
+  const MessageTable messages;
+  ASSERT_TRUE(WriteReport(path, messages, "WORD", {5, 0, 0, 0}, "").ok());
+  EXPECT_EQ(dir.Read("result.html"), RenderPage(messages, "WORD", {5, 0, 0, 0}, ""));
+}
+
+TEST(ReportDocumentTest, CreateFailureAndWriteFailureAreTold) {
+  testing::TempDir dir;
+  const MessageTable messages;
+  const Status create = WriteReport(dir.path() + "no/such/result.html", messages, "WORD", {}, "");
+  EXPECT_EQ(create.code(), Status::Code::kCreateFailed);
+  EXPECT_EQ(CreateFailedText(messages, create.path()),
+            "Unable to create file \"" + dir.path() + "no/such/result.html");
+
+  // A file-size limit makes the write fail after the file was created.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  rlimit small = old_limit;
+  small.rlim_cur = 1000;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const Status write = WriteReport(dir.path() + "result.html", messages, "WORD", {},
+                                   std::string(5000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  EXPECT_EQ(write.code(), Status::Code::kWriteFailed);
+  EXPECT_FALSE(write.reason().empty());
+}
+
+}  // namespace
+}  // namespace quarvex
