@@ -1,0 +1,29 @@
+#include "app/gui/window_search_host.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+
+#include "app/gui/main_window.h"
+#include "app/gui/message_boxes.h"
+
+namespace quarvex {
+
+SearchDepth WindowSearchHost::CheckedDepth() { return form_.CheckedDepth(); }
+
+void WindowSearchHost::SetProgress2Range(int maximum) {
+  form_.ProgressBar2->setRange(0, maximum);
+  form_.ProgressBar2->setValue(0);
+}
+
+void WindowSearchHost::ProgressStep(int progress1, int progress2) {
+  form_.ProgressBar1->setValue(progress1);
+  form_.ProgressBar2->setValue(progress2);
+  QCoreApplication::processEvents();
+}
+
+void WindowSearchHost::ShowMessageBox(const std::string& text, const std::string& caption,
+                                      MessageIcon icon) {
+  CurrentMessageBoxes().Show(text, caption, icon);
+}
+
+}  // namespace quarvex

@@ -1,0 +1,250 @@
+// The count command of the main window, driven through its buttons.
+#include <QAction>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/gui/main_window.h"
+#include "gui_test_support.h"
+#include "report/report_document.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+Q_DECLARE_METATYPE(std::string)
+
+class CountCommandTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<RecordingMessageBoxes> boxes_;
+  std::unique_ptr<RecordingUrlOpener> opener_;
+
+  // A shown main window over the current folder.
+  std::unique_ptr<TForm1> ShownWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    return form;
+  }
+  static void ClickStart(TForm1& form) { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }
+  static bool IsIdle(TForm1& form) {
+    return form.SpeedButton1->isVisible() && form.SpeedButton1->isEnabled() &&
+           !form.SpeedButton2->isVisible() && form.ProgressBar1->value() == 0 &&
+           form.ProgressBar2->value() == 0;
+  }
+  static bool IsCounting(TForm1& form) {
+    return !form.SpeedButton1->isVisible() && !form.SpeedButton1->isEnabled() &&
+           form.SpeedButton2->isVisible();
+  }
+  // Selects the quick depth, the fastest full count.
+  static void ChooseQuickDepth(TForm1& form) {
+    auto* item = form.findChild<QAction*>("BestResults");
+    QVERIFY(item != nullptr);
+    item->trigger();
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ProgramFolder>();
+    QVERIFY(folder_->valid());
+    boxes_ = std::make_unique<RecordingMessageBoxes>();
+    opener_ = std::make_unique<RecordingUrlOpener>();
+  }
+  void cleanup() {
+    opener_.reset();
+    boxes_.reset();
+    folder_.reset();
+  }
+
+  void countFindsMatchesReportsThemAndOpensThePage() {
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    InterfaceLanguage() = "ENGLISH";
+    auto form = ShownWindow();
+    QVERIFY(form);
+    QCOMPARE(form->ComboBox1->currentIndex(), 0);  // "English" preselected
+    ChooseQuickDepth(*form);
+    form->Edit1->setEditText("WORD");
+
+    bool counting_while_box_open = false;
+    int progress2_at_box = -1;
+    boxes_->on_show = [&](const RecordedBox&) {
+      counting_while_box_open = IsCounting(*form);
+      progress2_at_box = form->ProgressBar2->value();
+    };
+    ClickStart(*form);
+
+    const std::string page = folder_->PathOf(kResultPageName);
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    const RecordedBox& box = boxes_->boxes[0];
+    QCOMPARE(box.text, "Found coding variants were placed into file \"" + page + "\"");
+    QVERIFY2(box.caption.starts_with("Found " + std::to_string(form->Session().MatchCount) +
+                                     " correspondence(-s):;  Time spent: "),
+             box.caption.c_str());
+    QVERIFY(box.caption.ends_with(" ms"));
+    QCOMPARE(box.icon, MessageIcon::kInformation);
+    QVERIFY(form->Session().MatchCount > 0);
+    // The box came before the return to idle, with the bars run out: WORD gives five
+    // string variants, 512 steps each at the quick depth.
+    QVERIFY(counting_while_box_open);
+    QCOMPARE(progress2_at_box, 5 * 512);
+    QCOMPARE(form->ProgressBar2->maximum(), 5 * 512);
+
+    QCOMPARE(opener_->urls.size(), size_t{1});
+    QCOMPARE(opener_->urls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+    QVERIFY(folder_->Read(kResultPageName).find("Counting variant #") != std::string::npos);
+    QCOMPARE(form->Edit1->count(), 1);
+    QCOMPARE(form->Edit1->itemText(0), QString("WORD"));
+    QCOMPARE(form->Edit1->currentText(), QString("WORD"));
+    QVERIFY(IsIdle(*form));
+  }
+
+  void refusedPhrasesChangeNothing_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<std::string>("caption");
+    const MessageTable defaults;
+    QTest::newRow("256 characters")
+        << QString(256, 'a') << defaults.mTooLong << defaults.mTooLongTitle;
+    // 128 characters outside the BMP are 256 UTF-16 code units.
+    QString wide;
+    for (int i = 0; i < 128; ++i) wide += QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("256 code units") << wide << defaults.mTooLong << defaults.mTooLongTitle;
+    QTest::newRow("empty") << QString() << defaults.mNoWork << defaults.mNoWorkTitle;
+    QTest::newRow("one character") << QString("x") << defaults.mTooShort << defaults.mTooShortTitle;
+    QTest::newRow("one Cyrillic character")
+        << QStringLiteral("Ж") << defaults.mTooShort << defaults.mTooShortTitle;
+  }
+  void refusedPhrasesChangeNothing() {
+    QFETCH(QString, phrase);
+    QFETCH(std::string, text);
+    QFETCH(std::string, caption);
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    InterfaceLanguage() = "ENGLISH";
+    auto form = ShownWindow();
+    QVERIFY(form);
+    form->ProgressBar1->setValue(7);
+    form->ProgressBar2->setValue(9);
+    const bool stop_shown_before = form->SpeedButton2->isVisible();
+    form->Edit1->setEditText(phrase);
+
+    ClickStart(*form);
+
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    QCOMPARE(boxes_->boxes[0].text, text);
+    QCOMPARE(boxes_->boxes[0].caption, caption);
+    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kNone);
+    QCOMPARE(form->Edit1->count(), 0);
+    QCOMPARE(form->ProgressBar1->value(), 7);
+    QCOMPARE(form->ProgressBar2->value(), 9);
+    QVERIFY(form->SpeedButton1->isVisible() && form->SpeedButton1->isEnabled());
+    QCOMPARE(form->SpeedButton2->isVisible(), stop_shown_before);
+    QVERIFY(!folder_->Exists(kResultPageName));
+  }
+
+  // Without a usable alphabet every phrase that passes the checks ends in the alphabet
+  // box, after it was recorded in the history; no page is written.
+  void alphabetErrorRecordsHistoryAndReturnsToIdle_data() {
+    QTest::addColumn<std::string>("alphabet_file");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no alphabet file") << std::string() << QString("ENGLISH");
+    QTest::newRow("no entry selected") << LatinAlphabetFile() << QString("GERMAN");
+    QTest::newRow("file without letters")
+        << std::string("[General]\n[ENGLISH]\nlanguage=English\n") << QString("ENGLISH");
+  }
+  void alphabetErrorRecordsHistoryAndReturnsToIdle() {
+    QFETCH(std::string, alphabet_file);
+    QFETCH(QString, language);
+    if (!alphabet_file.empty()) QVERIFY(folder_->Write("1.abc", alphabet_file));
+    InterfaceLanguage() = language.toStdString();
+    auto form = ShownWindow();
+    QVERIFY(form);
+    const QString prompt = form->Edit1->currentText();
+
+    // The prompt is ordinary text; then a repeat, a case variant and a two-character
+    // phrase with a blank.
+    const QStringList phrases = {prompt, "WORD", "WORD", "word", " a"};
+    for (const QString& phrase : phrases) {
+      if (phrase != prompt) form->Edit1->setEditText(phrase);
+      ClickStart(*form);
+      QVERIFY(IsIdle(*form));
+    }
+
+    QCOMPARE(boxes_->boxes.size(), size_t(phrases.size()));
+    for (const RecordedBox& box : boxes_->boxes) {
+      QCOMPARE(box.text, MessageTable{}.mUnableToGetAlphabeticalInformation);
+      QCOMPARE(box.caption, std::string("Error"));
+      QCOMPARE(box.icon, MessageIcon::kWarning);
+    }
+    QStringList history;
+    for (int i = 0; i < form->Edit1->count(); ++i) history << form->Edit1->itemText(i);
+    QCOMPARE(history, (QStringList{prompt, "WORD", "word", " a"}));
+    QVERIFY(!folder_->Exists(kResultPageName));
+    QVERIFY(opener_->urls.empty());
+  }
+
+  // The stop button, clicked while the search pumps events after the first pass found
+  // matches: the stopped box, no page opened, the page still written.
+  void stopDuringCountShowsStoppedBoxAndWritesPage() {
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    InterfaceLanguage() = "ENGLISH";
+    auto form = ShownWindow();
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    form->Edit1->setEditText("WORD");
+    bool stop_clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      // The first pass of WORD takes 5 x 256 steps.
+      if (!stop_clicked && form->ProgressBar2->value() > 5 * 256 && IsCounting(*form)) {
+        stop_clicked = true;
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+      }
+    });
+    poll.start(0);
+
+    ClickStart(*form);
+    poll.stop();
+
+    QVERIFY(stop_clicked);
+    QVERIFY(form->Session().MatchCount > 0);
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    QCOMPARE(boxes_->boxes[0].text, std::string("Execution was terminated by user"));
+    QCOMPARE(boxes_->boxes[0].caption, std::string("Search was not complete"));
+    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY(opener_->urls.empty());
+    QVERIFY(folder_->Read(kResultPageName).find("Counting variant #") != std::string::npos);
+    QVERIFY(IsIdle(*form));
+  }
+
+  // A page that breaks while it is written (here: the device is full) is reported by the
+  // general error box, and the window is idle again.
+  void pageWriteFailureIsShownAndWindowReturnsToIdle() {
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    const std::string page = folder_->PathOf(kResultPageName);
+    if (!QFile::link("/dev/full", QString::fromStdString(page))) QSKIP("no /dev/full link");
+    InterfaceLanguage() = "ENGLISH";
+    auto form = ShownWindow();
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    form->Edit1->setEditText("WORD");
+
+    ClickStart(*form);
+
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    const RecordedBox& box = boxes_->boxes[0];
+    QCOMPARE(box.caption, std::string("Quarvex"));
+    QCOMPARE(box.icon, MessageIcon::kError);
+    QVERIFY2(box.text.find("\"" + page + "\"") != std::string::npos, box.text.c_str());
+    QVERIFY2(box.text.find(std::strerror(ENOSPC)) != std::string::npos, box.text.c_str());
+    QVERIFY(opener_->urls.empty());
+    QVERIFY(IsIdle(*form));
+  }
+};
+
+QTEST_MAIN(CountCommandTest)
+#include "count_command_test.moc"

@@ -1,0 +1,108 @@
+#pragma once
+
+// Fakes and fixtures shared by the window tests: a message-box recorder that answers at
+// once, a recorder of open requests, and a program directory in a temporary folder.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/gui/message_boxes.h"
+#include "app/gui/url_opener.h"
+#include "language/interface_language.h"
+#include "language/message_table.h"
+#include "platform/program_directory.h"
+
+namespace quarvex::testing {
+
+struct RecordedBox {
+  std::string text;
+  std::string caption;
+  MessageIcon icon;
+};
+
+// Installed while it lives; every box is recorded and closed at once. `on_show` (may be
+// empty) runs while the box would be open, to look at the window at that moment.
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  RecordingMessageBoxes() { SetMessageBoxes(this); }
+  ~RecordingMessageBoxes() override { SetMessageBoxes(nullptr); }
+  RecordingMessageBoxes(const RecordingMessageBoxes&) = delete;
+  RecordingMessageBoxes& operator=(const RecordingMessageBoxes&) = delete;
+
+  void Show(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    boxes.push_back({text, caption, icon});
+    if (on_show) on_show(boxes.back());
+  }
+
+  std::vector<RecordedBox> boxes;
+  std::function<void(const RecordedBox&)> on_show;
+};
+
+// Installed while it lives; records every open request instead of opening it.
+class RecordingUrlOpener final : public UrlOpener {
+ public:
+  RecordingUrlOpener() { SetUrlOpener(this); }
+  ~RecordingUrlOpener() override { SetUrlOpener(nullptr); }
+  RecordingUrlOpener(const RecordingUrlOpener&) = delete;
+  RecordingUrlOpener& operator=(const RecordingUrlOpener&) = delete;
+
+  void Open(const QUrl& url) override { urls.push_back(url); }
+
+  std::vector<QUrl> urls;
+};
+
+// A fresh, empty program directory, installed as ProgramDirectory() while it lives. The
+// interface language and the message table start from their defaults.
+class ProgramFolder {
+ public:
+  ProgramFolder() {
+    SetProgramDirectory(Path());
+    InterfaceLanguage().clear();
+    Messages() = MessageTable{};
+  }
+  ~ProgramFolder() {
+    SetProgramDirectory("");
+    InterfaceLanguage().clear();
+  }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  bool valid() const { return dir_.isValid(); }
+  // The directory with its trailing separator, as ProgramDirectory() gives it.
+  std::string Path() const { return dir_.path().toStdString() + "/"; }
+  std::string PathOf(const std::string& name) const { return Path() + name; }
+  // Writes `bytes` into the file `name`; false when that failed.
+  bool Write(const std::string& name, const std::string& bytes) const {
+    QFile file(QString::fromStdString(PathOf(name)));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+  }
+  bool Exists(const std::string& name) const {
+    return QFile::exists(QString::fromStdString(PathOf(name)));
+  }
+  // The file's bytes, empty when it cannot be read.
+  std::string Read(const std::string& name) const {
+    QFile file(QString::fromStdString(PathOf(name)));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().toStdString();
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// An alphabet file for `language`, A..Z / a..z, shown as `display_name`.
+inline std::string LatinAlphabetFile(const std::string& language = "ENGLISH",
+                                     const std::string& display_name = "English") {
+  return "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\nsmall_abc="
+         "abcdefghijklmnopqrstuvwxyz\n\n[" +
+         language + "]\nlanguage=" + display_name + "\n";
+}
+
+}  // namespace quarvex::testing
