@@ -1,0 +1,256 @@
+// The main window outside the count: creation, alphabet list, depth menu and its
+// storage, help item, exit command.
+#include "app/gui/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/core/settings_file.h"
+#include "gui_test_support.h"
+#include "report/report_document.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+namespace {
+
+constexpr char kExitChildArgument[] = "--exit-during-count";
+constexpr char kExitMarkerName[] = "exit-requested";
+constexpr int kChildReturnedFromCount = 3;
+
+// The child process of exitDuringCountEndsAtOnce: starts a count in `directory` and
+// triggers the exit command from within the search's event pump. Returns only if the
+// count came back, which the exit command must prevent.
+int RunExitDuringCount(const std::string& directory) {
+  SetProgramDirectory(directory);
+  InterfaceLanguage() = "ENGLISH";
+  RecordingMessageBoxes boxes;
+  RecordingUrlOpener opener;
+  TForm1 form;
+  form.show();
+  form.Edit1->setEditText("WORD");
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (form.ProgressBar2->value() < 100) return;
+    QFile marker(QString::fromStdString(directory + kExitMarkerName));
+    if (marker.open(QIODevice::WriteOnly)) marker.write("counting");
+    marker.close();
+    form.File1->trigger();
+  });
+  poll.start(0);
+  form.SpeedButton1->click();
+  return kChildReturnedFromCount;
+}
+
+// The names of the checked depth items.
+QStringList CheckedDepthItems(const TForm1& form) {
+  QStringList names;
+  for (const char* name : {"BestResults", "NormalSearch", "HardSearch", "Paranoicsearch1"}) {
+    const auto* item = form.findChild<QAction*>(name);
+    if (item != nullptr && item->isChecked()) names << name;
+  }
+  return names;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::string)
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<RecordingMessageBoxes> boxes_;
+  std::unique_ptr<RecordingUrlOpener> opener_;
+
+  std::unique_ptr<TForm1> ShownWindow() {
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
+    return form;
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ProgramFolder>();
+    QVERIFY(folder_->valid());
+    boxes_ = std::make_unique<RecordingMessageBoxes>();
+    opener_ = std::make_unique<RecordingUrlOpener>();
+  }
+  void cleanup() {
+    opener_.reset();
+    boxes_.reset();
+    folder_.reset();
+  }
+
+  // The alphabet list after creation: the names of the interface language up to the
+  // first gap, and the entry named after the language selected, else none.
+  void creationFillsAlphabetListAndPreselects_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("english") << "ENGLISH" << QStringList{"English", "Russian", "Greek"} << 0;
+    QTest::newRow("russian") << "RUSSIAN"
+                             << QStringList{QStringLiteral("Английский"), QStringLiteral("Русский")}
+                             << 1;
+    QTest::newRow("no own-named alphabet") << "FRENCH" << QStringList{"Anglais"} << -1;
+    QTest::newRow("no language") << "" << QStringList{} << -1;
+  }
+  void creationFillsAlphabetListAndPreselects() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, entries);
+    QFETCH(int, selected);
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile("ENGLISH", "English") +
+                                        "[RUSSIAN]\nlanguage=Английский\n"
+                                        "[french]\nLANGUAGE=Anglais\n"));
+    QVERIFY(folder_->Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
+    QVERIFY(folder_->Write("3.abc", "[ENGLISH]\nlanguage=Greek\n"));
+    QVERIFY(folder_->Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
+    InterfaceLanguage() = language.toStdString();
+
+    TForm1 form;
+
+    auto* list = form.findChild<QComboBox*>("ComboBox1");
+    QVERIFY(list != nullptr);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    QCOMPARE(shown, entries);
+    QCOMPARE(list->currentIndex(), selected);
+  }
+
+  void helpItemFollowsHelpPage_data() {
+    QTest::addColumn<bool>("help_page");
+    QTest::newRow("help page present") << true;
+    QTest::newRow("no help page") << false;
+  }
+  void helpItemFollowsHelpPage() {
+    QFETCH(bool, help_page);
+    if (help_page) QVERIFY(folder_->Write(kHelpPageName, "<html></html>"));
+    // A directory of that name is no help page.
+    if (!help_page) QVERIFY(QDir().mkpath(QString::fromStdString(folder_->PathOf(kHelpPageName))));
+    auto form = ShownWindow();
+    QVERIFY(form);
+    auto* help = form->findChild<QAction*>("Help2");
+    QVERIFY(help != nullptr);
+    QCOMPARE(help->isEnabled(), help_page);
+
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+
+    if (help_page) {
+      QCOMPARE(opener_->urls.size(), size_t{1});
+      QCOMPARE(opener_->urls[0],
+               QUrl::fromLocalFile(QString::fromStdString(folder_->PathOf(kHelpPageName))));
+    } else {
+      QVERIFY(opener_->urls.empty());
+    }
+  }
+
+  // What FormShow restores from the settings file; the constructor leaves the designed
+  // mark, so a stored depth appears only with the first showing.
+  void showRestoresStoredDepth_data() {
+    QTest::addColumn<std::string>("settings");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("no settings file") << std::string() << "NormalSearch";
+    QTest::newRow("1") << std::string("[General]\nSearch=1\n") << "BestResults";
+    QTest::newRow("3") << std::string("[General]\nSearch=3\n") << "HardSearch";
+    QTest::newRow("other letter case") << std::string("[GENERAL]\nSEARCH=4\n") << "Paranoicsearch1";
+    QTest::newRow("unknown 03") << std::string("[General]\nSearch=03\n") << "NormalSearch";
+    QTest::newRow("unknown 5") << std::string("[General]\nSearch=5\n") << "NormalSearch";
+  }
+  void showRestoresStoredDepth() {
+    QFETCH(std::string, settings);
+    QFETCH(QString, checked);
+    if (!settings.empty()) QVERIFY(folder_->Write(kSettingsFileName, settings));
+    TForm1 form;
+    QCOMPARE(CheckedDepthItems(form), QStringList{"NormalSearch"});
+
+    form.show();
+
+    QCOMPARE(CheckedDepthItems(form), QStringList{checked});
+    QVERIFY(boxes_->boxes.empty());
+  }
+
+  // A depth is stored the moment it is chosen (also when it is chosen again) and comes
+  // back in the next window.
+  void chosenDepthIsStoredAtOnceAndRestored() {
+    {
+      auto form = ShownWindow();
+      QVERIFY(form);
+      auto* hard = form->findChild<QAction*>("HardSearch");
+      auto* quick = form->findChild<QAction*>("BestResults");
+      QVERIFY(hard != nullptr && quick != nullptr);
+      hard->trigger();
+      QCOMPARE(CheckedDepthItems(*form), QStringList{"HardSearch"});
+      QCOMPARE(ReadSearchSetting(folder_->Path()), std::string("3"));
+      QCOMPARE(form->CheckedDepth(), SearchDepth::kHard);
+      quick->trigger();
+      QCOMPARE(ReadSearchSetting(folder_->Path()), std::string("1"));
+      QVERIFY(QFile::remove(QString::fromStdString(SettingsPath(folder_->Path()))));
+      quick->trigger();
+      QCOMPARE(CheckedDepthItems(*form), QStringList{"BestResults"});
+      QCOMPARE(ReadSearchSetting(folder_->Path()), std::string("1"));
+    }
+    auto next = ShownWindow();
+    QVERIFY(next);
+    QCOMPARE(CheckedDepthItems(*next), QStringList{"BestResults"});
+    QVERIFY(boxes_->boxes.empty());
+  }
+
+  // A settings file that cannot be written: the general error box, and the mark moved.
+  void failedDepthWriteShowsErrorAndKeepsMark() {
+    // A directory in the settings file's place cannot be replaced by a file.
+    QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(folder_->Path()))));
+    auto form = ShownWindow();
+    QVERIFY(form);
+    auto* paranoic = form->findChild<QAction*>("Paranoicsearch1");
+    QVERIFY(paranoic != nullptr);
+
+    paranoic->trigger();
+
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    QCOMPARE(boxes_->boxes[0].caption, std::string("Quarvex"));
+    QCOMPARE(boxes_->boxes[0].text, "Unable to write to " + SettingsPath(folder_->Path()));
+    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kError);
+    QCOMPARE(CheckedDepthItems(*form), QStringList{"Paranoicsearch1"});
+    QCOMPARE(form->CheckedDepth(), SearchDepth::kParanoic);
+  }
+
+  // The exit command in the middle of a count ends the process at once with code 0,
+  // and no page is written for that count. Run in a child process of this executable.
+  void exitDuringCountEndsAtOnce() {
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {kExitChildArgument, QString::fromStdString(folder_->Path())});
+    QVERIFY(child.waitForFinished(120000));
+
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(folder_->Read(kExitMarkerName), std::string("counting"));
+    QVERIFY(!folder_->Exists(kResultPageName));
+  }
+};
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == kExitChildArgument) {
+    return RunExitDuringCount(argv[2]);
+  }
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"
