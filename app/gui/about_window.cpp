@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/gui/application_errors.h"
 #include "app/gui/url_opener.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int kClientWidth = 221;
 constexpr int kClientHeight = 132;
 constexpr int kMargin = 2;
+constexpr int kAddressLeft = 88;
+constexpr int kAddressRightMargin = 4;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   const char* family, int pixels, bool bold, const QColor& colour) {
@@ -56,7 +59,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Label1 = MakeLabel(Panel1, "Label1", "Quarvex", 64, 16, "Arial", 19, true, QColor(0x80, 0, 0));
   Label3 = MakeLabel(Panel1, "Label3", kProgramVersion, 80, 40, "Sans Serif", 11, true, black);
   Label2 = MakeLabel(Panel1, "Label2", kAuthorName, 24, 88, "Sans Serif", 11, false, black);
-  Label4 = MakeLabel(Panel1, "Label4", kWebAddress, 88, 104, "Sans Serif", 11, false,
+  Label4 = MakeLabel(Panel1, "Label4", kWebAddress, kAddressLeft, 104, "Sans Serif", 11, false,
                      QColor(0, 0, 0x80));
   Label4->setCursor(Qt::PointingHandCursor);
   Label4->installEventFilter(this);
@@ -82,6 +85,17 @@ void TForm2::FormShow() {
   }
   // Form translation plugs in here: TranslateForm(this), on every showing, so the window
   // follows the interface language in force when it is opened.
+  FitLabels();
+}
+
+void TForm2::FitLabels() {
+  for (QLabel* label : {Label1, Label2, Label3, Label4}) label->adjustSize();
+  // A full web address is wider than the place the window was designed with; it moves
+  // left as far as needed to stay whole on the panel.
+  const int right_limit = Panel1->contentsRect().right() - kAddressRightMargin;
+  const int left = std::max(Panel1->contentsRect().left(),
+                            std::min(kAddressLeft, right_limit - Label4->width()));
+  Label4->move(left, Label4->y());
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -41,6 +41,10 @@ class TForm2 : public QDialog {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Sizes the labels to their texts, keeping the address on the panel.
+  void FitLabels();
 };
 
 // The about window while it exists (set by its constructor).
