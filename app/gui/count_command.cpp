@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QToolButton>
+#include <functional>
 
 #include "app/core/alphabet_files.h"
 #include "app/core/count_texts.h"
@@ -49,6 +50,7 @@ void TForm1::SpeedButton1Click() {
 
   SpeedButton1->hide();
   SpeedButton2->show();
+  counting_ = true;
   IdleOnExit idle_on_exit([this] { ReturnToIdle(); });
   AddToHistory(text);
   SpeedButton1->setEnabled(false);
@@ -93,6 +95,7 @@ void TForm1::AddToHistory(const QString& text) {
 }
 
 void TForm1::ReturnToIdle() {
+  counting_ = false;
   SpeedButton1->setEnabled(true);
   ProgressBar1->setValue(0);
   ProgressBar2->setValue(0);

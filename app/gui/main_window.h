@@ -7,6 +7,7 @@
 
 class QAction;
 class QActionGroup;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -96,6 +97,9 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Closing the window ends the program; a count in progress is asked to stop, so that
+  // it does not run on unseen.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -110,6 +114,7 @@ class TForm1 : public QMainWindow {
   void ReturnToIdle();
 
   SearchSession session_;
+  bool counting_ = false;
   bool terminate_requested_ = false;
   bool shown_ = false;
 };

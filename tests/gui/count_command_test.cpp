@@ -221,6 +221,34 @@ class CountCommandTest : public QObject {
     QVERIFY(IsIdle(*form));
   }
 
+  // Closing the window during a count (which ends the program) stops the search rather
+  // than letting it run on unseen.
+  void closingDuringCountStopsSearch() {
+    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    InterfaceLanguage() = "ENGLISH";
+    auto form = ShownWindow();
+    QVERIFY(form);
+    form->Edit1->setEditText("WORD");
+    // Keeps this test process alive when its only window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    bool closed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!closed && form->ProgressBar2->value() >= 100) closed = form->close();
+    });
+    poll.start(0);
+
+    ClickStart(*form);
+    poll.stop();
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    QVERIFY(closed);
+    QVERIFY(form->Session().StopRequested);
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    QCOMPARE(boxes_->boxes[0].caption, std::string("Search was not complete"));
+    QVERIFY(opener_->urls.empty());
+  }
+
   // A page that breaks while it is written (here: the device is full) is reported by the
   // general error box, and the window is idle again.
   void pageWriteFailureIsShownAndWindowReturnsToIdle() {
