@@ -1,0 +1,77 @@
+// The plain and the fast search of a 255-character English phrase at each depth. Each
+// fast row carries `speedup`: the plain count's median time over its own.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <vector>
+
+#include "bench/bench_support.h"
+
+namespace quarvex {
+namespace {
+
+struct DepthRun {
+  SearchDepth depth;
+  const char* name;
+  int plain_repetitions;  // the deep plain counts take a minute and run once
+};
+
+constexpr DepthRun kDepthRuns[] = {
+    {SearchDepth::kQuick, "quick", 3},
+    {SearchDepth::kNormal, "normal", 3},
+    {SearchDepth::kHard, "hard", 1},
+    {SearchDepth::kParanoic, "paranoic", 1},
+};
+
+// Seconds of every plain count so far, per depth.
+std::map<SearchDepth, std::vector<double>> plain_seconds;
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void SearchBenchmark(benchmark::State& state, SearchDepth depth, SearchEngine engine) {
+  const ShortString phrase = EnglishPhrase255();
+  SearchSession session;
+  double seconds = 0;
+  for (auto _ : state) {
+    PrepareEnglishCount(session, BenchDirectory() + "/search.html");
+    QuietHost host(depth);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(SearchVariants(session, host, phrase, engine));
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  seconds /= static_cast<double>(state.iterations());
+  state.counters["variants"] = static_cast<double>(session.VariantCount);
+  state.counters["matches"] = static_cast<double>(session.MatchCount);
+  if (engine == SearchEngine::kPlain) {
+    plain_seconds[depth].push_back(seconds);
+  } else if (const auto plain = plain_seconds.find(depth); plain != plain_seconds.end()) {
+    state.counters["speedup"] = Median(plain->second) / seconds;
+  }
+}
+
+}  // namespace
+
+void RegisterSearchBenchmarks() {
+  for (const DepthRun& run : kDepthRuns) {
+    benchmark::RegisterBenchmark((std::string("search/") + run.name + "/plain").c_str(),
+                                 SearchBenchmark, run.depth, SearchEngine::kPlain)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(run.plain_repetitions)
+        ->ReportAggregatesOnly(run.plain_repetitions > 1);
+    benchmark::RegisterBenchmark((std::string("search/") + run.name + "/fast").c_str(),
+                                 SearchBenchmark, run.depth, SearchEngine::kFast)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  }
+}
+
+}  // namespace quarvex
