@@ -40,8 +40,8 @@ struct Solutions {
   // direction and, at the same FirstRow, the unweighted one first (it was added first).
   void Order(bool ascending) {
     if (count != 2) return;
-    const bool swap = ascending ? items[1].FirstRow < items[0].FirstRow
-                                : items[1].FirstRow > items[0].FirstRow;
+    const bool swap =
+        ascending ? items[1].FirstRow < items[0].FirstRow : items[1].FirstRow > items[0].FirstRow;
     if (swap) std::swap(items[0], items[1]);
   }
 };

@@ -20,9 +20,8 @@ class FastBlockSearcher final : public BlockSearcher {
   void BeginStringVariant(SearchSession& session, std::string_view phrase) override;
   void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
                           std::int32_t MirrorMask) override;
-  void SearchBackwardBlock(SearchSession& session, std::string_view phrase,
-                           std::int32_t MirrorMask, bool Reversed, std::int32_t high,
-                           std::int32_t low) override;
+  void SearchBackwardBlock(SearchSession& session, std::string_view phrase, std::int32_t MirrorMask,
+                           bool Reversed, std::int32_t high, std::int32_t low) override;
 
   // Only MirrorMask bits 0..7 exist (MirrorMask runs to 255), so only rows whose
   // number mod 32 is below 8 can be mirrored.
@@ -31,9 +30,9 @@ class FastBlockSearcher final : public BlockSearcher {
   // The letter sums of the phrase under one table shape and one weighting (weight 1, or
   // the 1-based position in the phrase). Columns are counted before mirroring.
   struct WeightedSums {
-    std::int64_t W = 0;   // sum of the weights
-    std::int64_t A = 0;   // sum of weight * column, no row mirrored
-    std::int64_t B = 0;   // sum of weight * row
+    std::int64_t W = 0;  // sum of the weights
+    std::int64_t A = 0;  // sum of weight * column, no row mirrored
+    std::int64_t B = 0;  // sum of weight * row
     // What mirroring the rows of bit b adds to A: (Columns - 1) * W_b - 2 * A_b.
     std::array<std::int64_t, kMaskBits> mirror{};
   };
