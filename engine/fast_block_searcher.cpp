@@ -1,5 +1,6 @@
 #include "engine/fast_block_searcher.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
