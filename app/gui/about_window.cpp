@@ -10,6 +10,7 @@
 
 #include "app/gui/application_errors.h"
 #include "app/gui/url_opener.h"
+#include "language/gui/translate_form.h"
 #include "report/credit.h"
 
 namespace quarvex {
@@ -83,8 +84,8 @@ void TForm2::FormShow() {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  // Form translation plugs in here: TranslateForm(this), on every showing, so the window
-  // follows the interface language in force when it is opened.
+  // Translated on every showing, so the window follows the language in force.
+  TranslateForm(this);
   FitLabels();
 }
 

@@ -23,6 +23,9 @@
 #include "app/gui/about_window.h"
 #include "app/gui/application_errors.h"
 #include "app/gui/url_opener.h"
+#include "language/gui/form8.h"
+#include "language/gui/language_selection.h"
+#include "language/gui/translate_form.h"
 #include "language/interface_language.h"
 #include "language/message_table.h"
 #include "platform/ini_file.h"
@@ -127,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
+  if (Form8 == language_dialog_.get()) Form8 = nullptr;
 }
 
 void TForm1::BuildControls() {
@@ -229,6 +233,10 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
+  // The dialog belongs to the application, not to this window, so it can be shown
+  // before the window is.
+  language_dialog_ = std::make_unique<TForm8>();
+  Form8 = language_dialog_.get();
   if (!SettleLanguageAtStartup()) {
     terminate_requested_ = true;
     return;
@@ -239,10 +247,9 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::SettleLanguageAtStartup() {
-  // The language selection plugs in here: it lists the language files, restores or asks
-  // for the interface language (setting InterfaceLanguage()) and returns false when the
-  // user cancels the choice at the first start. Until then the language stays as set.
-  return true;
+  // A failed write of the choice escapes from here and ends FormCreate: the window then
+  // stays untranslated with an empty alphabet list.
+  return ::quarvex::SettleLanguageAtStartup(*language_dialog_);
 }
 
 void TForm1::LanguageRefresh() {
@@ -257,10 +264,7 @@ void TForm1::LanguageRefresh() {
   if (preselected >= 0) ComboBox1->setCurrentIndex(preselected);
 }
 
-void TForm1::TranslateMainWindow() {
-  // Form translation plugs in here: the main window takes its caption, control texts,
-  // hints and list entries from the language file of InterfaceLanguage().
-}
+void TForm1::TranslateMainWindow() { TranslateForm(this); }
 
 void TForm1::FillAlphabetList() {
   ComboBox1->clear();
@@ -334,8 +338,8 @@ void TForm1::About1Click() {
 }
 
 void TForm1::Doyouspeak1Click() {
-  // The change of interface language plugs in here: it shows the language dialog, stores
-  // the chosen language and runs LanguageRefresh.
+  // A failed write of the choice escapes before the refresh, which then does not run.
+  if (ChooseLanguageByCommand(*language_dialog_)) LanguageRefresh();
 }
 
 }  // namespace quarvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "engine/search_host.h"
 #include "engine/search_session.h"
@@ -16,6 +17,8 @@ class QShowEvent;
 class QToolButton;
 
 namespace quarvex {
+
+class TForm8;
 
 // The file name of the help page in the program's directory.
 inline constexpr const char* kHelpPageName = "Quarvex.htm";
@@ -114,6 +117,8 @@ class TForm1 : public QMainWindow {
   void ReturnToIdle();
 
   SearchSession session_;
+  // The language dialog, created with the window and reused until the program ends.
+  std::unique_ptr<TForm8> language_dialog_;
   bool counting_ = false;
   bool terminate_requested_ = false;
   bool shown_ = false;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 namespace quarvex {
+
+TForm8* Form8 = nullptr;
 namespace {
 
 QFont PixelFont(const QString& family, int pixels, bool bold) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "language/message_table.h"
+#include "platform/program_directory.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -18,7 +19,10 @@ class CliAppTest : public ::testing::Test {
     Messages() = MessageTable{};
     dir_.Write("1.abc", testing::EnglishAlphabetFile());
   }
-  ~CliAppTest() override { Messages() = MessageTable{}; }
+  ~CliAppTest() override {
+    Messages() = MessageTable{};
+    SetProgramDirectory("");  // --dir changed it for the whole process
+  }
 
   int Run(std::vector<std::string> args, const CliHooks& hooks = {}) {
     out_.str("");
@@ -58,6 +62,23 @@ TEST_F(CliAppTest, JsonReportsEveryFigure) {
   EXPECT_EQ(report["outcome"], "found");
   EXPECT_TRUE(report["milliseconds"].is_number_integer());
   EXPECT_NE(dir_.Read("result.html").find("Got <b>1492</b>"), std::string::npos);
+}
+
+TEST_F(CliAppTest, BothEnginesGiveTheSameCountAndPage) {
+  std::string pages[2];
+  std::string figures[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Run({"--engine", i == 0 ? "plain" : "fast", "--depth", "normal", "--alphabet", "1",
+                   "--json", "Fig leaf"}),
+              kExitFound);
+    auto report = nlohmann::json::parse(out_.str());
+    report.erase("milliseconds");
+    figures[i] = report.dump();
+    pages[i] = dir_.Read("result.html");
+  }
+  EXPECT_EQ(figures[0], figures[1]);
+  EXPECT_TRUE(pages[0] == pages[1]) << "the pages differ";
+  EXPECT_EQ(Run({"--engine", "quick", "WORD"}), kExitRefused);
 }
 
 TEST_F(CliAppTest, NotFoundWritesThePageAndSaysWhere) {

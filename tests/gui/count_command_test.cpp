@@ -63,7 +63,7 @@ class CountCommandTest : public QObject {
 
   void countFindsMatchesReportsThemAndOpensThePage() {
     QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    InterfaceLanguage() = "ENGLISH";
+    QVERIFY(folder_->UseLanguage("ENGLISH"));
     auto form = ShownWindow();
     QVERIFY(form);
     QCOMPARE(form->ComboBox1->currentIndex(), 0);  // "English" preselected
@@ -124,7 +124,7 @@ class CountCommandTest : public QObject {
     QFETCH(std::string, text);
     QFETCH(std::string, caption);
     QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    InterfaceLanguage() = "ENGLISH";
+    QVERIFY(folder_->UseLanguage("ENGLISH"));
     auto form = ShownWindow();
     QVERIFY(form);
     form->ProgressBar1->setValue(7);
@@ -160,7 +160,7 @@ class CountCommandTest : public QObject {
     QFETCH(std::string, alphabet_file);
     QFETCH(QString, language);
     if (!alphabet_file.empty()) QVERIFY(folder_->Write("1.abc", alphabet_file));
-    InterfaceLanguage() = language.toStdString();
+    QVERIFY(folder_->UseLanguage(language.toStdString()));
     auto form = ShownWindow();
     QVERIFY(form);
     const QString prompt = form->Edit1->currentText();
@@ -191,7 +191,7 @@ class CountCommandTest : public QObject {
   // matches: the stopped box, no page opened, the page still written.
   void stopDuringCountShowsStoppedBoxAndWritesPage() {
     QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    InterfaceLanguage() = "ENGLISH";
+    QVERIFY(folder_->UseLanguage("ENGLISH"));
     auto form = ShownWindow();
     QVERIFY(form);
     ChooseQuickDepth(*form);
@@ -225,7 +225,7 @@ class CountCommandTest : public QObject {
   // than letting it run on unseen.
   void closingDuringCountStopsSearch() {
     QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    InterfaceLanguage() = "ENGLISH";
+    QVERIFY(folder_->UseLanguage("ENGLISH"));
     auto form = ShownWindow();
     QVERIFY(form);
     form->Edit1->setEditText("WORD");
@@ -255,7 +255,7 @@ class CountCommandTest : public QObject {
     QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
     const std::string page = folder_->PathOf(kResultPageName);
     if (!QFile::link("/dev/full", QString::fromStdString(page))) QSKIP("no /dev/full link");
-    InterfaceLanguage() = "ENGLISH";
+    QVERIFY(folder_->UseLanguage("ENGLISH"));
     auto form = ShownWindow();
     QVERIFY(form);
     ChooseQuickDepth(*form);

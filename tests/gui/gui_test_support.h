@@ -83,6 +83,14 @@ class ProgramFolder {
     return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
            static_cast<qint64>(bytes.size());
   }
+  // Makes `language` the only language of the folder, so that the window settles on it
+  // at creation without asking. Its file keeps the phrase box's designed prompt, which
+  // translation would otherwise empty. An empty name writes nothing.
+  bool UseLanguage(const std::string& language) const {
+    if (language.empty()) return true;
+    return Write(language + ".lng",
+                 "[Form1]\nEdit1=Введите строку на английском или русском языках\n");
+  }
   bool Exists(const std::string& name) const {
     return QFile::exists(QString::fromStdString(PathOf(name)));
   }

@@ -29,7 +29,6 @@ constexpr int kChildReturnedFromCount = 3;
 // count came back, which the exit command must prevent.
 int RunExitDuringCount(const std::string& directory) {
   SetProgramDirectory(directory);
-  InterfaceLanguage() = "ENGLISH";
   RecordingMessageBoxes boxes;
   RecordingUrlOpener opener;
   TForm1 form;
@@ -113,7 +112,7 @@ class MainWindowTest : public QObject {
     QVERIFY(folder_->Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
     QVERIFY(folder_->Write("3.abc", "[ENGLISH]\nlanguage=Greek\n"));
     QVERIFY(folder_->Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
-    InterfaceLanguage() = language.toStdString();
+    QVERIFY(folder_->UseLanguage(language.toStdString()));
 
     TForm1 form;
 
@@ -228,6 +227,7 @@ class MainWindowTest : public QObject {
   // and no page is written for that count. Run in a child process of this executable.
   void exitDuringCountEndsAtOnce() {
     QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(folder_->UseLanguage("ENGLISH"));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
