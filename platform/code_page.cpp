@@ -6,72 +6,10 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/utf8.h"
+
 namespace quarvex {
 namespace {
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr char32_t kInvalidByte = 0xFFFFFFFF;
-
-// Decodes the UTF-8 character at `pos` and advances past it. A byte that does not start
-// a well-formed sequence (stray continuation, overlong form, surrogate, beyond U+10FFFF,
-// cut short) yields kInvalidByte and advances by that one byte only, so the caller can
-// decide per byte what to do with it.
-char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  }
-  std::size_t length = 0;
-  char32_t code = 0;
-  char32_t minimum = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0F, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07, minimum = 0x10000;
-  } else {
-    ++pos;
-    return kInvalidByte;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return kInvalidByte;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return kInvalidByte;
-    }
-    code = (code << 6) | (next & 0x3F);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    ++pos;
-    return kInvalidByte;
-  }
-  pos += length;
-  return code;
-}
-
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // The code point of one windows-1251 byte as glibc's iconv sees it; U+FFFD for a byte
 // the code page leaves undefined or when the converter is unavailable.
@@ -148,7 +86,7 @@ std::string ToCodePage(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t code = NextCodePoint(utf8, pos);
-    out += code == kInvalidByte ? '?' : CodePageByte(code);
+    out += code == kInvalidUtf8 ? '?' : CodePageByte(code);
   }
   return out;
 }
@@ -169,7 +107,7 @@ ShortString ToShortString(std::string_view utf8) {
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < utf8.size() && units < kShortStringMaxLength;) {
     const char32_t code = NextCodePoint(utf8, pos);
-    if (code == kInvalidByte) {
+    if (code == kInvalidUtf8) {
       out += '?';
       ++units;
     } else {
@@ -185,7 +123,7 @@ std::size_t Utf16Length(std::string_view utf8) {
   std::size_t units = 0;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t code = NextCodePoint(utf8, pos);
-    units += code != kInvalidByte && code >= 0x10000 ? 2 : 1;
+    units += code != kInvalidUtf8 && code >= 0x10000 ? 2 : 1;
   }
   return units;
 }
@@ -196,7 +134,7 @@ std::string ToUpperText(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const std::size_t start = pos;
     const char32_t code = NextCodePoint(utf8, pos);
-    if (code == kInvalidByte) {
+    if (code == kInvalidUtf8) {
       out += utf8[start];  // Not ours to repair: keep the byte as it was.
     } else {
       AppendUtf8(UpperCodePoint(code), out);
