@@ -1,0 +1,421 @@
+// The main and about windows in the interface languages shipped with the program: the
+// language dialog at the first start, the "Do you speak.." command, and what every
+// window, box and page then says. Each test runs in its own program folder holding
+// copies of the shipped files, so the shipped translations are checked along the way;
+// the expected texts are read from those files, not copied into the tests.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/core/settings_file.h"
+#include "app/gui/about_window.h"
+#include "app/gui/main_window.h"
+#include "gui_test_support.h"
+#include "language/gui/form8.h"
+#include "platform/code_page.h"
+#include "platform/ini_file.h"
+#include "report/report_document.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+namespace {
+
+// The language file keys of the main window's texts: its title, captions, the phrase
+// box's edit text and the hints of the controls.
+const QStringList kMainWindowKeys = {"Form1",        "Edit1",
+                                     "Edit1_hint",   "Label1",
+                                     "Label1_hint",  "ComboBox1_hint",
+                                     "SpeedButton1", "SpeedButton1_hint",
+                                     "SpeedButton2", "SpeedButton2_hint",
+                                     "File1",        "Options1",
+                                     "BestResults",  "NormalSearch",
+                                     "HardSearch",   "Paranoicsearch1",
+                                     "Help1",        "Help2",
+                                     "About1",       "Doyouspeak1"};
+
+// The language file keys of the about window's texts.
+const QStringList kAboutWindowKeys = {"Form2",  "Panel1_hint", "Label1", "Label1_hint",
+                                      "Label2", "Label2_hint", "Label3", "Label3_hint",
+                                      "Label4", "Label4_hint"};
+
+QString ShippedPath(const QString& name) {
+  return QStringLiteral(QUARVEX_SOURCE_DATA_DIR) + "/" + name;
+}
+
+// One value of a shipped file; a missing key reads as a text no window shows.
+std::string ShippedValue(const QString& file, const char* section, const QString& key) {
+  return IniReader(ShippedPath(file).toStdString())
+      .Read(section, key.toStdString(), "<missing from " + file.toStdString() + ">");
+}
+
+std::string ShippedMessage(const QString& language, const char* key) {
+  return ShippedValue(language + ".lng", "Messages", key);
+}
+
+// "key=text" for each key, as the language's file gives it in `section`.
+QStringList ShippedTexts(const QString& language, const char* section, const QStringList& keys) {
+  QStringList texts;
+  for (const QString& key : keys) {
+    texts << key + "=" + QString::fromStdString(ShippedValue(language + ".lng", section, key));
+  }
+  return texts;
+}
+
+// What `window` shows for the language file key `key`: the window's title, an object's
+// caption (a combo box's edit text, a menu's title) or, for "<name>_hint", its tooltip.
+QString Shown(const QWidget& window, const QString& key) {
+  if (key == window.objectName()) return window.windowTitle();
+  const bool hint = key.endsWith("_hint");
+  const QString name = hint ? key.chopped(5) : key;
+  QObject* object = window.findChild<QObject*>(name);
+  if (object == nullptr) return "<no object " + name + ">";
+  if (hint) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget != nullptr ? widget->toolTip() : "<no tooltip>";
+  }
+  if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
+  if (auto* box = qobject_cast<QComboBox*>(object)) return box->currentText();
+  if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
+  if (auto* action = qobject_cast<QAction*>(object)) return action->text();
+  return "<no caption>";
+}
+
+// "key=text" for each key, as `window` shows it.
+QStringList ShownTexts(const QWidget& window, const QStringList& keys) {
+  QStringList texts;
+  for (const QString& key : keys) texts << key + "=" + Shown(window, key);
+  return texts;
+}
+
+// The display names that the shipped alphabets give in `language`.
+QStringList ShippedAlphabetNames(const char* language) {
+  return {QString::fromStdString(ShippedValue("1.abc", language, "language")),
+          QString::fromStdString(ShippedValue("2.abc", language, "language"))};
+}
+
+QStringList Entries(const QComboBox& box) {
+  QStringList entries;
+  for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
+  return entries;
+}
+
+// How the language dialog is answered.
+enum class Answer { kOk, kCloseFrame, kEscape };
+
+// Answers the language dialog from inside its modal loop: a single-shot timer, started
+// when this is made, looks for the dialog as the active modal window, records what it
+// shows, types `choice` (when not empty) and answers it. A test checks `found`, so a
+// dialog that never appeared fails it. Anything else found modal is closed.
+class LanguageDialogAnswer {
+ public:
+  LanguageDialogAnswer(Answer answer, QString choice, std::function<void()> while_open = {})
+      : answer_(answer), choice_(std::move(choice)), while_open_(std::move(while_open)) {
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Respond(); });
+    timer_.start(0);
+  }
+
+  bool found = false;
+  QStringList listed;  // the dialog's entries
+  QString selected;    // its edit text when it showed
+
+ private:
+  void Respond() {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<TForm8*>(modal);
+    if (dialog == nullptr || dialog->objectName() != "Form8") {
+      if (modal != nullptr) modal->close();
+      return;
+    }
+    found = dialog->isVisible();
+    listed = Entries(*dialog->ComboBox1);
+    selected = dialog->ComboBox1->currentText();
+    if (while_open_) while_open_();
+    if (!choice_.isEmpty()) dialog->ComboBox1->setEditText(choice_);
+    switch (answer_) {
+      case Answer::kOk:
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        break;
+      case Answer::kCloseFrame:
+        dialog->close();
+        break;
+      case Answer::kEscape:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    }
+  }
+
+  Answer answer_;
+  QString choice_;
+  std::function<void()> while_open_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class LanguageWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<RecordingMessageBoxes> boxes_;
+  std::unique_ptr<RecordingUrlOpener> opener_;
+  QTimer watchdog_;
+
+  // Copies the shipped languages and alphabets into the program folder.
+  bool CopyShippedFiles() {
+    for (const char* name : {"ENGLISH.lng", "RUSSIAN.lng", "1.abc", "2.abc"}) {
+      if (!QFile::copy(ShippedPath(name), QString::fromStdString(folder_->PathOf(name)))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::string StoredLanguage() const { return ReadLanguageSetting(folder_->Path()); }
+
+  // The box that refuses an empty phrase when the start button is clicked.
+  RecordedBox EmptyPhraseBox(TForm1& form) {
+    boxes_->boxes.clear();
+    form.Edit1->setEditText(QString());
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    return boxes_->boxes.size() == 1 ? boxes_->boxes[0] : RecordedBox{"<no box>", "", {}};
+  }
+
+  // The about window's texts while About1 shows it; it is then closed by a click. Empty
+  // when it did not show.
+  QStringList AboutTextsViaAbout1(TForm1& form, TForm2& about) {
+    auto* about1 = form.findChild<QAction*>("About1");
+    if (about1 == nullptr) return {};
+    QStringList texts;
+    QTimer opened;
+    opened.setSingleShot(true);
+    QObject::connect(&opened, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != &about) return;
+      if (!QTest::qWaitForWindowExposed(&about)) return;
+      texts = ShownTexts(about, kAboutWindowKeys);
+      QTest::mouseClick(about.Label3, Qt::LeftButton);
+    });
+    opened.start(0);
+    about1->trigger();
+    if (about.isVisible()) return {};
+    return texts;
+  }
+
+  // The texts of a main window made where there is no language file: the built-in ones.
+  static QStringList BuiltInMainWindowTexts() {
+    const std::string program = ProgramDirectory();
+    QTemporaryDir empty;
+    SetProgramDirectory(empty.path().toStdString());
+    QStringList texts;
+    {
+      TForm1 reference;
+      texts = ShownTexts(reference, kMainWindowKeys);
+    }
+    SetProgramDirectory(program);
+    return texts;
+  }
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<ProgramFolder>();
+    QVERIFY(folder_->valid());
+    boxes_ = std::make_unique<RecordingMessageBoxes>();
+    opener_ = std::make_unique<RecordingUrlOpener>();
+    // A modal window that nobody answers would hang the test; fail it instead.
+    watchdog_.setInterval(30000);
+    connect(&watchdog_, &QTimer::timeout, this, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        QFAIL("a modal window was left open");
+      }
+    });
+    watchdog_.start();
+  }
+  void cleanup() {
+    watchdog_.stop();
+    watchdog_.disconnect();
+    opener_.reset();
+    boxes_.reset();
+    folder_.reset();
+  }
+
+  // The first start with both languages: the dialog comes while the window is being
+  // made, and choosing RUSSIAN turns the window, its boxes and the page Russian.
+  void firstStartChoosesRussian() {
+    QVERIFY(CopyShippedFiles());
+    bool constructed = false;
+    bool asked_during_construction = false;
+    LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN", [&] {
+      asked_during_construction = !constructed && Form1 != nullptr && !Form1->isVisible();
+    });
+
+    auto form = std::make_unique<TForm1>();
+    constructed = true;
+
+    QVERIFY(answer.found);
+    QVERIFY(asked_during_construction);
+    QCOMPARE(answer.listed, QStringList({"ENGLISH", "RUSSIAN"}));
+    QCOMPARE(answer.selected, QString("ENGLISH"));
+    QVERIFY(!form->TerminateRequested());
+    QCOMPARE(StoredLanguage(), std::string("RUSSIAN"));
+    QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
+    auto* alphabets = form->findChild<QComboBox*>("ComboBox1");
+    QVERIFY(alphabets != nullptr);
+    QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("RUSSIAN"));
+    QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
+    QVERIFY(boxes_->boxes.empty());
+
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const RecordedBox refused = EmptyPhraseBox(*form);
+    QCOMPARE(refused.caption, ShippedMessage("RUSSIAN", "mNoWorkTitle"));
+    QCOMPARE(refused.text, ShippedMessage("RUSSIAN", "mNoWork"));
+
+    auto* quick = form->findChild<QAction*>("BestResults");
+    QVERIFY(quick != nullptr);
+    quick->trigger();
+    boxes_->boxes.clear();
+    form->Edit1->setEditText(QStringLiteral("дом"));
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    const RecordedBox& found = boxes_->boxes[0];
+    const std::string page = folder_->PathOf(kResultPageName);
+    QCOMPARE(found.text,
+             ShippedMessage("RUSSIAN", "mFoundVariantsWerePlacedIntoFile") + " \"" + page + "\"");
+    const std::string caption_start = ShippedMessage("RUSSIAN", "mFound") + " " +
+                                      std::to_string(form->Session().MatchCount) + " " +
+                                      ShippedMessage("RUSSIAN", "mcorrespondences") + ";  " +
+                                      ShippedMessage("RUSSIAN", "mTimeSpent") + ": ";
+    QVERIFY2(found.caption.starts_with(caption_start), found.caption.c_str());
+    QCOMPARE(found.icon, MessageIcon::kInformation);
+    QVERIFY(form->Session().MatchCount > 0);
+    const std::string title =
+        "<title>" + ToCodePage(ShippedMessage("RUSSIAN", "mNumber666")) + "</title>";
+    QVERIFY(folder_->Read(kResultPageName).find(title) != std::string::npos);
+  }
+
+  // "Do you speak.." switches a Russian window to English and back: the stored choice,
+  // the window, the alphabet preselection, the boxes and the about window follow.
+  void doYouSpeakSwitchesEverything() {
+    QVERIFY(CopyShippedFiles());
+    QVERIFY(folder_->Write(kSettingsFileName, "[General]\nLanguage=RUSSIAN\n"));
+    auto form = std::make_unique<TForm1>();
+    TForm2 about;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
+    auto* speak = form->findChild<QAction*>("Doyouspeak1");
+    auto* alphabets = form->findChild<QComboBox*>("ComboBox1");
+    QVERIFY(speak != nullptr && alphabets != nullptr);
+
+    {
+      LanguageDialogAnswer answer(Answer::kOk, "ENGLISH");
+      speak->trigger();
+      QVERIFY(answer.found);
+      QCOMPARE(answer.listed, QStringList({"ENGLISH", "RUSSIAN"}));
+    }
+    QCOMPARE(StoredLanguage(), std::string("ENGLISH"));
+    QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("ENGLISH", "Form1", kMainWindowKeys));
+    QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("ENGLISH"));
+    QCOMPARE(alphabets->currentText(), QString("English"));
+    const RecordedBox refused = EmptyPhraseBox(*form);
+    QCOMPARE(refused.caption, ShippedMessage("ENGLISH", "mNoWorkTitle"));
+    QCOMPARE(refused.text, ShippedMessage("ENGLISH", "mNoWork"));
+    QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("ENGLISH", "Form2", kAboutWindowKeys));
+
+    {
+      LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN");
+      speak->trigger();
+      QVERIFY(answer.found);
+    }
+    QCOMPARE(StoredLanguage(), std::string("RUSSIAN"));
+    QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
+    QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("RUSSIAN", "Form2", kAboutWindowKeys));
+    QCOMPARE(boxes_->boxes.size(), size_t{1});  // only the refused phrase's
+  }
+
+  // Closing the dialog through its frame at the first start ends the program unseen and
+  // stores nothing.
+  void firstStartDialogClosedThroughFrame() {
+    QVERIFY(CopyShippedFiles());
+    LanguageDialogAnswer answer(Answer::kCloseFrame, "RUSSIAN");
+
+    TForm1 form;
+
+    QVERIFY(answer.found);
+    QVERIFY(form.TerminateRequested());
+    QVERIFY(!folder_->Exists(kSettingsFileName));
+    QVERIFY(boxes_->boxes.empty());
+  }
+
+  // Cancelling "Do you speak.." after typing another language changes nothing, not even
+  // the user's phrase and alphabet, which a refresh would reset.
+  void cancelledDoYouSpeakChangesNothing() {
+    QVERIFY(CopyShippedFiles());
+    QVERIFY(folder_->Write(kSettingsFileName, "[General]\nSearch=3\nLanguage=ENGLISH\n"));
+    TForm1 form;
+    auto* speak = form.findChild<QAction*>("Doyouspeak1");
+    auto* alphabets = form.findChild<QComboBox*>("ComboBox1");
+    QVERIFY(speak != nullptr && alphabets != nullptr);
+    QCOMPARE(ShownTexts(form, kMainWindowKeys), ShippedTexts("ENGLISH", "Form1", kMainWindowKeys));
+    form.Edit1->setEditText("WORD");
+    alphabets->setCurrentIndex(1);
+    const QStringList texts_before = ShownTexts(form, kMainWindowKeys);
+    const std::string settings_before = folder_->Read(kSettingsFileName);
+
+    LanguageDialogAnswer answer(Answer::kEscape, "RUSSIAN");
+    speak->trigger();
+
+    QVERIFY(answer.found);
+    QCOMPARE(InterfaceLanguage(), std::string("ENGLISH"));
+    QCOMPARE(folder_->Read(kSettingsFileName), settings_before);
+    QCOMPARE(ShownTexts(form, kMainWindowKeys), texts_before);
+    QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("ENGLISH"));
+    QCOMPARE(alphabets->currentIndex(), 1);
+    QVERIFY(boxes_->boxes.empty());
+  }
+
+  // A choice that cannot be stored at the first start: the general error box, and the
+  // program goes on with the window as built, untranslated and without alphabets.
+  void firstStartFailedWriteKeepsBuiltInWindow() {
+    const QStringList built_in = BuiltInMainWindowTexts();
+    QVERIFY(built_in != ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
+    QVERIFY(CopyShippedFiles());
+    // A folder in the settings file's place cannot be replaced by a file, even by root.
+    QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(folder_->Path()))));
+    LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN");
+
+    TForm1 form;
+
+    QVERIFY(answer.found);
+    QCOMPARE(boxes_->boxes.size(), size_t{1});
+    QCOMPARE(boxes_->boxes[0].caption, std::string("Quarvex"));
+    QCOMPARE(boxes_->boxes[0].text, "Unable to write to " + SettingsPath(folder_->Path()));
+    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kError);
+    QCOMPARE(ShownTexts(form, kMainWindowKeys), built_in);
+    auto* alphabets = form.findChild<QComboBox*>("ComboBox1");
+    QVERIFY(alphabets != nullptr);
+    QCOMPARE(alphabets->count(), 0);
+    QVERIFY(!form.TerminateRequested());
+  }
+};
+
+QTEST_MAIN(LanguageWindowTest)
+#include "language_window_test.moc"
