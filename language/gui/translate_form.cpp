@@ -50,6 +50,8 @@ void TranslateComboBox(const FormSection& section, const std::string& name, QCom
   const QString text = section.Read(name, QString());
   if (box->isEditable()) {
     box->setEditText(text);
+    // Shown from its start: a text wider than the box would otherwise show only its end.
+    if (QLineEdit* edit = box->lineEdit()) edit->setCursorPosition(0);
   } else {
     // A list without free text can only show one of its entries, or none.
     box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly));
