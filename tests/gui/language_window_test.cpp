@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -282,6 +283,9 @@ class LanguageWindowTest : public QObject {
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // The Russian prompt is wider than the phrase box; it shows from its start.
+    QVERIFY(form->Edit1->lineEdit() != nullptr);
+    QCOMPARE(form->Edit1->lineEdit()->cursorPosition(), 0);
     const RecordedBox refused = EmptyPhraseBox(*form);
     QCOMPARE(refused.caption, ShippedMessage("RUSSIAN", "mNoWorkTitle"));
     QCOMPARE(refused.text, ShippedMessage("RUSSIAN", "mNoWork"));
