@@ -10,6 +10,11 @@ namespace quarvex {
 TForm8* Form8 = nullptr;
 namespace {
 
+// The dialog was designed in MS Sans Serif, which Linux desktops lack; font matching
+// would put a wider face in its place and cut the texts, so Arial (or its metric twin
+// Liberation Sans) stands in for it.
+constexpr const char* kDialogFamily = "Arial";
+
 QFont PixelFont(const QString& family, int pixels, bool bold) {
   QFont font(family);
   font.setPixelSize(pixels);
@@ -25,12 +30,12 @@ TForm8::TForm8(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
   setObjectName("Form8");
   setWindowTitle("Language selection");
-  setFont(PixelFont("MS Sans Serif", 11, false));
+  setFont(PixelFont(kDialogFamily, 11, false));
   setFixedSize(503, 84);
 
   Label1 = new QLabel("Choose interface language", this);
   Label1->setObjectName("Label1");
-  Label1->setFont(PixelFont("MS Sans Serif", 16, true));
+  Label1->setFont(PixelFont(kDialogFamily, 16, true));
   Label1->setGeometry(20, 17, 217, 20);
 
   Label2 = new QLabel(QString::fromUtf8("Выберите язык интерфейса"), this);
@@ -40,7 +45,7 @@ TForm8::TForm8(QWidget* parent)
 
   BitBtn1 = new QPushButton("Ok.", this);
   BitBtn1->setObjectName("BitBtn1");
-  BitBtn1->setFont(PixelFont("MS Sans Serif", 11, true));
+  BitBtn1->setFont(PixelFont(kDialogFamily, 11, true));
   BitBtn1->setGeometry(343, 57, 75, 25);
   // Return in the list must not stand in for the button: OK comes from the button alone.
   BitBtn1->setAutoDefault(false);
@@ -51,10 +56,14 @@ TForm8::TForm8(QWidget* parent)
   ComboBox1->setEditable(true);
   // A typed name is the choice itself; it must not turn into a list entry.
   ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox1->setFont(PixelFont("MS Sans Serif", 11, true));
+  ComboBox1->setFont(PixelFont(kDialogFamily, 11, true));
   ComboBox1->setCursor(Qt::PointingHandCursor);
   ComboBox1->setGeometry(256, 16, 225, 22);
   ComboBox1->setCurrentIndex(-1);
+
+  // The labels keep their places but take the width of their text, whatever the face.
+  Label1->adjustSize();
+  Label2->adjustSize();
 
   setTabOrder(BitBtn1, ComboBox1);
   BitBtn1->setFocus();
