@@ -19,9 +19,7 @@ class AboutWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  std::unique_ptr<RecordingMessageBoxes> boxes_;
-  std::unique_ptr<RecordingUrlOpener> opener_;
+  std::unique_ptr<WindowTestBed> bed_;
   std::unique_ptr<TForm1> main_window_;
   std::unique_ptr<TForm2> about_;
 
@@ -53,19 +51,15 @@ class AboutWindowTest : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    QVERIFY(folder_->valid());
-    boxes_ = std::make_unique<RecordingMessageBoxes>();
-    opener_ = std::make_unique<RecordingUrlOpener>();
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
     main_window_ = std::make_unique<TForm1>();
     about_ = std::make_unique<TForm2>();
   }
   void cleanup() {
     about_.reset();
     main_window_.reset();
-    opener_.reset();
-    boxes_.reset();
-    folder_.reset();
+    bed_.reset();
   }
 
   // A click anywhere but on the address closes the window with the result OK; keys do
@@ -103,8 +97,8 @@ class AboutWindowTest : public QObject {
     QVERIFY(open_after_address);
     QVERIFY(!about_->isVisible());
     QCOMPARE(about_->result(), int(QDialog::Accepted));
-    QCOMPARE(opener_->urls.size(), size_t{1});
-    QCOMPARE(opener_->urls[0], QUrl(kWebAddress));
+    QCOMPARE(bed_->opener.urls.size(), size_t{1});
+    QCOMPARE(bed_->opener.urls[0], QUrl(kWebAddress));
   }
 
   // The address opened is the label's current text, and only as a web address.
@@ -129,10 +123,10 @@ class AboutWindowTest : public QObject {
 
     QVERIFY(about_->isVisible());
     if (opened) {
-      QCOMPARE(opener_->urls.size(), size_t{1});
-      QCOMPARE(opener_->urls[0], QUrl(text));
+      QCOMPARE(bed_->opener.urls.size(), size_t{1});
+      QCOMPARE(bed_->opener.urls[0], QUrl(text));
     } else {
-      QVERIFY(opener_->urls.empty());
+      QVERIFY(bed_->opener.urls.empty());
     }
   }
 

@@ -20,17 +20,8 @@ class CountCommandTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  std::unique_ptr<RecordingMessageBoxes> boxes_;
-  std::unique_ptr<RecordingUrlOpener> opener_;
+  std::unique_ptr<WindowTestBed> bed_;
 
-  // A shown main window over the current folder.
-  std::unique_ptr<TForm1> ShownWindow() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
-  }
   static void ClickStart(TForm1& form) { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }
   static bool IsIdle(TForm1& form) {
     return form.SpeedButton1->isVisible() && form.SpeedButton1->isEnabled() &&
@@ -50,21 +41,17 @@ class CountCommandTest : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    QVERIFY(folder_->valid());
-    boxes_ = std::make_unique<RecordingMessageBoxes>();
-    opener_ = std::make_unique<RecordingUrlOpener>();
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
   }
   void cleanup() {
-    opener_.reset();
-    boxes_.reset();
-    folder_.reset();
+    bed_.reset();
   }
 
   void countFindsMatchesReportsThemAndOpensThePage() {
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    QVERIFY(folder_->UseLanguage("ENGLISH"));
-    auto form = ShownWindow();
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     QCOMPARE(form->ComboBox1->currentIndex(), 0);  // "English" preselected
     ChooseQuickDepth(*form);
@@ -72,15 +59,15 @@ class CountCommandTest : public QObject {
 
     bool counting_while_box_open = false;
     int progress2_at_box = -1;
-    boxes_->on_show = [&](const RecordedBox&) {
+    bed_->boxes.on_show = [&](const RecordedBox&) {
       counting_while_box_open = IsCounting(*form);
       progress2_at_box = form->ProgressBar2->value();
     };
     ClickStart(*form);
 
-    const std::string page = folder_->PathOf(kResultPageName);
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    const RecordedBox& box = boxes_->boxes[0];
+    const std::string page = bed_->folder.PathOf(kResultPageName);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    const RecordedBox& box = bed_->boxes.boxes[0];
     QCOMPARE(box.text, "Found coding variants were placed into file \"" + page + "\"");
     QVERIFY2(box.caption.starts_with("Found " + std::to_string(form->Session().MatchCount) +
                                      " correspondence(-s):;  Time spent: "),
@@ -94,9 +81,9 @@ class CountCommandTest : public QObject {
     QCOMPARE(progress2_at_box, 5 * 512);
     QCOMPARE(form->ProgressBar2->maximum(), 5 * 512);
 
-    QCOMPARE(opener_->urls.size(), size_t{1});
-    QCOMPARE(opener_->urls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
-    QVERIFY(folder_->Read(kResultPageName).find("Counting variant #") != std::string::npos);
+    QCOMPARE(bed_->opener.urls.size(), size_t{1});
+    QCOMPARE(bed_->opener.urls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+    QVERIFY(bed_->folder.Read(kResultPageName).find("Counting variant #") != std::string::npos);
     QCOMPARE(form->Edit1->count(), 1);
     QCOMPARE(form->Edit1->itemText(0), QString("WORD"));
     QCOMPARE(form->Edit1->currentText(), QString("WORD"));
@@ -123,9 +110,9 @@ class CountCommandTest : public QObject {
     QFETCH(QString, phrase);
     QFETCH(std::string, text);
     QFETCH(std::string, caption);
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    QVERIFY(folder_->UseLanguage("ENGLISH"));
-    auto form = ShownWindow();
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     form->ProgressBar1->setValue(7);
     form->ProgressBar2->setValue(9);
@@ -134,16 +121,16 @@ class CountCommandTest : public QObject {
 
     ClickStart(*form);
 
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    QCOMPARE(boxes_->boxes[0].text, text);
-    QCOMPARE(boxes_->boxes[0].caption, caption);
-    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kNone);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].text, text);
+    QCOMPARE(bed_->boxes.boxes[0].caption, caption);
+    QCOMPARE(bed_->boxes.boxes[0].icon, MessageIcon::kNone);
     QCOMPARE(form->Edit1->count(), 0);
     QCOMPARE(form->ProgressBar1->value(), 7);
     QCOMPARE(form->ProgressBar2->value(), 9);
     QVERIFY(form->SpeedButton1->isVisible() && form->SpeedButton1->isEnabled());
     QCOMPARE(form->SpeedButton2->isVisible(), stop_shown_before);
-    QVERIFY(!folder_->Exists(kResultPageName));
+    QVERIFY(!bed_->folder.Exists(kResultPageName));
   }
 
   // Without a usable alphabet every phrase that passes the checks ends in the alphabet
@@ -159,9 +146,9 @@ class CountCommandTest : public QObject {
   void alphabetErrorRecordsHistoryAndReturnsToIdle() {
     QFETCH(std::string, alphabet_file);
     QFETCH(QString, language);
-    if (!alphabet_file.empty()) QVERIFY(folder_->Write("1.abc", alphabet_file));
-    QVERIFY(folder_->UseLanguage(language.toStdString()));
-    auto form = ShownWindow();
+    if (!alphabet_file.empty()) QVERIFY(bed_->folder.Write("1.abc", alphabet_file));
+    QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     const QString prompt = form->Edit1->currentText();
 
@@ -174,8 +161,8 @@ class CountCommandTest : public QObject {
       QVERIFY(IsIdle(*form));
     }
 
-    QCOMPARE(boxes_->boxes.size(), size_t(phrases.size()));
-    for (const RecordedBox& box : boxes_->boxes) {
+    QCOMPARE(bed_->boxes.boxes.size(), size_t(phrases.size()));
+    for (const RecordedBox& box : bed_->boxes.boxes) {
       QCOMPARE(box.text, MessageTable{}.mUnableToGetAlphabeticalInformation);
       QCOMPARE(box.caption, std::string("Error"));
       QCOMPARE(box.icon, MessageIcon::kWarning);
@@ -183,16 +170,16 @@ class CountCommandTest : public QObject {
     QStringList history;
     for (int i = 0; i < form->Edit1->count(); ++i) history << form->Edit1->itemText(i);
     QCOMPARE(history, (QStringList{prompt, "WORD", "word", " a"}));
-    QVERIFY(!folder_->Exists(kResultPageName));
-    QVERIFY(opener_->urls.empty());
+    QVERIFY(!bed_->folder.Exists(kResultPageName));
+    QVERIFY(bed_->opener.urls.empty());
   }
 
   // The stop button, clicked while the search pumps events after the first pass found
   // matches: the stopped box, no page opened, the page still written.
   void stopDuringCountShowsStoppedBoxAndWritesPage() {
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    QVERIFY(folder_->UseLanguage("ENGLISH"));
-    auto form = ShownWindow();
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     ChooseQuickDepth(*form);
     form->Edit1->setEditText("WORD");
@@ -212,21 +199,21 @@ class CountCommandTest : public QObject {
 
     QVERIFY(stop_clicked);
     QVERIFY(form->Session().MatchCount > 0);
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    QCOMPARE(boxes_->boxes[0].text, std::string("Execution was terminated by user"));
-    QCOMPARE(boxes_->boxes[0].caption, std::string("Search was not complete"));
-    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kWarning);
-    QVERIFY(opener_->urls.empty());
-    QVERIFY(folder_->Read(kResultPageName).find("Counting variant #") != std::string::npos);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].text, std::string("Execution was terminated by user"));
+    QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Search was not complete"));
+    QCOMPARE(bed_->boxes.boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY(bed_->opener.urls.empty());
+    QVERIFY(bed_->folder.Read(kResultPageName).find("Counting variant #") != std::string::npos);
     QVERIFY(IsIdle(*form));
   }
 
   // Closing the window during a count (which ends the program) stops the search rather
   // than letting it run on unseen.
   void closingDuringCountStopsSearch() {
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    QVERIFY(folder_->UseLanguage("ENGLISH"));
-    auto form = ShownWindow();
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     form->Edit1->setEditText("WORD");
     // Keeps this test process alive when its only window closes.
@@ -244,32 +231,32 @@ class CountCommandTest : public QObject {
 
     QVERIFY(closed);
     QVERIFY(form->Session().StopRequested);
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    QCOMPARE(boxes_->boxes[0].caption, std::string("Search was not complete"));
-    QVERIFY(opener_->urls.empty());
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Search was not complete"));
+    QVERIFY(bed_->opener.urls.empty());
   }
 
   // A page that breaks while it is written (here: the device is full) is reported by the
   // general error box, and the window is idle again.
   void pageWriteFailureIsShownAndWindowReturnsToIdle() {
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    const std::string page = folder_->PathOf(kResultPageName);
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    const std::string page = bed_->folder.PathOf(kResultPageName);
     if (!QFile::link("/dev/full", QString::fromStdString(page))) QSKIP("no /dev/full link");
-    QVERIFY(folder_->UseLanguage("ENGLISH"));
-    auto form = ShownWindow();
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     ChooseQuickDepth(*form);
     form->Edit1->setEditText("WORD");
 
     ClickStart(*form);
 
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    const RecordedBox& box = boxes_->boxes[0];
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    const RecordedBox& box = bed_->boxes.boxes[0];
     QCOMPARE(box.caption, std::string("Quarvex"));
     QCOMPARE(box.icon, MessageIcon::kError);
     QVERIFY2(box.text.find("\"" + page + "\"") != std::string::npos, box.text.c_str());
     QVERIFY2(box.text.find(std::strerror(ENOSPC)) != std::string::npos, box.text.c_str());
-    QVERIFY(opener_->urls.empty());
+    QVERIFY(bed_->opener.urls.empty());
     QVERIFY(IsIdle(*form));
   }
 };

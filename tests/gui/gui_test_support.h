@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QTest>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,24 @@ class ProgramFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// What every window test installs while it runs: a fresh program folder and recorders of
+// message boxes and open requests (removed in the reverse order).
+struct WindowTestBed {
+  ProgramFolder folder;
+  RecordingMessageBoxes boxes;
+  RecordingUrlOpener opener;
+};
+
+// A main window over the current program folder, shown and exposed; null when it could
+// not be shown.
+template <typename Window>
+std::unique_ptr<Window> ShowWindow() {
+  auto window = std::make_unique<Window>();
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  return window;
+}
 
 // An alphabet file for `language`, A..Z / a..z, shown as `display_name`.
 inline std::string LatinAlphabetFile(const std::string& language = "ENGLISH",

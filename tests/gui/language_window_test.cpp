@@ -172,29 +172,27 @@ class LanguageWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  std::unique_ptr<RecordingMessageBoxes> boxes_;
-  std::unique_ptr<RecordingUrlOpener> opener_;
+  std::unique_ptr<WindowTestBed> bed_;
   QTimer watchdog_;
 
   // Copies the shipped languages and alphabets into the program folder.
   bool CopyShippedFiles() {
     for (const char* name : {"ENGLISH.lng", "RUSSIAN.lng", "1.abc", "2.abc"}) {
-      if (!QFile::copy(ShippedPath(name), QString::fromStdString(folder_->PathOf(name)))) {
+      if (!QFile::copy(ShippedPath(name), QString::fromStdString(bed_->folder.PathOf(name)))) {
         return false;
       }
     }
     return true;
   }
 
-  std::string StoredLanguage() const { return ReadLanguageSetting(folder_->Path()); }
+  std::string StoredLanguage() const { return ReadLanguageSetting(bed_->folder.Path()); }
 
   // The box that refuses an empty phrase when the start button is clicked.
   RecordedBox EmptyPhraseBox(TForm1& form) {
-    boxes_->boxes.clear();
+    bed_->boxes.boxes.clear();
     form.Edit1->setEditText(QString());
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-    return boxes_->boxes.size() == 1 ? boxes_->boxes[0] : RecordedBox{"<no box>", "", {}};
+    return bed_->boxes.boxes.size() == 1 ? bed_->boxes.boxes[0] : RecordedBox{"<no box>", "", {}};
   }
 
   // The about window's texts while About1 shows it; it is then closed by a click. Empty
@@ -233,10 +231,8 @@ class LanguageWindowTest : public QObject {
 
  private slots:
   void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    QVERIFY(folder_->valid());
-    boxes_ = std::make_unique<RecordingMessageBoxes>();
-    opener_ = std::make_unique<RecordingUrlOpener>();
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
     // A modal window that nobody answers would hang the test; fail it instead.
     watchdog_.setInterval(30000);
     connect(&watchdog_, &QTimer::timeout, this, [] {
@@ -250,9 +246,7 @@ class LanguageWindowTest : public QObject {
   void cleanup() {
     watchdog_.stop();
     watchdog_.disconnect();
-    opener_.reset();
-    boxes_.reset();
-    folder_.reset();
+    bed_.reset();
   }
 
   // The first start with both languages: the dialog comes while the window is being
@@ -279,7 +273,7 @@ class LanguageWindowTest : public QObject {
     QVERIFY(alphabets != nullptr);
     QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("RUSSIAN"));
     QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
-    QVERIFY(boxes_->boxes.empty());
+    QVERIFY(bed_->boxes.boxes.empty());
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -293,13 +287,13 @@ class LanguageWindowTest : public QObject {
     auto* quick = form->findChild<QAction*>("BestResults");
     QVERIFY(quick != nullptr);
     quick->trigger();
-    boxes_->boxes.clear();
+    bed_->boxes.boxes.clear();
     form->Edit1->setEditText(QStringLiteral("дом"));
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
 
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    const RecordedBox& found = boxes_->boxes[0];
-    const std::string page = folder_->PathOf(kResultPageName);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    const RecordedBox& found = bed_->boxes.boxes[0];
+    const std::string page = bed_->folder.PathOf(kResultPageName);
     QCOMPARE(found.text,
              ShippedMessage("RUSSIAN", "mFoundVariantsWerePlacedIntoFile") + " \"" + page + "\"");
     const std::string caption_start = ShippedMessage("RUSSIAN", "mFound") + " " +
@@ -311,14 +305,14 @@ class LanguageWindowTest : public QObject {
     QVERIFY(form->Session().MatchCount > 0);
     const std::string title =
         "<title>" + ToCodePage(ShippedMessage("RUSSIAN", "mNumber666")) + "</title>";
-    QVERIFY(folder_->Read(kResultPageName).find(title) != std::string::npos);
+    QVERIFY(bed_->folder.Read(kResultPageName).find(title) != std::string::npos);
   }
 
   // "Do you speak.." switches a Russian window to English and back: the stored choice,
   // the window, the alphabet preselection, the boxes and the about window follow.
   void doYouSpeakSwitchesEverything() {
     QVERIFY(CopyShippedFiles());
-    QVERIFY(folder_->Write(kSettingsFileName, "[General]\nLanguage=RUSSIAN\n"));
+    QVERIFY(bed_->folder.Write(kSettingsFileName, "[General]\nLanguage=RUSSIAN\n"));
     auto form = std::make_unique<TForm1>();
     TForm2 about;
     form->show();
@@ -352,7 +346,7 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
     QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
     QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("RUSSIAN", "Form2", kAboutWindowKeys));
-    QCOMPARE(boxes_->boxes.size(), size_t{1});  // only the refused phrase's
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});  // only the refused phrase's
   }
 
   // Closing the dialog through its frame at the first start ends the program unseen and
@@ -365,15 +359,15 @@ class LanguageWindowTest : public QObject {
 
     QVERIFY(answer.found);
     QVERIFY(form.TerminateRequested());
-    QVERIFY(!folder_->Exists(kSettingsFileName));
-    QVERIFY(boxes_->boxes.empty());
+    QVERIFY(!bed_->folder.Exists(kSettingsFileName));
+    QVERIFY(bed_->boxes.boxes.empty());
   }
 
   // Cancelling "Do you speak.." after typing another language changes nothing, not even
   // the user's phrase and alphabet, which a refresh would reset.
   void cancelledDoYouSpeakChangesNothing() {
     QVERIFY(CopyShippedFiles());
-    QVERIFY(folder_->Write(kSettingsFileName, "[General]\nSearch=3\nLanguage=ENGLISH\n"));
+    QVERIFY(bed_->folder.Write(kSettingsFileName, "[General]\nSearch=3\nLanguage=ENGLISH\n"));
     TForm1 form;
     auto* speak = form.findChild<QAction*>("Doyouspeak1");
     auto* alphabets = form.findChild<QComboBox*>("ComboBox1");
@@ -382,18 +376,18 @@ class LanguageWindowTest : public QObject {
     form.Edit1->setEditText("WORD");
     alphabets->setCurrentIndex(1);
     const QStringList texts_before = ShownTexts(form, kMainWindowKeys);
-    const std::string settings_before = folder_->Read(kSettingsFileName);
+    const std::string settings_before = bed_->folder.Read(kSettingsFileName);
 
     LanguageDialogAnswer answer(Answer::kEscape, "RUSSIAN");
     speak->trigger();
 
     QVERIFY(answer.found);
     QCOMPARE(InterfaceLanguage(), std::string("ENGLISH"));
-    QCOMPARE(folder_->Read(kSettingsFileName), settings_before);
+    QCOMPARE(bed_->folder.Read(kSettingsFileName), settings_before);
     QCOMPARE(ShownTexts(form, kMainWindowKeys), texts_before);
     QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("ENGLISH"));
     QCOMPARE(alphabets->currentIndex(), 1);
-    QVERIFY(boxes_->boxes.empty());
+    QVERIFY(bed_->boxes.boxes.empty());
   }
 
   // A choice that cannot be stored at the first start: the general error box, and the
@@ -403,16 +397,16 @@ class LanguageWindowTest : public QObject {
     QVERIFY(built_in != ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
     QVERIFY(CopyShippedFiles());
     // A folder in the settings file's place cannot be replaced by a file, even by root.
-    QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(folder_->Path()))));
+    QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(bed_->folder.Path()))));
     LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN");
 
     TForm1 form;
 
     QVERIFY(answer.found);
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    QCOMPARE(boxes_->boxes[0].caption, std::string("Quarvex"));
-    QCOMPARE(boxes_->boxes[0].text, "Unable to write to " + SettingsPath(folder_->Path()));
-    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kError);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Quarvex"));
+    QCOMPARE(bed_->boxes.boxes[0].text, "Unable to write to " + SettingsPath(bed_->folder.Path()));
+    QCOMPARE(bed_->boxes.boxes[0].icon, MessageIcon::kError);
     QCOMPARE(ShownTexts(form, kMainWindowKeys), built_in);
     auto* alphabets = form.findChild<QComboBox*>("ComboBox1");
     QVERIFY(alphabets != nullptr);

@@ -65,28 +65,16 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  std::unique_ptr<RecordingMessageBoxes> boxes_;
-  std::unique_ptr<RecordingUrlOpener> opener_;
+  std::unique_ptr<WindowTestBed> bed_;
 
-  std::unique_ptr<TForm1> ShownWindow() {
-    auto form = std::make_unique<TForm1>();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) return nullptr;
-    return form;
-  }
 
  private slots:
   void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    QVERIFY(folder_->valid());
-    boxes_ = std::make_unique<RecordingMessageBoxes>();
-    opener_ = std::make_unique<RecordingUrlOpener>();
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
   }
   void cleanup() {
-    opener_.reset();
-    boxes_.reset();
-    folder_.reset();
+    bed_.reset();
   }
 
   // The alphabet list after creation: the names of the interface language up to the
@@ -106,13 +94,13 @@ class MainWindowTest : public QObject {
     QFETCH(QString, language);
     QFETCH(QStringList, entries);
     QFETCH(int, selected);
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile("ENGLISH", "English") +
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile("ENGLISH", "English") +
                                         "[RUSSIAN]\nlanguage=Английский\n"
                                         "[french]\nLANGUAGE=Anglais\n"));
-    QVERIFY(folder_->Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
-    QVERIFY(folder_->Write("3.abc", "[ENGLISH]\nlanguage=Greek\n"));
-    QVERIFY(folder_->Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
-    QVERIFY(folder_->UseLanguage(language.toStdString()));
+    QVERIFY(bed_->folder.Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
+    QVERIFY(bed_->folder.Write("3.abc", "[ENGLISH]\nlanguage=Greek\n"));
+    QVERIFY(bed_->folder.Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
+    QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
 
     TForm1 form;
 
@@ -131,10 +119,10 @@ class MainWindowTest : public QObject {
   }
   void helpItemFollowsHelpPage() {
     QFETCH(bool, help_page);
-    if (help_page) QVERIFY(folder_->Write(kHelpPageName, "<html></html>"));
+    if (help_page) QVERIFY(bed_->folder.Write(kHelpPageName, "<html></html>"));
     // A directory of that name is no help page.
-    if (!help_page) QVERIFY(QDir().mkpath(QString::fromStdString(folder_->PathOf(kHelpPageName))));
-    auto form = ShownWindow();
+    if (!help_page) QVERIFY(QDir().mkpath(QString::fromStdString(bed_->folder.PathOf(kHelpPageName))));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     auto* help = form->findChild<QAction*>("Help2");
     QVERIFY(help != nullptr);
@@ -145,11 +133,11 @@ class MainWindowTest : public QObject {
     QTest::keyClick(form.get(), Qt::Key_F1);
 
     if (help_page) {
-      QCOMPARE(opener_->urls.size(), size_t{1});
-      QCOMPARE(opener_->urls[0],
-               QUrl::fromLocalFile(QString::fromStdString(folder_->PathOf(kHelpPageName))));
+      QCOMPARE(bed_->opener.urls.size(), size_t{1});
+      QCOMPARE(bed_->opener.urls[0],
+               QUrl::fromLocalFile(QString::fromStdString(bed_->folder.PathOf(kHelpPageName))));
     } else {
-      QVERIFY(opener_->urls.empty());
+      QVERIFY(bed_->opener.urls.empty());
     }
   }
 
@@ -168,57 +156,57 @@ class MainWindowTest : public QObject {
   void showRestoresStoredDepth() {
     QFETCH(std::string, settings);
     QFETCH(QString, checked);
-    if (!settings.empty()) QVERIFY(folder_->Write(kSettingsFileName, settings));
+    if (!settings.empty()) QVERIFY(bed_->folder.Write(kSettingsFileName, settings));
     TForm1 form;
     QCOMPARE(CheckedDepthItems(form), QStringList{"NormalSearch"});
 
     form.show();
 
     QCOMPARE(CheckedDepthItems(form), QStringList{checked});
-    QVERIFY(boxes_->boxes.empty());
+    QVERIFY(bed_->boxes.boxes.empty());
   }
 
   // A depth is stored the moment it is chosen (also when it is chosen again) and comes
   // back in the next window.
   void chosenDepthIsStoredAtOnceAndRestored() {
     {
-      auto form = ShownWindow();
+      auto form = ShowWindow<TForm1>();
       QVERIFY(form);
       auto* hard = form->findChild<QAction*>("HardSearch");
       auto* quick = form->findChild<QAction*>("BestResults");
       QVERIFY(hard != nullptr && quick != nullptr);
       hard->trigger();
       QCOMPARE(CheckedDepthItems(*form), QStringList{"HardSearch"});
-      QCOMPARE(ReadSearchSetting(folder_->Path()), std::string("3"));
+      QCOMPARE(ReadSearchSetting(bed_->folder.Path()), std::string("3"));
       QCOMPARE(form->CheckedDepth(), SearchDepth::kHard);
       quick->trigger();
-      QCOMPARE(ReadSearchSetting(folder_->Path()), std::string("1"));
-      QVERIFY(QFile::remove(QString::fromStdString(SettingsPath(folder_->Path()))));
+      QCOMPARE(ReadSearchSetting(bed_->folder.Path()), std::string("1"));
+      QVERIFY(QFile::remove(QString::fromStdString(SettingsPath(bed_->folder.Path()))));
       quick->trigger();
       QCOMPARE(CheckedDepthItems(*form), QStringList{"BestResults"});
-      QCOMPARE(ReadSearchSetting(folder_->Path()), std::string("1"));
+      QCOMPARE(ReadSearchSetting(bed_->folder.Path()), std::string("1"));
     }
-    auto next = ShownWindow();
+    auto next = ShowWindow<TForm1>();
     QVERIFY(next);
     QCOMPARE(CheckedDepthItems(*next), QStringList{"BestResults"});
-    QVERIFY(boxes_->boxes.empty());
+    QVERIFY(bed_->boxes.boxes.empty());
   }
 
   // A settings file that cannot be written: the general error box, and the mark moved.
   void failedDepthWriteShowsErrorAndKeepsMark() {
     // A directory in the settings file's place cannot be replaced by a file.
-    QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(folder_->Path()))));
-    auto form = ShownWindow();
+    QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(bed_->folder.Path()))));
+    auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     auto* paranoic = form->findChild<QAction*>("Paranoicsearch1");
     QVERIFY(paranoic != nullptr);
 
     paranoic->trigger();
 
-    QCOMPARE(boxes_->boxes.size(), size_t{1});
-    QCOMPARE(boxes_->boxes[0].caption, std::string("Quarvex"));
-    QCOMPARE(boxes_->boxes[0].text, "Unable to write to " + SettingsPath(folder_->Path()));
-    QCOMPARE(boxes_->boxes[0].icon, MessageIcon::kError);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Quarvex"));
+    QCOMPARE(bed_->boxes.boxes[0].text, "Unable to write to " + SettingsPath(bed_->folder.Path()));
+    QCOMPARE(bed_->boxes.boxes[0].icon, MessageIcon::kError);
     QCOMPARE(CheckedDepthItems(*form), QStringList{"Paranoicsearch1"});
     QCOMPARE(form->CheckedDepth(), SearchDepth::kParanoic);
   }
@@ -226,21 +214,21 @@ class MainWindowTest : public QObject {
   // The exit command in the middle of a count ends the process at once with code 0,
   // and no page is written for that count. Run in a child process of this executable.
   void exitDuringCountEndsAtOnce() {
-    QVERIFY(folder_->Write("1.abc", LatinAlphabetFile()));
-    QVERIFY(folder_->UseLanguage("ENGLISH"));
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {kExitChildArgument, QString::fromStdString(folder_->Path())});
+                {kExitChildArgument, QString::fromStdString(bed_->folder.Path())});
     QVERIFY(child.waitForFinished(120000));
 
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(folder_->Read(kExitMarkerName), std::string("counting"));
-    QVERIFY(!folder_->Exists(kResultPageName));
+    QCOMPARE(bed_->folder.Read(kExitMarkerName), std::string("counting"));
+    QVERIFY(!bed_->folder.Exists(kResultPageName));
   }
 };
 
