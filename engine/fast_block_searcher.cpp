@@ -69,6 +69,37 @@ void AppendAll(SearchSession& session, const Solutions& solutions, std::string_v
   }
 }
 
+// The sums of one table shape under both weightings, MirrorMask already applied to A.
+struct ShapeSums {
+  const FastBlockSearcher::WeightedSums& plain;
+  std::int64_t plain_a;
+  const FastBlockSearcher::WeightedSums& weighted;
+  std::int64_t weighted_a;
+};
+
+// Appends, in the loops' order, the matches of one FirstColumn: for each weighting the one
+// FirstRow that gives 666, when `allowed` (the pass's range and excluded pairs) admits it.
+template <typename Allowed>
+void AppendFirstColumnMatches(SearchSession& session, const ShapeSums& sums,
+                              std::string_view phrase, std::int32_t Columns,
+                              std::int32_t FirstColumn, bool Reversed, std::int32_t MirrorMask,
+                              int Tier, bool ascending, const Allowed& allowed) {
+  const std::int64_t row_step = RowStep(Columns, FirstColumn);
+  Solutions solutions;
+  if (const auto row =
+          SolveFirstRow(sums.plain.W, sums.plain_a, sums.plain.B, FirstColumn, row_step);
+      row && allowed(*row)) {
+    solutions.Add(*row, false);
+  }
+  if (const auto row =
+          SolveFirstRow(sums.weighted.W, sums.weighted_a, sums.weighted.B, FirstColumn, row_step);
+      row && allowed(*row)) {
+    solutions.Add(*row, true);
+  }
+  solutions.Order(ascending);
+  AppendAll(session, solutions, phrase, Columns, FirstColumn, Reversed, MirrorMask, Tier);
+}
+
 // The number of (FirstColumn, FirstRow) pairs in [low, high]^2 with a negative member.
 std::int64_t PairsWithNegative(std::int32_t high, std::int32_t low) {
   if (high < low) return 0;
@@ -144,26 +175,15 @@ void FastBlockSearcher::SearchForwardBlock(SearchSession& session, std::string_v
       const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
       const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
       if (plain.W == 0) continue;  // no letter: every sum is 0
-      const std::int64_t plain_a = MirroredA(plain, MirrorMask);
-      const std::int64_t weighted_a = MirroredA(weighted, MirrorMask);
+      const ShapeSums sums{plain, MirroredA(plain, MirrorMask), weighted,
+                           MirroredA(weighted, MirrorMask)};
       for (std::int32_t FirstColumn = 0; FirstColumn <= high; ++FirstColumn) {
-        const std::int64_t row_step = RowStep(Columns, FirstColumn);
-        const auto allowed = [&](std::optional<std::int64_t> FirstRow) {
-          if (!FirstRow || *FirstRow < 0 || *FirstRow > high) return false;
-          return !(Tier == 2 && FirstColumn <= kBestPassHigh && *FirstRow <= kBestPassHigh);
-        };
-        Solutions solutions;
-        if (const auto row = SolveFirstRow(plain.W, plain_a, plain.B, FirstColumn, row_step);
-            allowed(row)) {
-          solutions.Add(*row, false);
-        }
-        if (const auto row =
-                SolveFirstRow(weighted.W, weighted_a, weighted.B, FirstColumn, row_step);
-            allowed(row)) {
-          solutions.Add(*row, true);
-        }
-        solutions.Order(/*ascending=*/true);
-        AppendAll(session, solutions, phrase, Columns, FirstColumn, Reversed, MirrorMask, Tier);
+        AppendFirstColumnMatches(
+            session, sums, phrase, Columns, FirstColumn, Reversed, MirrorMask, Tier,
+            /*ascending=*/true, [&](std::int64_t FirstRow) {
+              if (FirstRow < 0 || FirstRow > high) return false;
+              return !(Tier == 2 && FirstColumn <= kBestPassHigh && FirstRow <= kBestPassHigh);
+            });
       }
     }
   }
@@ -181,25 +201,14 @@ void FastBlockSearcher::SearchBackwardBlock(SearchSession& session, std::string_
     const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
     const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
     if (plain.W == 0) continue;
-    const std::int64_t plain_a = MirroredA(plain, MirrorMask);
-    const std::int64_t weighted_a = MirroredA(weighted, MirrorMask);
+    const ShapeSums sums{plain, MirroredA(plain, MirrorMask), weighted,
+                         MirroredA(weighted, MirrorMask)};
     for (std::int32_t FirstColumn = high; FirstColumn >= low; --FirstColumn) {
-      const std::int64_t row_step = RowStep(Columns, FirstColumn);
-      const auto allowed = [&](std::optional<std::int64_t> FirstRow) {
-        if (!FirstRow || *FirstRow < low || *FirstRow > high) return false;
-        return FirstColumn < 0 || *FirstRow < 0;
-      };
-      Solutions solutions;
-      if (const auto row = SolveFirstRow(plain.W, plain_a, plain.B, FirstColumn, row_step);
-          allowed(row)) {
-        solutions.Add(*row, false);
-      }
-      if (const auto row = SolveFirstRow(weighted.W, weighted_a, weighted.B, FirstColumn, row_step);
-          allowed(row)) {
-        solutions.Add(*row, true);
-      }
-      solutions.Order(/*ascending=*/false);
-      AppendAll(session, solutions, phrase, Columns, FirstColumn, Reversed, MirrorMask, 3);
+      AppendFirstColumnMatches(session, sums, phrase, Columns, FirstColumn, Reversed, MirrorMask, 3,
+                               /*ascending=*/false, [&](std::int64_t FirstRow) {
+                                 if (FirstRow < low || FirstRow > high) return false;
+                                 return FirstColumn < 0 || FirstRow < 0;
+                               });
     }
   }
 }

@@ -44,9 +44,7 @@ class CountCommandTest : public QObject {
     bed_ = std::make_unique<WindowTestBed>();
     QVERIFY(bed_->folder.valid());
   }
-  void cleanup() {
-    bed_.reset();
-  }
+  void cleanup() { bed_.reset(); }
 
   void countFindsMatchesReportsThemAndOpensThePage() {
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));

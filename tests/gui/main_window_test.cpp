@@ -67,15 +67,12 @@ class MainWindowTest : public QObject {
  private:
   std::unique_ptr<WindowTestBed> bed_;
 
-
  private slots:
   void init() {
     bed_ = std::make_unique<WindowTestBed>();
     QVERIFY(bed_->folder.valid());
   }
-  void cleanup() {
-    bed_.reset();
-  }
+  void cleanup() { bed_.reset(); }
 
   // The alphabet list after creation: the names of the interface language up to the
   // first gap, and the entry named after the language selected, else none.
@@ -95,9 +92,10 @@ class MainWindowTest : public QObject {
     QFETCH(QStringList, entries);
     QFETCH(int, selected);
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile("ENGLISH", "English") +
-                                        "[RUSSIAN]\nlanguage=Английский\n"
-                                        "[french]\nLANGUAGE=Anglais\n"));
-    QVERIFY(bed_->folder.Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
+                                            "[RUSSIAN]\nlanguage=Английский\n"
+                                            "[french]\nLANGUAGE=Anglais\n"));
+    QVERIFY(
+        bed_->folder.Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
     QVERIFY(bed_->folder.Write("3.abc", "[ENGLISH]\nlanguage=Greek\n"));
     QVERIFY(bed_->folder.Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
     QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
@@ -121,7 +119,8 @@ class MainWindowTest : public QObject {
     QFETCH(bool, help_page);
     if (help_page) QVERIFY(bed_->folder.Write(kHelpPageName, "<html></html>"));
     // A directory of that name is no help page.
-    if (!help_page) QVERIFY(QDir().mkpath(QString::fromStdString(bed_->folder.PathOf(kHelpPageName))));
+    if (!help_page)
+      QVERIFY(QDir().mkpath(QString::fromStdString(bed_->folder.PathOf(kHelpPageName))));
     auto form = ShowWindow<TForm1>();
     QVERIFY(form);
     auto* help = form->findChild<QAction*>("Help2");
