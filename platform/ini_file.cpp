@@ -19,7 +19,11 @@ namespace quarvex {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// UTF-32 marks first: the little-endian one starts like UTF-16LE's.
+constexpr std::string_view kUtf32LeBom{"\xFF\xFE\0\0", 4};
+constexpr std::string_view kUtf32BeBom{"\0\0\xFE\xFF", 4};
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 // ---- UTF-8 ----------------------------------------------------------------------------
 
@@ -49,17 +53,26 @@ std::string_view CutCharacters(std::string_view text, std::size_t max_characters
   return text;
 }
 
-std::string Utf16LeToUtf8(std::string_view bytes) {
+// Byte order of a UTF-16 or UTF-32 file, as its byte-order mark tells.
+enum class ByteOrder { kLittle, kBig };
+
+// The code unit of `width` bytes at `i`.
+char32_t UnitAt(std::string_view bytes, std::size_t i, std::size_t width, ByteOrder order) {
+  char32_t unit = 0;
+  for (std::size_t k = 0; k < width; ++k) {
+    const std::size_t index = order == ByteOrder::kLittle ? i + width - 1 - k : i + k;
+    unit = (unit << 8) | static_cast<unsigned char>(bytes[index]);
+  }
+  return unit;
+}
+
+std::string Utf16ToUtf8(std::string_view bytes, ByteOrder order) {
   std::string out;
   out.reserve(bytes.size());
-  auto unit_at = [&](std::size_t i) {
-    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
-                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  };
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const char32_t unit = unit_at(i);
+    const char32_t unit = UnitAt(bytes, i, 2, order);
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-      const char32_t low = unit_at(i + 2);
+      const char32_t low = UnitAt(bytes, i + 2, 2, order);
       if (low >= 0xDC00 && low <= 0xDFFF) {
         AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
         i += 2;
@@ -68,6 +81,17 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
     }
     const bool lone_surrogate = unit >= 0xD800 && unit <= 0xDFFF;
     AppendUtf8(lone_surrogate ? kReplacementCharacter : unit, out);
+  }
+  return out;
+}
+
+std::string Utf32ToUtf8(std::string_view bytes, ByteOrder order) {
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    const char32_t unit = UnitAt(bytes, i, 4, order);
+    const bool valid = unit <= 0x10FFFF && !(unit >= 0xD800 && unit <= 0xDFFF);
+    AppendUtf8(valid ? unit : kReplacementCharacter, out);
   }
   return out;
 }
@@ -82,7 +106,10 @@ struct IniText {
 
 IniText DecodeFileBytes(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) return {SanitizeUtf8(bytes.substr(kUtf8Bom.size())), true};
-  if (bytes.starts_with(kUtf16LeBom)) return {Utf16LeToUtf8(bytes.substr(kUtf16LeBom.size()))};
+  if (bytes.starts_with(kUtf32LeBom)) return {Utf32ToUtf8(bytes.substr(4), ByteOrder::kLittle)};
+  if (bytes.starts_with(kUtf32BeBom)) return {Utf32ToUtf8(bytes.substr(4), ByteOrder::kBig)};
+  if (bytes.starts_with(kUtf16LeBom)) return {Utf16ToUtf8(bytes.substr(2), ByteOrder::kLittle)};
+  if (bytes.starts_with(kUtf16BeBom)) return {Utf16ToUtf8(bytes.substr(2), ByteOrder::kBig)};
   // Files made on Windows are 8-bit; bytes that are not UTF-8 are taken for windows-1251.
   if (IsValidUtf8(bytes)) return {std::string(bytes)};
   return {FromCodePage(bytes)};
@@ -121,7 +148,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 // Offsets of one line of a text: [begin, content_end) is the line without its end,
-// [content_end, end) is the "\n" or "\r\n" (empty on a last line without one).
+// [content_end, end) is its "\r\n", "\n" or a lone "\r" (files from old Macs), empty on
+// a last line without one.
 struct LineSpan {
   std::size_t begin = 0;
   std::size_t content_end = 0;
@@ -131,15 +159,15 @@ struct LineSpan {
 std::vector<LineSpan> SplitLines(std::string_view text) {
   std::vector<LineSpan> lines;
   for (std::size_t begin = 0; begin < text.size();) {
-    const std::size_t newline = text.find('\n', begin);
-    if (newline == std::string_view::npos) {
+    const std::size_t line_break = text.find_first_of("\r\n", begin);
+    if (line_break == std::string_view::npos) {
       lines.push_back({begin, text.size(), text.size()});
       break;
     }
-    const std::size_t content_end =
-        newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
-    lines.push_back({begin, content_end, newline + 1});
-    begin = newline + 1;
+    std::size_t end = line_break + 1;
+    if (text[line_break] == '\r' && end < text.size() && text[end] == '\n') ++end;
+    lines.push_back({begin, line_break, end});
+    begin = end;
   }
   return lines;
 }
@@ -204,10 +232,11 @@ std::string EncodeName(std::string_view name) {
   return text;
 }
 
+// The line end the file already uses, so that added lines match it.
 std::string_view LineEndOf(std::string_view text) {
-  const std::size_t newline = text.find('\n');
-  return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n"
-                                                                                       : "\n";
+  const std::size_t line_break = text.find_first_of("\r\n");
+  if (line_break == std::string_view::npos || text[line_break] == '\n') return "\n";
+  return line_break + 1 < text.size() && text[line_break + 1] == '\n' ? "\r\n" : "\r";
 }
 
 // `text` with `key` in `section` set to the already encoded `value`. Only the value of
@@ -246,7 +275,7 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
     return text.substr(0, span.end) + key_line + std::string(eol) + text.substr(span.end);
   }
   std::string result = text;
-  if (!result.empty() && result.back() != '\n') result += eol;
+  if (!result.empty() && result.back() != '\n' && result.back() != '\r') result += eol;
   const std::vector<LineSpan> lines = SplitLines(result);
   if (!lines.empty()) {
     const LineSpan& last = lines.back();
@@ -338,7 +367,9 @@ IniReader::IniReader(const std::string& path) {
       // A repeated section is ignored, so that the first occurrence wins.
       keys = inserted ? &it->second : nullptr;
     } else if (line.kind == IniLine::Kind::kKey && keys != nullptr) {
-      keys->try_emplace(ToUpperText(line.name), Unquote(line.value));
+      // A NUL ends the value, as it ends the text a C string reader hands back.
+      const std::string_view value = line.value.substr(0, line.value.find('\0'));
+      keys->try_emplace(ToUpperText(line.name), Unquote(Trim(value)));
     }
   }
 }

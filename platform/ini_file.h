@@ -15,7 +15,7 @@ inline constexpr std::size_t kIniValueMaxLength = 2047;
 // destroyed, so that "open, read a few values, release" is one object's lifetime.
 // Section and key names match without regard to letter case (ASCII and Cyrillic).
 // A missing or unreadable file reads as a file without keys. Files are read as
-// UTF-8 (with or without byte-order mark), UTF-16LE with byte-order mark, or
+// UTF-8 (with or without byte-order mark), UTF-16 or UTF-32 with byte-order mark, or
 // windows-1251 when the bytes are not valid UTF-8. Values come back as UTF-8.
 class IniReader {
  public:

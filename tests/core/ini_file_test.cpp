@@ -46,15 +46,28 @@ class IniFileTest : public ::testing::Test {
   std::string path_;
 };
 
-// UTF-16LE with byte-order mark, for characters of the BMP.
-std::string Utf16LeFile(const std::u16string& text) {
-  std::string bytes = "\xFF\xFE";
-  for (const char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
+// `text` as UTF-16 or UTF-32 (`width` 2 or 4 bytes a unit) behind its byte-order mark.
+std::string UnicodeFile(const std::u32string& text, int width, bool little_endian) {
+  std::u32string units = {0xFEFF};
+  for (const char32_t c : text) {
+    if (width == 2 && c > 0xFFFF) {
+      units.push_back(0xD800 + ((c - 0x10000) >> 10));
+      units.push_back(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      units.push_back(c);
+    }
+  }
+  std::string bytes;
+  for (const char32_t unit : units) {
+    for (int k = 0; k < width; ++k) {
+      const int shift = 8 * (little_endian ? k : width - 1 - k);
+      bytes += static_cast<char>((unit >> shift) & 0xFF);
+    }
   }
   return bytes;
 }
+
+std::string Utf16LeFile(const std::u32string& text) { return UnicodeFile(text, 2, true); }
 
 // ---- Reading --------------------------------------------------------------------------
 
@@ -141,7 +154,10 @@ TEST_F(IniFileTest, ReadsEachFileEncoding) {
   const Case cases[] = {
       {"UTF-8", "[Общие]\nИмя=Вася Ёжиков\n"},
       {"UTF-8 with byte-order mark", "\xEF\xBB\xBF[Общие]\nИмя=Вася Ёжиков\n"},
-      {"UTF-16LE with byte-order mark", Utf16LeFile(u"[Общие]\r\nИмя=Вася Ёжиков\r\n")},
+      {"UTF-16LE with byte-order mark", Utf16LeFile(U"[Общие]\r\nИмя=Вася Ёжиков\r\n")},
+      {"UTF-16BE with byte-order mark", UnicodeFile(U"[Общие]\r\nИмя=Вася Ёжиков\r\n", 2, false)},
+      {"UTF-32LE with byte-order mark", UnicodeFile(U"[Общие]\r\nИмя=Вася Ёжиков\r\n", 4, true)},
+      {"UTF-32BE with byte-order mark", UnicodeFile(U"[Общие]\r\nИмя=Вася Ёжиков\r\n", 4, false)},
       {"windows-1251",
        "[\xCE\xE1\xF9\xE8\xE5]\r\n\xC8\xEC\xFF=\xC2\xE0\xF1\xFF \xA8\xE6\xE8\xEA\xEE\xE2\r\n"},
   };
@@ -149,6 +165,69 @@ TEST_F(IniFileTest, ReadsEachFileEncoding) {
     WriteBytes(path_, c.bytes);
     EXPECT_EQ(ReadIniString(path_, "общие", "ИМЯ", "<default>"), "Вася Ёжиков") << c.label;
   }
+}
+
+// Files made by hand or on other systems: whatever they hold, reading never fails and
+// every well-formed line still counts.
+TEST_F(IniFileTest, BrokenFilesReadAsFarAsTheyMakeSense) {
+  std::string garbage;
+  for (unsigned i = 0, x = 12345; i < 4096; ++i) {
+    x = x * 1103515245 + 12345;
+    garbage += static_cast<char>(x >> 16);
+  }
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::string expected;  // Value of [S] K.
+  };
+  const Case cases[] = {
+      {"empty file", "", "<default>"},
+      {"only lines without '='", "just some text\nS K v\n[S]\nK\n", "<default>"},
+      {"binary garbage", garbage, "<default>"},
+      {"garbage before good lines", garbage + "\n[S]\nK=v\n", "v"},
+      {"NUL ends a value", std::string("[S]\nK=ab\0cd\n", 11), "ab"},
+      {"NUL after a section header", std::string("[S]\0\nK=v\n", 9), "v"},
+      {"NUL-only file", std::string(100, '\0'), "<default>"},
+      {"CR-only line ends", "[S]\rA=1\rK=v\rL=w\r", "v"},
+      {"mixed line ends", "[S]\r\nA=1\rK=v\nL=w", "v"},
+      {"duplicate sections and keys", "[S]\nK=1\nK=2\n[S]\nK=3\n", "1"},
+      {"byte-order mark alone", "\xEF\xBB\xBF", "<default>"},
+      {"UTF-16 mark with an odd byte", std::string("\xFF\xFE[\0S\0]\0\n\0K\0=\0v\0\n", 19), "v"},
+      {"lone surrogates in UTF-16",
+       UnicodeFile(U"[S]\nK=a\xD800"
+                   U"b\n",
+                   2, true),
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"UTF-32 beyond Unicode",
+       UnicodeFile(U"[S]\nK=a", 4, true) + std::string("\xFF\xFF\xFF\xFF", 4), "a\xEF\xBF\xBD"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(path_, c.bytes);
+    const IniReader ini(path_);
+    EXPECT_TRUE(ini.loaded()) << c.label;
+    EXPECT_EQ(ini.Read("S", "K", "<default>"), c.expected) << c.label;
+    EXPECT_EQ(ReadBytes(path_), c.bytes) << c.label << ": reading changed the file";
+  }
+}
+
+TEST_F(IniFileTest, PathsThatAreNoFileReadAsDefaults) {
+  std::filesystem::create_directory(dir_ + "/folder.ini");
+  ASSERT_EQ(symlink((dir_ + "/nowhere.ini").c_str(), (dir_ + "/dangling.ini").c_str()), 0);
+  for (const std::string name : {"folder.ini", "dangling.ini", "missing.ini"}) {
+    const IniReader ini(dir_ + "/" + name);
+    EXPECT_FALSE(ini.loaded()) << name;
+    EXPECT_EQ(ini.Read("S", "K", "<default>"), "<default>") << name;
+  }
+}
+
+TEST_F(IniFileTest, HugeFileIsReadWhole) {
+  std::string bytes = "[Filler]\n";
+  const std::string line = "Key=" + std::string(1000, 'x') + "\n";
+  while (bytes.size() < 40u << 20) bytes += line;
+  bytes += "[S]\nK=" + std::string(5000, 'y') + "\n";
+  WriteBytes(path_, bytes);
+  EXPECT_EQ(ReadIniString(path_, "S", "K", ""), std::string(kIniValueMaxLength, 'y'));
 }
 
 // ---- Writing --------------------------------------------------------------------------
@@ -274,7 +353,11 @@ TEST_F(IniFileTest, WriteRewritesOtherEncodingsAsUtf8) {
   const Case cases[] = {
       {"windows-1251", "[\xCE\xE1\xF9\xE8\xE5]\r\n\xC8\xEC\xFF=\xC2\xE0\xF1\xFF\r\n",
        "[Общие]\r\nИмя=Петя\r\n"},
-      {"UTF-16LE", Utf16LeFile(u"[Общие]\r\nИмя=Вася\r\n"), "[Общие]\r\nИмя=Петя\r\n"},
+      {"UTF-16LE", Utf16LeFile(U"[Общие]\r\nИмя=Вася\r\n"), "[Общие]\r\nИмя=Петя\r\n"},
+      {"UTF-16BE", UnicodeFile(U"[Общие]\r\nИмя=Вася\r\n", 2, false), "[Общие]\r\nИмя=Петя\r\n"},
+      {"CR-only line ends are kept", "[Общие]\rИмя=Вася\rДругое=1", "[Общие]\rИмя=Петя\rДругое=1"},
+      {"CR-only file gets a CR-only key line", "[Общие]\rДругое=1\r",
+       "[Общие]\rДругое=1\rимя=Петя\r"},
       {"UTF-8 byte-order mark is kept", "\xEF\xBB\xBF[Общие]\nИмя=Вася\n",
        "\xEF\xBB\xBF[Общие]\nИмя=Петя\n"},
   };
@@ -329,25 +412,35 @@ TEST_F(IniFileTest, WriteToAnUnusablePathFails) {
 }
 
 // A file size limit makes the write into the temporary file fail even for root, after
-// the temporary file was created: the original must stay and the temporary file go.
-TEST_F(IniFileTest, FailedWriteLeavesTheFileAsItWas) {
+// the temporary file was created. Whatever byte the write stops at, the original must
+// stay whole and the temporary file go.
+TEST_F(IniFileTest, WriteStoppedAtAnyByteLeavesTheFileAsItWas) {
   const std::string before = "[S]\r\nK=old\r\n; keep me\r\n";
-  WriteBytes(path_, before);
+  const std::string value(100, 'x');
 
   rlimit saved;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto saved_handler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const Status status = WriteIniString(path_, "S", "K", std::string(1000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
+  std::size_t new_size = 0;
+  for (rlim_t limit = 0;; ++limit) {
+    WriteBytes(path_, before);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Status status = WriteIniString(path_, "S", "K", value);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    if (status.ok()) {
+      new_size = limit;
+      break;
+    }
+    EXPECT_EQ(IniWriteErrorText(status), "Unable to write to " + path_) << limit;
+    EXPECT_EQ(ReadBytes(path_), before) << "stopped after " << limit << " bytes";
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"settings.ini"}) << limit;
+    ASSERT_LT(limit, 1000u);
+  }
   signal(SIGXFSZ, saved_handler);
-
-  EXPECT_EQ(status.code(), Status::Code::kWriteFailed);
-  EXPECT_EQ(IniWriteErrorText(status), "Unable to write to " + path_);
-  EXPECT_EQ(ReadBytes(path_), before);
-  EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"settings.ini"});
+  EXPECT_EQ(new_size, ReadBytes(path_).size()) << "only the complete file succeeds";
+  EXPECT_EQ(ReadIniString(path_, "S", "K", ""), value);
 }
 
 }  // namespace
