@@ -81,7 +81,11 @@ void TForm1::SpeedButton1Click() {
                                                         : CountOutcome::kNotFound;
   ShowMessageBox(
       OutcomeBox(Messages(), outcome, session_.MatchCount, milliseconds, session_.PagePath));
-  if (outcome == CountOutcome::kFound) OpenLocalFile(session_.PagePath);
+  // A page that could not be created is not there to open, or is the page of an
+  // earlier count.
+  if (outcome == CountOutcome::kFound && session_.PageStatus.ok()) {
+    OpenLocalFile(session_.PagePath);
+  }
 }
 
 void TForm1::SpeedButton2Click() { session_.StopRequested = true; }
