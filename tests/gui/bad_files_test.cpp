@@ -1,0 +1,271 @@
+// The window starts over settings, alphabet and language files that it did not write:
+// broken, empty, huge, in other encodings, or no files at all. Whatever they hold, the
+// window comes up, reads what makes sense, falls back to its defaults for the rest, and
+// changes none of them.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QToolButton>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+#include "app/gui/main_window.h"
+#include "gui_test_support.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+// The good files each row spoils one of.
+const std::string kGoodSettings = "[GENERAL]\nLANGUAGE=ENGLISH\nSEARCH=3\n";
+const std::string kGoodAlphabet = LatinAlphabetFile("ENGLISH", "Latin letters");
+const std::string kGoodLanguage = "[Form1]\nForm1=Quarvex in English\n";
+
+// How a row spoils the file.
+enum class Spoil {
+  kGarbage,
+  kEmpty,
+  kHuge,
+  kNoEquals,
+  kDuplicates,
+  kNulBytes,
+  kCrOnly,
+  kMixedLineEnds,
+  kInvalidUtf8,
+  kUtf16BigEndian,
+  kUtf32,
+  kLongValue,
+  kFolder,
+  kDanglingLink,
+};
+
+// Whether the good content is still readable after spoiling it this way.
+bool StillReadable(Spoil spoil) {
+  switch (spoil) {
+    case Spoil::kGarbage:
+    case Spoil::kEmpty:
+    case Spoil::kNoEquals:
+    case Spoil::kFolder:
+    case Spoil::kDanglingLink:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string Garbage() {
+  std::string bytes;
+  for (unsigned i = 0, x = 2024; i < 8192; ++i) {
+    x = x * 1103515245 + 12345;
+    bytes += static_cast<char>(x >> 16);
+  }
+  return bytes;
+}
+
+std::string Replaced(std::string text, char from, const std::string& to) {
+  std::string out;
+  for (const char c : text) out += c == from ? to : std::string(1, c);
+  return out;
+}
+
+// `text` (ASCII) as UTF-16BE or UTF-32LE behind its byte-order mark.
+std::string Wide(const std::string& text, int width, bool little_endian) {
+  std::string bytes = width == 2 ? "\xFE\xFF" : std::string("\xFF\xFE\0\0", 4);
+  for (const char c : text) {
+    std::string unit(static_cast<std::size_t>(width), '\0');
+    unit[little_endian ? 0 : width - 1] = c;
+    bytes += unit;
+  }
+  return bytes;
+}
+
+// The bytes of the spoiled file; empty for the kinds that are no file.
+std::string SpoiledBytes(const std::string& good, Spoil spoil) {
+  switch (spoil) {
+    case Spoil::kGarbage:
+      return Garbage();
+    case Spoil::kEmpty:
+      return "";
+    case Spoil::kHuge: {
+      std::string bytes = good + "\n[Filler]\n";
+      const std::string line = "Key=" + std::string(200, 'f') + "\n";
+      while (bytes.size() < (24u << 20)) bytes += line;
+      return bytes;
+    }
+    case Spoil::kNoEquals:
+      return Replaced(good, '=', " ");
+    case Spoil::kDuplicates:
+      return good + good + Replaced(good, '=', "=other ");
+    case Spoil::kNulBytes:
+      return std::string("\0\0\0\n", 4) + good + std::string("; \0 \n", 5);
+    case Spoil::kCrOnly:
+      return Replaced(good, '\n', "\r");
+    case Spoil::kMixedLineEnds:
+      return Replaced(Replaced(good, '\n', "\r\n"), '[', "\r\n\r[");
+    case Spoil::kInvalidUtf8:
+      return "; \xFF\xFE\x80 not UTF-8\n" + good;
+    case Spoil::kUtf16BigEndian:
+      return Wide(good, 2, false);
+    case Spoil::kUtf32:
+      return Wide(good, 4, true);
+    case Spoil::kLongValue:
+      return good + "LongKey=" + std::string(100000, 'v') + "\n";
+    case Spoil::kFolder:
+    case Spoil::kDanglingLink:
+      return "";
+  }
+  return "";
+}
+
+struct SpoilName {
+  Spoil spoil;
+  const char* name;
+};
+const SpoilName kSpoils[] = {
+    {Spoil::kGarbage, "binary garbage"},
+    {Spoil::kEmpty, "empty"},
+    {Spoil::kHuge, "24 MB"},
+    {Spoil::kNoEquals, "lines without '='"},
+    {Spoil::kDuplicates, "duplicate sections and keys"},
+    {Spoil::kNulBytes, "NUL bytes"},
+    {Spoil::kCrOnly, "CR-only line ends"},
+    {Spoil::kMixedLineEnds, "mixed line ends"},
+    {Spoil::kInvalidUtf8, "invalid UTF-8"},
+    {Spoil::kUtf16BigEndian, "UTF-16BE"},
+    {Spoil::kUtf32, "UTF-32LE"},
+    {Spoil::kLongValue, "value of 100000 characters"},
+    {Spoil::kFolder, "a folder"},
+    {Spoil::kDanglingLink, "a dangling link"},
+};
+
+// Every entry of the folder: its bytes, the target of a link, or a mark for a folder.
+std::map<QString, QByteArray> Snapshot(const std::string& folder) {
+  std::map<QString, QByteArray> entries;
+  const QDir dir(QString::fromStdString(folder));
+  for (const QFileInfo& entry :
+       dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    QByteArray& state = entries[entry.fileName()];
+    if (entry.isSymLink()) {
+      state = "link to " + entry.symLinkTarget().toUtf8();
+    } else if (entry.isDir()) {
+      state = "<folder>";
+    } else {
+      QFile file(entry.filePath());
+      state = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+class BadFilesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowTestBed> bed_;
+
+  // Puts `good` spoiled by `spoil` under `name` in the program folder.
+  bool PlaceSpoiled(const std::string& name, const std::string& good, Spoil spoil) {
+    const QString path = QString::fromStdString(bed_->folder.PathOf(name));
+    if (spoil == Spoil::kFolder) return QDir().mkdir(path);
+    if (spoil == Spoil::kDanglingLink) return QFile::link(path + ".gone", path);
+    return bed_->folder.Write(name, SpoiledBytes(good, spoil));
+  }
+
+  static QString CheckedDepth(TForm1& form) {
+    for (const char* name : {"BestResults", "NormalSearch", "HardSearch", "Paranoicsearch1"}) {
+      auto* item = form.findChild<QAction*>(name);
+      if (item != nullptr && item->isChecked()) return name;
+    }
+    return "none";
+  }
+
+  static QStringList Entries(const QComboBox& box) {
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
+    return entries;
+  }
+
+  // Shows the window over the folder as it is now and checks that it came up and left
+  // every file as it was.
+  std::unique_ptr<TForm1> StartUnchanged() {
+    const auto before = Snapshot(bed_->folder.Path());
+    auto form = ShowWindow<TForm1>();
+    if (!form) return nullptr;
+    if (Snapshot(bed_->folder.Path()) != before) {
+      qWarning("the window changed a file of its folder");
+      return nullptr;
+    }
+    return form;
+  }
+
+  static void AddSpoilRows() {
+    QTest::addColumn<int>("spoil");
+    for (const SpoilName& row : kSpoils) QTest::newRow(row.name) << static_cast<int>(row.spoil);
+  }
+
+ private slots:
+  void init() {
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
+  }
+  void cleanup() { bed_.reset(); }
+
+  // No language file, so nothing is written at start: the settings file is only read.
+  void spoiledSettingsFile_data() { AddSpoilRows(); }
+  void spoiledSettingsFile() {
+    QFETCH(int, spoil);
+    QVERIFY(PlaceSpoiled("Quarvex.ini", kGoodSettings, static_cast<Spoil>(spoil)));
+
+    auto form = StartUnchanged();
+    QVERIFY(form);
+
+    const bool readable = StillReadable(static_cast<Spoil>(spoil));
+    QCOMPARE(CheckedDepth(*form), QString(readable ? "HardSearch" : "NormalSearch"));
+    QVERIFY(bed_->boxes.boxes.empty());
+  }
+
+  void spoiledAlphabetFile_data() { AddSpoilRows(); }
+  void spoiledAlphabetFile() {
+    QFETCH(int, spoil);
+    QVERIFY(bed_->folder.Write("Quarvex.ini", kGoodSettings));
+    QVERIFY(bed_->folder.Write("ENGLISH.lng", kGoodLanguage));
+    QVERIFY(PlaceSpoiled("1.abc", kGoodAlphabet, static_cast<Spoil>(spoil)));
+
+    auto form = StartUnchanged();
+    QVERIFY(form);
+
+    const bool readable = StillReadable(static_cast<Spoil>(spoil));
+    QCOMPARE(Entries(*form->ComboBox1), readable ? QStringList{"Latin letters"} : QStringList{});
+    // A count over what the file gave: the letters, or the alphabet error.
+    form->ComboBox1->setCurrentIndex(readable ? 0 : -1);
+    form->Edit1->setEditText("WORD");
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    const MessageTable defaults;
+    QCOMPARE(bed_->boxes.boxes[0].text == defaults.mUnableToGetAlphabeticalInformation, !readable);
+  }
+
+  void spoiledLanguageFile_data() { AddSpoilRows(); }
+  void spoiledLanguageFile() {
+    QFETCH(int, spoil);
+    QVERIFY(bed_->folder.Write("Quarvex.ini", kGoodSettings));
+    QVERIFY(PlaceSpoiled("ENGLISH.lng", kGoodLanguage, static_cast<Spoil>(spoil)));
+
+    auto form = StartUnchanged();
+    QVERIFY(form);
+
+    const bool readable = StillReadable(static_cast<Spoil>(spoil));
+    QCOMPARE(form->windowTitle(), QString(readable ? "Quarvex in English" : "Quarvex"));
+    QVERIFY(bed_->boxes.boxes.empty());
+  }
+};
+
+QTEST_MAIN(BadFilesTest)
+#include "bad_files_test.moc"
