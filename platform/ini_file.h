@@ -16,7 +16,8 @@ inline constexpr std::size_t kIniValueMaxLength = 2047;
 // Section and key names match without regard to letter case (ASCII and Cyrillic).
 // A missing or unreadable file reads as a file without keys. Files are read as
 // UTF-8 (with or without byte-order mark), UTF-16 or UTF-32 with byte-order mark, or
-// windows-1251 when the bytes are not valid UTF-8. Values come back as UTF-8.
+// windows-1251 when the bytes are not valid UTF-8. Values come back as UTF-8. Lines end
+// in CR LF, LF or a lone CR; a NUL ends the value it stands in.
 class IniReader {
  public:
   explicit IniReader(const std::string& path);

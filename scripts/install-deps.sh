@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmark need,
-# calling apt-get only for those that are missing.
+# Installs the Debian packages the build, the tests and the benchmark need, and any
+# further packages named as arguments (scripts/fuzz.sh adds clang), calling apt-get only
+# for those that are missing.
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,9 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
-  xvfb xauth
+  xvfb xauth xdotool
+  chromium
+  "$@"
 )
 
 missing=()

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test (the window tests on
-# Qt's offscreen platform, so no display is needed). With QUARVEX_SANITIZE=1 the build
-# and the tests run under the address and undefined-behaviour sanitizers instead.
+# Installs what is missing, builds everything and runs every test twice: once as built
+# for use, once built with the address and undefined-behaviour sanitizers. The window
+# tests run on Qt's offscreen platform and the window smoke test on its own Xvfb, so no
+# display is needed. QUARVEX_SANITIZE=0 skips the sanitizer pass, QUARVEX_SANITIZE=only
+# runs just that pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+sanitize=${QUARVEX_SANITIZE:-1}
 
-if [ "${QUARVEX_SANITIZE:-0}" = 1 ]; then
-  export QUARVEX_BUILD_DIR=${QUARVEX_BUILD_DIR:-$root/build-sanitize}
-  bash "$root/scripts/build.sh" -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=OFF
-else
-  export QUARVEX_BUILD_DIR=${QUARVEX_BUILD_DIR:-$root/build}
-  bash "$root/scripts/build.sh"
+# Builds into $1 with the further cmake arguments and runs the whole suite there.
+run_suite() {
+  local build_dir=$1
+  shift
+  echo "== tests in $build_dir"
+  QUARVEX_BUILD_DIR=$build_dir bash "$root/scripts/build.sh" "$@"
+  (cd "$build_dir" && ctest --output-on-failure -j "$(nproc)")
+}
+
+if [ "$sanitize" != only ]; then
+  run_suite "${QUARVEX_BUILD_DIR:-$root/build}"
 fi
-cd "$QUARVEX_BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)"
+if [ "$sanitize" != 0 ]; then
+  run_suite "$root/build-sanitize" -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=OFF
+fi

@@ -83,9 +83,11 @@ TEST_F(CliAppTest, BothEnginesGiveTheSameCountAndPage) {
 
 TEST_F(CliAppTest, NotFoundWritesThePageAndSaysWhere) {
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "12 34"}), kExitNotFound);
-  EXPECT_EQ(out_.str(), "Correspondence was NOT found\n"
-                        "Are you sure you use correct character encoding in the string?\n"
-                        "Result page: " + dir_.path() + "result.html\n");
+  EXPECT_EQ(out_.str(),
+            "Correspondence was NOT found\n"
+            "Are you sure you use correct character encoding in the string?\n"
+            "Result page: " +
+                dir_.path() + "result.html\n");
   EXPECT_FALSE(dir_.Read("result.html").empty());
 }
 
@@ -117,12 +119,54 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
   EXPECT_NE(err.str().find("folder not found"), std::string::npos);
 }
 
+// Phrases at the edges of what the count takes: the page shows each one as the count
+// saw it, in windows-1251, with characters outside it as '?' and markup escaped.
+TEST_F(CliAppTest, PhrasesAtTheLimitsReachThePageAsCounted) {
+  std::string emoji_255;  // 127 characters beyond the BMP, two UTF-16 units each, and one
+  for (int i = 0; i < 127; ++i) emoji_255 += "\xF0\x9F\x98\x80";
+  struct Case {
+    const char* label;
+    std::string phrase;
+    std::string on_page;
+  };
+  const Case cases[] = {
+      {"255 characters", std::string(255, 'w'), std::string(255, 'w')},
+      {"255 UTF-16 units with surrogate pairs", emoji_255 + "a", std::string(127, '?') + "a"},
+      {"outside windows-1251",
+       "a\xE4\xB8\xAD\xCE\xB1"
+       "b",
+       "a??b"},
+      {"Cyrillic", "Слово", "\xD1\xEB\xEE\xE2\xEE"},
+      {"control characters",
+       "a\tb\x01"
+       "c\x7F",
+       "a\tb\x01"
+       "c\x7F"},
+      {"markup", "<b>&\"x'</b>", "&lt;b&gt;&amp;&quot;x'&lt;/b&gt;"},
+  };
+  for (const Case& c : cases) {
+    const int status = Run({"--depth", "quick", "--alphabet", "1", c.phrase});
+    EXPECT_TRUE(status == kExitFound || status == kExitNotFound) << c.label << ": " << err_.str();
+    const std::string page = dir_.Read("result.html");
+    const std::string before = "<b>\"<font color=blue>", after = "</font>\"</b></h2>";
+    const std::size_t start = page.find(before);
+    ASSERT_NE(start, std::string::npos) << c.label;
+    const std::size_t end = page.find(after, start);
+    ASSERT_NE(end, std::string::npos) << c.label;
+    EXPECT_EQ(page.substr(start + before.size(), end - start - before.size()), c.on_page)
+        << c.label;
+  }
+  std::string emoji_256 = emoji_255 + "ab";
+  EXPECT_EQ(Run({"--alphabet", "1", emoji_256}), kExitRefused) << "256 UTF-16 units";
+}
+
 TEST_F(CliAppTest, PageThatCannotBeCreatedEndsWithStatus3) {
   const std::string page = dir_.path() + "missing/result.html";
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "WORD"}),
             kExitPageNotWritten);
   EXPECT_NE(err_.str().find("If such file exists - remove it and try one more time: Unable to "
-                            "create file \"" + page + "\n"),
+                            "create file \"" +
+                            page + "\n"),
             std::string::npos)
       << err_.str();
   EXPECT_NE(out_.str().find("Found 1492"), std::string::npos) << "the outcome is still reported";

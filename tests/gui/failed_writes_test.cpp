@@ -5,6 +5,7 @@
 // Root writes wherever it likes, so when started as root the test first becomes the
 // unprivileged user "nobody"; file permissions then mean what they say.
 #include <grp.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,8 +41,11 @@ constexpr uid_t kNobody = 65534;
 // afterwards (or never was).
 bool LeaveRoot() {
   if (geteuid() != 0) return true;
-  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0 &&
-         geteuid() != 0;
+  if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) return false;
+  // Changing the user makes the process undumpable, which would keep the leak checker of
+  // the sanitizer build from looking at its own threads.
+  prctl(PR_SET_DUMPABLE, 1);
+  return geteuid() != 0;
 }
 
 bool running_as_root = false;

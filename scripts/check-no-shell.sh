@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Keeps outside text away from any shell: the program's sources may not call system,
+# popen, the exec family, posix_spawn, fork or QProcess, and the built executables may
+# not import any of them. Pages and addresses open through the desktop's URL handler.
+# Usage: check-no-shell.sh <source-root> [executable...]
+set -euo pipefail
+root=$1
+shift
+
+status=0
+program_dirs=(app cli engine language platform report)
+pattern='\b(system|popen|fork|vfork|posix_spawnp?|exec(l|le|lp|v|ve|vp|vpe))[[:space:]]*\(|\bQProcess\b|/bin/(ba)?sh|ShellExecute|WinExec'
+for dir in "${program_dirs[@]}"; do
+  if [ ! -d "$root/$dir" ]; then
+    echo "no source folder $root/$dir"
+    status=1
+  fi
+done
+hits=$(cd "$root" && grep -rnsE "$pattern" --include='*.cpp' --include='*.h' "${program_dirs[@]}" || true)
+if [ -n "$hits" ]; then
+  echo "A call that could start a shell or a command line is in the program's sources:"
+  echo "$hits"
+  status=1
+fi
+
+forbidden='^(system|popen|fork|vfork|posix_spawnp?|exec(l|le|lp|v|ve|vp|vpe))(@.*)?$'
+for executable in "$@"; do
+  if [ ! -f "$executable" ]; then
+    echo "no executable at $executable"
+    status=1
+    continue
+  fi
+  imports=$(nm -D --undefined-only "$executable" | awk '{print $NF}')
+  if bad=$(grep -E "$forbidden|QProcess" <<<"$imports"); then
+    echo "$(basename "$executable") imports what can start a command line:"
+    echo "$bad"
+    status=1
+  fi
+done
+
+if [ $status -eq 0 ]; then
+  echo "no shell or command line: sources of ${program_dirs[*]} and $# executable(s) checked"
+fi
+exit $status
