@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils
   chromium
   "$@"
 )
