@@ -401,7 +401,10 @@ Status WriteIniString(const std::string& path, std::string_view section, std::st
   if (read_error == 0 && stat(target.c_str(), &info) == 0) mode = info.st_mode & 07777;
 
   const IniText file = DecodeFileBytes(bytes);
-  std::string content = file.utf8_bom ? std::string(kUtf8Bom) : std::string();
+  // A text that itself starts with U+FEFF (a UTF-16 or UTF-32 file whose mark is doubled)
+  // keeps a mark in front of it, or the next read would take that character for the mark.
+  const bool mark = file.utf8_bom || file.text.starts_with(kUtf8Bom);
+  std::string content = mark ? std::string(kUtf8Bom) : std::string();
   content += SetIniValue(file.text, EncodeName(section), EncodeName(key), EncodeValue(value));
   const int write_error = ReplaceFileContents(target, content, mode);
   if (write_error != 0) return Status::WriteFailed(path, std::strerror(write_error));

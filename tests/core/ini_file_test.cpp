@@ -360,11 +360,16 @@ TEST_F(IniFileTest, WriteRewritesOtherEncodingsAsUtf8) {
        "[Общие]\rДругое=1\rимя=Петя\r"},
       {"UTF-8 byte-order mark is kept", "\xEF\xBB\xBF[Общие]\nИмя=Вася\n",
        "\xEF\xBB\xBF[Общие]\nИмя=Петя\n"},
+      // The second U+FEFF is text, so the first line is no section header; as UTF-8 the
+      // file needs a mark again, or the character would become the mark when read.
+      {"UTF-16LE with a doubled mark", Utf16LeFile(U"\uFEFF[Общие]\r\nИмя=Вася\r\n"),
+       "\xEF\xBB\xBF\xEF\xBB\xBF[Общие]\r\nИмя=Вася\r\n\r\n[общие]\r\nимя=Петя\r\n"},
   };
   for (const Case& c : cases) {
     WriteBytes(path_, c.before);
     ASSERT_TRUE(WriteIniString(path_, "общие", "имя", "Петя").ok()) << c.label;
     EXPECT_EQ(ReadBytes(path_), c.after) << c.label;
+    EXPECT_EQ(ReadIniString(path_, "Общие", "Имя", ""), "Петя") << c.label;
   }
 }
 
