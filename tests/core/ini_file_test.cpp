@@ -69,6 +69,12 @@ std::string UnicodeFile(const std::u32string& text, int width, bool little_endia
 
 std::string Utf16LeFile(const std::u32string& text) { return UnicodeFile(text, 2, true); }
 
+// A string literal's bytes, NULs included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 // ---- Reading --------------------------------------------------------------------------
 
 TEST_F(IniFileTest, NamesMatchWithoutRegardToCase) {
@@ -185,22 +191,22 @@ TEST_F(IniFileTest, BrokenFilesReadAsFarAsTheyMakeSense) {
       {"only lines without '='", "just some text\nS K v\n[S]\nK\n", "<default>"},
       {"binary garbage", garbage, "<default>"},
       {"garbage before good lines", garbage + "\n[S]\nK=v\n", "v"},
-      {"NUL ends a value", std::string("[S]\nK=ab\0cd\n", 11), "ab"},
-      {"NUL after a section header", std::string("[S]\0\nK=v\n", 9), "v"},
+      {"NUL ends a value", Bytes("[S]\nK=ab\0cd\n"), "ab"},
+      {"NUL after a section header", Bytes("[S]\0\nK=v\n"), "v"},
       {"NUL-only file", std::string(100, '\0'), "<default>"},
       {"CR-only line ends", "[S]\rA=1\rK=v\rL=w\r", "v"},
       {"mixed line ends", "[S]\r\nA=1\rK=v\nL=w", "v"},
       {"duplicate sections and keys", "[S]\nK=1\nK=2\n[S]\nK=3\n", "1"},
       {"byte-order mark alone", "\xEF\xBB\xBF", "<default>"},
-      {"UTF-16 mark with an odd byte", std::string("\xFF\xFE[\0S\0]\0\n\0K\0=\0v\0\n", 19), "v"},
+      {"UTF-16 mark with an odd byte", Bytes("\xFF\xFE[\0S\0]\0\n\0K\0=\0v\0\n"), "v"},
       {"lone surrogates in UTF-16",
        UnicodeFile(U"[S]\nK=a\xD800"
                    U"b\n",
                    2, true),
        "a\xEF\xBF\xBD"
        "b"},
-      {"UTF-32 beyond Unicode",
-       UnicodeFile(U"[S]\nK=a", 4, true) + std::string("\xFF\xFF\xFF\xFF", 4), "a\xEF\xBF\xBD"},
+      {"UTF-32 beyond Unicode", UnicodeFile(U"[S]\nK=a", 4, true) + Bytes("\xFF\xFF\xFF\xFF"),
+       "a\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) {
     WriteBytes(path_, c.bytes);
