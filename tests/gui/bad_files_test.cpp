@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <QtTest>
-#include <map>
 #include <memory>
 
 #include "app/gui/main_window.h"
@@ -143,25 +142,6 @@ const SpoilName kSpoils[] = {
     {Spoil::kDanglingLink, "a dangling link"},
 };
 
-// Every entry of the folder: its bytes, the target of a link, or a mark for a folder.
-std::map<QString, QByteArray> Snapshot(const std::string& folder) {
-  std::map<QString, QByteArray> entries;
-  const QDir dir(QString::fromStdString(folder));
-  for (const QFileInfo& entry :
-       dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-    QByteArray& state = entries[entry.fileName()];
-    if (entry.isSymLink()) {
-      state = "link to " + entry.symLinkTarget().toUtf8();
-    } else if (entry.isDir()) {
-      state = "<folder>";
-    } else {
-      QFile file(entry.filePath());
-      state = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
-    }
-  }
-  return entries;
-}
-
 }  // namespace
 
 class BadFilesTest : public QObject {
@@ -195,10 +175,10 @@ class BadFilesTest : public QObject {
   // Shows the window over the folder as it is now and checks that it came up and left
   // every file as it was.
   std::unique_ptr<TForm1> StartUnchanged() {
-    const auto before = Snapshot(bed_->folder.Path());
+    const auto before = SnapshotFolder(bed_->folder.Path());
     auto form = ShowWindow<TForm1>();
     if (!form) return nullptr;
-    if (Snapshot(bed_->folder.Path()) != before) {
+    if (SnapshotFolder(bed_->folder.Path()) != before) {
       qWarning("the window changed a file of its folder");
       return nullptr;
     }

@@ -5,8 +5,8 @@
 // Root writes wherever it likes, so when started as root the test first becomes the
 // unprivileged user "nobody"; file permissions then mean what they say.
 #include <grp.h>
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,18 +107,6 @@ bool HoldsOpen(const std::string& path) {
   return false;
 }
 
-// The folder's entries with their bytes: what a failure must leave as it was.
-std::map<QString, QByteArray> Snapshot(const std::string& folder) {
-  std::map<QString, QByteArray> entries;
-  const QDir dir(QString::fromStdString(folder));
-  for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-    QFile file(entry.filePath());
-    entries[entry.fileName()] =
-        entry.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : "<not a file>";
-  }
-  return entries;
-}
-
 }  // namespace
 
 class FailedWritesTest : public QObject {
@@ -167,7 +155,7 @@ class FailedWritesTest : public QObject {
   void depthChoiceInReadOnlyFolderIsShownAndKeepsTheSettings() {
     auto form = ReadyWindow();
     QVERIFY(form);
-    const auto before = Snapshot(bed_->folder.Path());
+    const auto before = SnapshotFolder(bed_->folder.Path());
     ReadOnly read_only(bed_->folder.Path());
     QVERIFY(read_only.ok());
     auto* hard = form->findChild<QAction*>("HardSearch");
@@ -177,13 +165,13 @@ class FailedWritesTest : public QObject {
 
     ExpectGeneralErrorBox("Unable to write to " + SettingsPath());
     QVERIFY(hard->isChecked());  // The mark moved before the write was tried.
-    QCOMPARE(Snapshot(bed_->folder.Path()), before);
+    QCOMPARE(SnapshotFolder(bed_->folder.Path()), before);
   }
 
   void languageChoiceInReadOnlyFolderIsShownAndKeepsTheSettings() {
     auto form = ReadyWindow();
     QVERIFY(form);
-    const auto before = Snapshot(bed_->folder.Path());
+    const auto before = SnapshotFolder(bed_->folder.Path());
     ReadOnly read_only(bed_->folder.Path());
     QVERIFY(read_only.ok());
     auto* command = form->findChild<QAction*>("Doyouspeak1");
@@ -200,7 +188,7 @@ class FailedWritesTest : public QObject {
 
     QVERIFY(answered);
     ExpectGeneralErrorBox("Unable to write to " + SettingsPath());
-    QCOMPARE(Snapshot(bed_->folder.Path()), before);
+    QCOMPARE(SnapshotFolder(bed_->folder.Path()), before);
   }
 
   // The page cannot be created: its box comes first, then the count's outcome; the page
@@ -226,7 +214,7 @@ class FailedWritesTest : public QObject {
       QVERIFY(QDir().mkdir(QString::fromStdString(page)));
     }
     QVERIFY(!read_only || read_only->ok());
-    const auto before = Snapshot(bed_->folder.Path());
+    const auto before = SnapshotFolder(bed_->folder.Path());
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
 
@@ -237,7 +225,7 @@ class FailedWritesTest : public QObject {
     QVERIFY2(boxes[1].caption.starts_with("Found "), boxes[1].caption.c_str());
     QVERIFY(bed_->opener.urls.empty());
     QVERIFY(IsIdle(*form));
-    QCOMPARE(Snapshot(bed_->folder.Path()), before);
+    QCOMPARE(SnapshotFolder(bed_->folder.Path()), before);
   }
 
   // The page stops growing half-way (a file size limit stands in for a full disk): the

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,26 @@ std::unique_ptr<Window> ShowWindow() {
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
   return window;
+}
+
+// Every entry of `folder`: a file's bytes, a link's target, or a mark for a folder. Two
+// snapshots compare equal when nothing in the folder was created, removed or changed.
+inline std::map<QString, QByteArray> SnapshotFolder(const std::string& folder) {
+  std::map<QString, QByteArray> entries;
+  const QDir dir(QString::fromStdString(folder));
+  for (const QFileInfo& entry :
+       dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    QByteArray& state = entries[entry.fileName()];
+    if (entry.isSymLink()) {
+      state = "link to " + entry.symLinkTarget().toUtf8();
+    } else if (entry.isDir()) {
+      state = "<folder>";
+    } else {
+      QFile file(entry.filePath());
+      state = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
+    }
+  }
+  return entries;
 }
 
 // An alphabet file for `language`, A..Z / a..z, shown as `display_name`.
