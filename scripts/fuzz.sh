@@ -4,8 +4,8 @@
 # prints how many inputs each one ran. Needs clang and libclang-rt-14-dev.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   fuzz each target SECONDS (default 60)
-#   scripts/fuzz.sh --merge [TARGET...]     add the scratch inputs that reach new code
-#                                           to the checked-in corpus in fuzz/corpus
+#   scripts/fuzz.sh --merge [TARGET...]     add to the checked-in corpus in fuzz/corpus
+#                                           the scratch inputs that reach new code
 #
 # Targets: ini_reader_fuzzer data_files_fuzzer search_fuzzer (default: all). The
 # checked-in corpus changes only with --merge; a crash or failed check leaves its input
@@ -52,8 +52,12 @@ for target in "${targets[@]}"; do
   work=$build_dir/fuzz-work/$target
   mkdir -p "$work/corpus"
   if [ $merge = 1 ]; then
-    "$build_dir/bin/$target" -merge=1 $(dictionary_of "$target") "$root/fuzz/corpus/$target" \
-      "$work/corpus" 2>&1 | grep -E '^MERGE-OUTER: [0-9]+ new files' || true
+    # Only new code reached counts, not new hit counts of code already reached, so
+    # the checked-in corpus stays at tens of files.
+    "$build_dir/bin/$target" -set_cover_merge=1 -use_counters=0 "$root/fuzz/corpus/$target" \
+      "$work/corpus" 2>&1 | sed -nE "s/^MERGE-OUTER: ([0-9]+) new files.*/$target: \1 files added/p"
+    echo "$target: $(ls "$root/fuzz/corpus/$target" | wc -l) files," \
+      "$(du -s --apparent-size --block-size=1K "$root/fuzz/corpus/$target" | cut -f1) KB"
     continue
   fi
   # The scratch corpus keeps what earlier runs found and takes in the checked-in one.
