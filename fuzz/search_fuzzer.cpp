@@ -16,58 +16,13 @@
 
 #include "engine/variant_search.h"
 #include "fuzz/fuzz_support.h"
+#include "support/search_comparison.h"
 
 namespace quarvex::fuzz {
 namespace {
 
-// Plays the window: answers the depth marks (the first reading and the later ones may
-// differ), records everything the search shows, and presses stop at a given step.
-class Host final : public SearchHost {
- public:
-  Host(SearchSession& session, SearchDepth first, SearchDepth later, int stop_at_step)
-      : session_(session), first_(first), later_(later), stop_at_step_(stop_at_step) {}
-
-  SearchDepth CheckedDepth() override { return depth_readings_++ == 0 ? first_ : later_; }
-  void SetProgress2Range(int maximum) override { events_.push_back({-1, maximum}); }
-  void ProgressStep(int progress1, int progress2) override {
-    events_.push_back({progress1, progress2});
-    if (++steps_ == stop_at_step_) session_.StopRequested = true;
-  }
-  void ShowMessageBox(const std::string& text, const std::string& caption,
-                      MessageIcon icon) override {
-    boxes_.push_back(text + '\n' + caption + '\n' + std::to_string(static_cast<int>(icon)));
-  }
-
-  std::vector<std::pair<int, int>> events_;
-  std::vector<std::string> boxes_;
-  int depth_readings_ = 0;
-
- private:
-  SearchSession& session_;
-  SearchDepth first_;
-  SearchDepth later_;
-  int stop_at_step_;
-  int steps_ = 0;
-};
-
-struct Case {
-  ShortString upper;
-  ShortString lower;
-  ShortString phrase;
-  SearchDepth first_depth = SearchDepth::kQuick;
-  SearchDepth later_depth = SearchDepth::kQuick;
-  int stop_at_step = 0;  // 0: never stopped
-};
-
-struct Outcome {
-  int result = 0;
-  std::int64_t variants = 0, matches = 0, best = 0, good = 0;
-  bool stopped = false;
-  std::vector<std::pair<int, int>> events;
-  int depth_readings = 0;
-  std::vector<std::string> boxes;
-  std::string page;
-};
+using testing::SearchCase;
+using testing::SearchOutcome;
 
 // Longest alphabets (each) and phrase per depth of the third pass: deeper passes try
 // many more variants per letter.
@@ -89,8 +44,8 @@ Limits LimitsFor(SearchDepth depth) {
   return {0, 0};
 }
 
-Case Decode(std::string_view bytes) {
-  Case c;
+SearchCase Decode(std::string_view bytes) {
+  SearchCase c;
   const auto options = static_cast<unsigned char>(bytes[0]);
   c.first_depth = static_cast<SearchDepth>(1 + (options & 3));
   c.later_depth = static_cast<SearchDepth>(1 + ((options >> 2) & 3));
@@ -113,26 +68,11 @@ Case Decode(std::string_view bytes) {
   return c;
 }
 
-Outcome Run(const Case& c, SearchEngine engine) {
+SearchOutcome Run(const SearchCase& c, SearchEngine engine) {
   static const MessageTable messages;
-  SearchSession session;
-  session.messages = &messages;
-  session.tables.UpperAlphabet = c.upper;
-  session.tables.LowerAlphabet = c.lower;
-  session.PagePath = ScratchDirectory() + "result.html";
-  Host host(session, c.first_depth, c.later_depth, c.stop_at_step);
-  Outcome outcome;
-  outcome.result = SearchVariants(session, host, c.phrase, engine);
-  outcome.variants = session.VariantCount;
-  outcome.matches = session.MatchCount;
-  outcome.best = session.MatchesInBestPass;
-  outcome.good = session.MatchesInGoodPass;
-  outcome.stopped = session.StopRequested;
-  outcome.events = std::move(host.events_);
-  outcome.depth_readings = host.depth_readings_;
-  outcome.boxes = std::move(host.boxes_);
-  Check(session.PageStatus.ok(), "page not written to the scratch folder");
-  outcome.page = ReadFile(session.PagePath);
+  SearchOutcome outcome =
+      testing::RunSearchCase(c, engine, ScratchDirectory() + "result.html", messages);
+  Check(outcome.page_status.ok(), "page not written to the scratch folder");
   return outcome;
 }
 
@@ -143,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quarvex;
   using namespace quarvex::fuzz;
   if (size < 3) return 0;
-  const Case c = Decode(AsText(data, size));
-  const Outcome plain = Run(c, SearchEngine::kPlain);
-  const Outcome fast = Run(c, SearchEngine::kFast);
+  const SearchCase c = Decode(AsText(data, size));
+  const SearchOutcome plain = Run(c, SearchEngine::kPlain);
+  const SearchOutcome fast = Run(c, SearchEngine::kFast);
   Check(fast.result == plain.result, "return values differ");
   Check(fast.result == (plain.matches > 0 && !plain.stopped ? kFoundResult : 0),
         "return value does not follow the matches and the stop");

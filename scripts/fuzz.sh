@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into ./build-fuzz (or $QUARVEX_FUZZ_BUILD_DIR)
 # and runs each for a while, one after another, on a scratch copy of its corpus, then
-# prints how many inputs each one ran. Needs clang and libclang-rt-14-dev.
+# prints how many inputs each one ran. Installs clang and libclang-rt-14-dev when missing.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   fuzz each target SECONDS (default 60)
 #   scripts/fuzz.sh --merge [TARGET...]     add to the checked-in corpus in fuzz/corpus
@@ -33,6 +33,7 @@ for target in "${targets[@]}"; do
   fi
 done
 
+bash "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUARVEX_FUZZ=ON -DQUARVEX_BUILD_GUI=OFF -DQUARVEX_BUILD_TESTS=OFF \
   -DQUARVEX_BUILD_BENCH=OFF >/dev/null

@@ -15,58 +15,14 @@
 #include <vector>
 
 #include "engine/variant_search.h"
+#include "support/search_comparison.h"
 
 namespace quarvex {
 namespace {
 
-// A host that plays the window: it answers the depth marks (the first reading and the
-// later ones may differ), records everything the search shows, and presses stop at a
-// given progress step.
-class RecordingHost final : public SearchHost {
- public:
-  RecordingHost(SearchSession& session, SearchDepth first, SearchDepth later, int stop_at_step)
-      : session_(session), first_(first), later_(later), stop_at_step_(stop_at_step) {}
-
-  SearchDepth CheckedDepth() override { return depth_readings_++ == 0 ? first_ : later_; }
-  void SetProgress2Range(int maximum) override { events_.push_back({-1, maximum}); }
-  void ProgressStep(int progress1, int progress2) override {
-    events_.push_back({progress1, progress2});
-    if (++steps_ == stop_at_step_) session_.StopRequested = true;
-  }
-  void ShowMessageBox(const std::string& text, const std::string&, MessageIcon) override {
-    boxes_.push_back(text);
-  }
-
-  std::vector<std::pair<int, int>> events_;
-  std::vector<std::string> boxes_;
-  int depth_readings_ = 0;
-
- private:
-  SearchSession& session_;
-  SearchDepth first_;
-  SearchDepth later_;
-  int stop_at_step_;
-  int steps_ = 0;
-};
-
-struct SearchCase {
-  ShortString upper;
-  ShortString lower;
-  ShortString phrase;
-  SearchDepth first_depth = SearchDepth::kQuick;
-  SearchDepth later_depth = SearchDepth::kQuick;
-  int stop_at_step = 0;  // 0: never stopped
-};
-
-struct Outcome {
-  int result = 0;
-  std::int64_t variants = 0, matches = 0, best = 0, good = 0;
-  bool stopped = false;
-  std::vector<std::pair<int, int>> events;
-  int depth_readings = 0;
-  std::vector<std::string> boxes;
-  std::string page;
-};
+using testing::RunSearchCase;
+using testing::SearchCase;
+using Outcome = testing::SearchOutcome;
 
 std::string Printable(const ShortString& bytes) {
   std::ostringstream out;
@@ -99,25 +55,7 @@ class FastSearchTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   Outcome Run(const SearchCase& c, SearchEngine engine) {
-    SearchSession session;
-    session.messages = &messages_;
-    session.tables.UpperAlphabet = c.upper;
-    session.tables.LowerAlphabet = c.lower;
-    session.PagePath = (dir_ / "result.html").string();
-    RecordingHost host(session, c.first_depth, c.later_depth, c.stop_at_step);
-    Outcome outcome;
-    outcome.result = SearchVariants(session, host, c.phrase, engine);
-    outcome.variants = session.VariantCount;
-    outcome.matches = session.MatchCount;
-    outcome.best = session.MatchesInBestPass;
-    outcome.good = session.MatchesInGoodPass;
-    outcome.stopped = session.StopRequested;
-    outcome.events = std::move(host.events_);
-    outcome.depth_readings = host.depth_readings_;
-    outcome.boxes = std::move(host.boxes_);
-    std::ifstream page(session.PagePath, std::ios::binary);
-    outcome.page.assign(std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>());
-    return outcome;
+    return RunSearchCase(c, engine, (dir_ / "result.html").string(), messages_);
   }
 
   // Runs both searchers on `c` and compares everything they leave behind. Returns the
@@ -233,7 +171,7 @@ TEST_F(FastSearchTest, SameAsPlainOnGeneratedCases) {
   for (const Family& family : kFamilies) {
     for (int i = 0; i < family.cases; ++i) {
       const std::uint32_t seed = 1000u * static_cast<std::uint32_t>(family.depth) + i;
-      SCOPED_TRACE(testing::Message() << family.label << ", seed " << seed);
+      SCOPED_TRACE(::testing::Message() << family.label << ", seed " << seed);
       CaseGenerator generate(seed);
       SearchCase c;
       generate.Alphabets(c, family.max_alphabet);
@@ -255,7 +193,7 @@ TEST_F(FastSearchTest, SameAsPlainOnGeneratedCases) {
 // has 32 or 33 rows for some Columns, where the row-count rule admits only 1 or 2 masks.
 TEST_F(FastSearchTest, SameAsPlainWithAlphabetsCutAt255) {
   for (const std::uint32_t seed : {7u, 8u}) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SCOPED_TRACE(::testing::Message() << "seed " << seed);
     CaseGenerator generate(seed);
     SearchCase c;
     c.upper = generate.Alphabet(200, 0x80, 128);
@@ -271,7 +209,7 @@ TEST_F(FastSearchTest, SameAsPlainWithAlphabetsCutAt255) {
 TEST_F(FastSearchTest, SameAsPlainWithRowsBeyond32) {
   for (const int length : {33, 60}) {
     for (const std::uint32_t seed : {1u, 2u}) {
-      SCOPED_TRACE(testing::Message() << "length " << length << ", seed " << seed);
+      SCOPED_TRACE(::testing::Message() << "length " << length << ", seed " << seed);
       CaseGenerator generate(seed);
       SearchCase c;
       for (int i = 0; i < length; ++i) {
@@ -297,7 +235,7 @@ TEST_F(FastSearchTest, SameAsPlainWhenStoppedAtPassEdges) {
   c.first_depth = SearchDepth::kQuick;
   c.later_depth = SearchDepth::kNormal;
   for (const int stop_at : {1, 1535, 1536, 3072, 3073, 6144}) {
-    SCOPED_TRACE(testing::Message() << "stop at " << stop_at);
+    SCOPED_TRACE(::testing::Message() << "stop at " << stop_at);
     c.stop_at_step = stop_at;
     const Outcome plain = ExpectSame(c);
     EXPECT_TRUE(plain.stopped);
@@ -327,7 +265,7 @@ TEST_F(FastSearchTest, WordGivesTheKnownFigures) {
   };
   for (const Row& row : {Row{SearchDepth::kQuick, 3'884'584, 265, 1'227, 0},
                          Row{SearchDepth::kNormal, 6'292'384, 265, 1'227, 814}}) {
-    SCOPED_TRACE(testing::Message() << "depth " << static_cast<int>(row.depth));
+    SCOPED_TRACE(::testing::Message() << "depth " << static_cast<int>(row.depth));
     c.first_depth = c.later_depth = row.depth;
     const Outcome fast = Run(c, SearchEngine::kFast);
     EXPECT_EQ(fast.variants, row.variants);

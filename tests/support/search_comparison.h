@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/search_host.h"
+#include "engine/search_session.h"
+#include "engine/variant_search.h"
+#include "language/message_table.h"
+
+namespace quarvex::testing {
+
+// One search to run with each searcher: the alphabets, the phrase, the depth marked at
+// the start and the one read from the second reading on, and the progress step at which
+// stop is pressed (0: never).
+struct SearchCase {
+  ShortString upper;
+  ShortString lower;
+  ShortString phrase;
+  SearchDepth first_depth = SearchDepth::kQuick;
+  SearchDepth later_depth = SearchDepth::kQuick;
+  int stop_at_step = 0;
+};
+
+// Everything a search leaves behind that the two searchers must agree on.
+struct SearchOutcome {
+  int result = 0;
+  std::int64_t variants = 0, matches = 0, best = 0, good = 0;
+  bool stopped = false;
+  // SetProgress2Range calls as {-1, maximum}, progress steps as {progress1, progress2}.
+  std::vector<std::pair<int, int>> events;
+  int depth_readings = 0;
+  // Each box as its text, caption and icon number, one per line.
+  std::vector<std::string> boxes;
+  std::string page;
+  Status page_status;
+};
+
+// Runs `c` with `engine` in a fresh session over `messages`, writing the page to
+// `page_path`, and returns what it left behind (the page as read back from there).
+SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std::string& page_path,
+                            const MessageTable& messages);
+
+}  // namespace quarvex::testing
