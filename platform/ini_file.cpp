@@ -210,11 +210,12 @@ std::string_view Unquote(std::string_view value) {
 // ---- Writing --------------------------------------------------------------------------
 
 // The form of `value` on disk that reads back as `value`. Line breaks cannot live in a
-// one-line value, so each CR and LF becomes a space. Values with blanks at either end or
+// one-line value, so each CR and LF becomes a space; a NUL ends the value. Values with blanks at either end or
 // that are themselves enclosed in matching quotes are wrapped in double quotes, which
 // the reader strips again.
 std::string EncodeValue(std::string_view value) {
-  std::string text = SanitizeUtf8(value);
+  // A NUL ends a value as the reader sees it, so nothing after one is written.
+  std::string text = SanitizeUtf8(value.substr(0, value.find('\0')));
   for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }

@@ -329,11 +329,14 @@ TEST_F(IniFileTest, AwkwardValuesReadBackUnchanged) {
   }
 }
 
-TEST_F(IniFileTest, LineBreaksInValuesBecomeSpaces) {
+TEST_F(IniFileTest, LineBreaksInValuesBecomeSpacesAndNulEndsThem) {
   ASSERT_TRUE(WriteIniString(path_, "S", "Text", "one\ntwo\r\nthree").ok());
   ASSERT_TRUE(WriteIniString(path_, "S", "After", "x").ok());
+  ASSERT_TRUE(WriteIniString(path_, "S", "Nul", Bytes("cut\0here")).ok());
   EXPECT_EQ(ReadIniString(path_, "S", "Text", ""), "one two  three");
   EXPECT_EQ(ReadIniString(path_, "S", "After", ""), "x");
+  EXPECT_EQ(ReadIniString(path_, "S", "Nul", ""), "cut");
+  EXPECT_EQ(ReadBytes(path_).find('\0'), std::string::npos) << "no NUL written into the file";
 }
 
 TEST_F(IniFileTest, InvalidUtf8InValueKeepsTheFileUtf8) {
