@@ -1,8 +1,6 @@
 #include "platform/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
+
 namespace quarvex {
 namespace {
+
+using testing::Bytes;
+using testing::UnicodeFile;
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -46,34 +50,7 @@ class IniFileTest : public ::testing::Test {
   std::string path_;
 };
 
-// `text` as UTF-16 or UTF-32 (`width` 2 or 4 bytes a unit) behind its byte-order mark.
-std::string UnicodeFile(const std::u32string& text, int width, bool little_endian) {
-  std::u32string units = {0xFEFF};
-  for (const char32_t c : text) {
-    if (width == 2 && c > 0xFFFF) {
-      units.push_back(0xD800 + ((c - 0x10000) >> 10));
-      units.push_back(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      units.push_back(c);
-    }
-  }
-  std::string bytes;
-  for (const char32_t unit : units) {
-    for (int k = 0; k < width; ++k) {
-      const int shift = 8 * (little_endian ? k : width - 1 - k);
-      bytes += static_cast<char>((unit >> shift) & 0xFF);
-    }
-  }
-  return bytes;
-}
-
 std::string Utf16LeFile(const std::u32string& text) { return UnicodeFile(text, 2, true); }
-
-// A string literal's bytes, NULs included.
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-  return std::string(literal, N - 1);
-}
 
 // ---- Reading --------------------------------------------------------------------------
 
@@ -176,11 +153,7 @@ TEST_F(IniFileTest, ReadsEachFileEncoding) {
 // Files made by hand or on other systems: whatever they hold, reading never fails and
 // every well-formed line still counts.
 TEST_F(IniFileTest, BrokenFilesReadAsFarAsTheyMakeSense) {
-  std::string garbage;
-  for (unsigned i = 0, x = 12345; i < 4096; ++i) {
-    x = x * 1103515245 + 12345;
-    garbage += static_cast<char>(x >> 16);
-  }
+  const std::string garbage = testing::GarbageBytes(4096, 12345);
   struct Case {
     const char* label;
     std::string bytes;
@@ -432,17 +405,15 @@ TEST_F(IniFileTest, WriteStoppedAtAnyByteLeavesTheFileAsItWas) {
   const std::string before = "[S]\r\nK=old\r\n; keep me\r\n";
   const std::string value(100, 'x');
 
-  rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto saved_handler = signal(SIGXFSZ, SIG_IGN);
   std::size_t new_size = 0;
   for (rlim_t limit = 0;; ++limit) {
     WriteBytes(path_, before);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Status status = WriteIniString(path_, "S", "K", value);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    Status status;
+    {
+      const testing::FileSizeLimit size_limit(limit);
+      ASSERT_TRUE(size_limit.ok());
+      status = WriteIniString(path_, "S", "K", value);
+    }
     if (status.ok()) {
       new_size = limit;
       break;
@@ -452,7 +423,6 @@ TEST_F(IniFileTest, WriteStoppedAtAnyByteLeavesTheFileAsItWas) {
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"settings.ini"}) << limit;
     ASSERT_LT(limit, 1000u);
   }
-  signal(SIGXFSZ, saved_handler);
   EXPECT_EQ(new_size, ReadBytes(path_).size()) << "only the complete file succeeds";
   EXPECT_EQ(ReadIniString(path_, "S", "K", ""), value);
 }

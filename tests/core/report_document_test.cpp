@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -35,8 +32,8 @@ TEST(ReportDocumentTest, PageWithoutMatchHasSevenLinesAndNoThirdLink) {
                       "<small>for string</small><br>\r\n" +
                       "<b>\"<font color=blue>a&lt;b &amp; c</font>\"</b></h2>\r\n" +
                       "<big><i>Searched <b>12</b> correspondence(-s):</i></big><br><br>\r\n" +
-                      "<big>Found <b>0</b> correspondence(-s)::</big><br></center>\r\n" +
-                      "<dir>" + Link("best", "Funny corespondences", 0) +
+                      "<big>Found <b>0</b> correspondence(-s)::</big><br></center>\r\n" + "<dir>" +
+                      Link("best", "Funny corespondences", 0) +
                       Link("good", "Other corespondences", 0) + kWarning + kFooter);
 }
 
@@ -76,15 +73,10 @@ TEST(ReportDocumentTest, CreateFailureAndWriteFailureAreTold) {
             "Unable to create file \"" + dir.path() + "no/such/result.html");
 
   // A file-size limit makes the write fail after the file was created.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old_limit{};
-  getrlimit(RLIMIT_FSIZE, &old_limit);
-  rlimit small = old_limit;
-  small.rlim_cur = 1000;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const Status write = WriteReport(dir.path() + "result.html", messages, "WORD", {},
-                                   std::string(5000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &old_limit);
+  testing::FileSizeLimit limit(1000);
+  const Status write =
+      WriteReport(dir.path() + "result.html", messages, "WORD", {}, std::string(5000, 'x'));
+  limit.Lift();
   EXPECT_EQ(write.code(), Status::Code::kWriteFailed);
   EXPECT_FALSE(write.reason().empty());
 }

@@ -12,6 +12,7 @@
 
 #include "app/gui/main_window.h"
 #include "gui_test_support.h"
+#include "support/file_bytes.h"
 
 using namespace quarvex;
 using namespace quarvex::testing;
@@ -57,37 +58,17 @@ bool StillReadable(Spoil spoil) {
   }
 }
 
-std::string Garbage() {
-  std::string bytes;
-  for (unsigned i = 0, x = 2024; i < 8192; ++i) {
-    x = x * 1103515245 + 12345;
-    bytes += static_cast<char>(x >> 16);
-  }
-  return bytes;
-}
-
 std::string Replaced(std::string text, char from, const std::string& to) {
   std::string out;
   for (const char c : text) out += c == from ? to : std::string(1, c);
   return out;
 }
 
-// `text` (ASCII) as UTF-16BE or UTF-32LE behind its byte-order mark.
-std::string Wide(const std::string& text, int width, bool little_endian) {
-  std::string bytes = width == 2 ? "\xFE\xFF" : std::string("\xFF\xFE\0\0", 4);
-  for (const char c : text) {
-    std::string unit(static_cast<std::size_t>(width), '\0');
-    unit[little_endian ? 0 : width - 1] = c;
-    bytes += unit;
-  }
-  return bytes;
-}
-
 // The bytes of the spoiled file; empty for the kinds that are no file.
 std::string SpoiledBytes(const std::string& good, Spoil spoil) {
   switch (spoil) {
     case Spoil::kGarbage:
-      return Garbage();
+      return GarbageBytes(8192, 2024);
     case Spoil::kEmpty:
       return "";
     case Spoil::kHuge: {
@@ -109,9 +90,9 @@ std::string SpoiledBytes(const std::string& good, Spoil spoil) {
     case Spoil::kInvalidUtf8:
       return "; \xFF\xFE\x80 not UTF-8\n" + good;
     case Spoil::kUtf16BigEndian:
-      return Wide(good, 2, false);
+      return UnicodeFile(std::u32string(good.begin(), good.end()), 2, false);
     case Spoil::kUtf32:
-      return Wide(good, 4, true);
+      return UnicodeFile(std::u32string(good.begin(), good.end()), 4, true);
     case Spoil::kLongValue:
       return good + "LongKey=" + std::string(100000, 'v') + "\n";
     case Spoil::kFolder:
@@ -164,12 +145,6 @@ class BadFilesTest : public QObject {
       if (item != nullptr && item->isChecked()) return name;
     }
     return "none";
-  }
-
-  static QStringList Entries(const QComboBox& box) {
-    QStringList entries;
-    for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
-    return entries;
   }
 
   // Shows the window over the folder as it is now and checks that it came up and left

@@ -23,11 +23,6 @@ class CountCommandTest : public QObject {
   std::unique_ptr<WindowTestBed> bed_;
 
   static void ClickStart(TForm1& form) { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }
-  static bool IsIdle(TForm1& form) {
-    return form.SpeedButton1->isVisible() && form.SpeedButton1->isEnabled() &&
-           !form.SpeedButton2->isVisible() && form.ProgressBar1->value() == 0 &&
-           form.ProgressBar2->value() == 0;
-  }
   static bool IsCounting(TForm1& form) {
     return !form.SpeedButton1->isVisible() && !form.SpeedButton1->isEnabled() &&
            form.SpeedButton2->isVisible();

@@ -5,9 +5,7 @@
 // Root writes wherever it likes, so when started as root the test first becomes the
 // unprivileged user "nobody"; file permissions then mean what they say.
 #include <grp.h>
-#include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +27,7 @@
 #include "gui_test_support.h"
 #include "language/gui/form8.h"
 #include "report/report_document.h"
+#include "support/file_size_limit.h"
 
 using namespace quarvex;
 using namespace quarvex::testing;
@@ -71,33 +70,6 @@ class ReadOnly {
   bool ok_ = false;
 };
 
-// Lowers the largest file this process may write to `bytes` while it lives; a write
-// beyond it fails with EFBIG, as a full disk fails with ENOSPC.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    saved_handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { Lift(); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  void Lift() {
-    if (lifted_) return;
-    lifted_ = true;
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, saved_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t saved_handler_ = SIG_DFL;
-  bool lifted_ = false;
-};
-
 // Whether this process still holds `path` open.
 bool HoldsOpen(const std::string& path) {
   const QString target = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
@@ -115,11 +87,6 @@ class FailedWritesTest : public QObject {
  private:
   std::unique_ptr<WindowTestBed> bed_;
 
-  static bool IsIdle(TForm1& form) {
-    return form.SpeedButton1->isVisible() && form.SpeedButton1->isEnabled() &&
-           !form.SpeedButton2->isVisible() && form.ProgressBar1->value() == 0 &&
-           form.ProgressBar2->value() == 0;
-  }
   std::string SettingsPath() const { return bed_->folder.PathOf("Quarvex.ini"); }
 
   // A window over a folder with one language stored as chosen and the Latin alphabet,
@@ -235,6 +202,7 @@ class FailedWritesTest : public QObject {
     QVERIFY(form);
     const std::string page = bed_->folder.PathOf(kResultPageName);
     FileSizeLimit limit(4096);
+    QVERIFY(limit.ok());
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
 

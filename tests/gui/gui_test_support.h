@@ -3,11 +3,14 @@
 // Fakes and fixtures shared by the window tests: a message-box recorder that answers at
 // once, a recorder of open requests, and a program directory in a temporary folder.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 #include <map>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"
 #include "app/gui/url_opener.h"
 #include "language/interface_language.h"
@@ -144,6 +148,21 @@ inline std::map<QString, QByteArray> SnapshotFolder(const std::string& folder) {
       state = file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>";
     }
   }
+  return entries;
+}
+
+// Whether the main window is idle: the start button shown and enabled, the stop button
+// hidden and both bars empty.
+inline bool IsIdle(const TForm1& form) {
+  return form.SpeedButton1->isVisible() && form.SpeedButton1->isEnabled() &&
+         !form.SpeedButton2->isVisible() && form.ProgressBar1->value() == 0 &&
+         form.ProgressBar2->value() == 0;
+}
+
+// The entries of a combo box's list, in order.
+inline QStringList Entries(const QComboBox& box) {
+  QStringList entries;
+  for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
   return entries;
 }
 

@@ -108,12 +108,6 @@ QStringList ShippedAlphabetNames(const char* language) {
           QString::fromStdString(ShippedValue("2.abc", language, "language"))};
 }
 
-QStringList Entries(const QComboBox& box) {
-  QStringList entries;
-  for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
-  return entries;
-}
-
 // How the language dialog is answered.
 enum class Answer { kOk, kCloseFrame, kEscape };
 
