@@ -103,7 +103,10 @@ display_ready() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 page_open_requested() { [ -s "$work/opened" ]; }
 
 # --- A private X server on the first free display; it writes the number when ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: by default the server resets whenever its last client leaves, and a reset
+# drops every client still connecting, so the program could lose its connection to an
+# xdotool poll that ends at the moment it starts.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_until $kStartDeadline "Xvfb display number" display_ready
 kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
