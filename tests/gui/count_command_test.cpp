@@ -243,12 +243,8 @@ class CountCommandTest : public QObject {
 
     ClickStart(*form);
 
-    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
-    const RecordedBox& box = bed_->boxes.boxes[0];
-    QCOMPARE(box.caption, std::string("Quarvex"));
-    QCOMPARE(box.icon, MessageIcon::kError);
-    QVERIFY2(box.text.find("\"" + page + "\"") != std::string::npos, box.text.c_str());
-    QVERIFY2(box.text.find(std::strerror(ENOSPC)) != std::string::npos, box.text.c_str());
+    ExpectPageWriteErrorBox(bed_->boxes.boxes, page, ENOSPC);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(bed_->opener.urls.empty());
     QVERIFY(IsIdle(*form));
   }

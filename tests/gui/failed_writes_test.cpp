@@ -206,12 +206,8 @@ class FailedWritesTest : public QObject {
 
     QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
 
-    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
-    const RecordedBox& box = bed_->boxes.boxes[0];
-    QCOMPARE(box.caption, std::string("Quarvex"));
-    QCOMPARE(box.icon, MessageIcon::kError);
-    QVERIFY2(box.text.find("\"" + page + "\"") != std::string::npos, box.text.c_str());
-    QVERIFY2(box.text.find(std::strerror(EFBIG)) != std::string::npos, box.text.c_str());
+    ExpectPageWriteErrorBox(bed_->boxes.boxes, page, EFBIG);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(bed_->opener.urls.empty());
     QVERIFY(IsIdle(*form));
     QVERIFY(!HoldsOpen(page));

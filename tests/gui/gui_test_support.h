@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,19 @@ class RecordingMessageBoxes final : public MessageBoxes {
   std::vector<RecordedBox> boxes;
   std::function<void(const RecordedBox&)> on_show;
 };
+
+// Checks that `boxes` hold just the general error box of a page that could not be
+// written: caption "Quarvex", error icon, the page's path in quotes and the system's
+// reason for `error`. A mismatch fails the test; callers check currentTestFailed().
+inline void ExpectPageWriteErrorBox(const std::vector<RecordedBox>& boxes,
+                                    const std::string& page, int error) {
+  QCOMPARE(boxes.size(), size_t{1});
+  const RecordedBox& box = boxes[0];
+  QCOMPARE(box.caption, std::string("Quarvex"));
+  QCOMPARE(box.icon, MessageIcon::kError);
+  QVERIFY2(box.text.find("\"" + page + "\"") != std::string::npos, box.text.c_str());
+  QVERIFY2(box.text.find(std::strerror(error)) != std::string::npos, box.text.c_str());
+}
 
 // Installed while it lives; records every open request instead of opening it.
 class RecordingUrlOpener final : public UrlOpener {
