@@ -15,11 +15,10 @@ ShortString EnglishPhrase255() {
   return text.substr(0, kShortStringMaxLength);
 }
 
-void PrepareEnglishCount(SearchSession& session, const std::string& page_path) {
+void PrepareEnglishCount(SearchSession& session) {
   session.tables.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   session.tables.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
   session.StopRequested = false;
-  session.PagePath = page_path;
 }
 
 const std::string& BenchDirectory() {

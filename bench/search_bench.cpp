@@ -40,7 +40,7 @@ void SearchBenchmark(benchmark::State& state, SearchDepth depth, SearchEngine en
   SearchSession session;
   double seconds = 0;
   for (auto _ : state) {
-    PrepareEnglishCount(session, BenchDirectory() + "/search.html");
+    PrepareEnglishCount(session);
     QuietHost host(depth);
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(SearchVariants(session, host, phrase, engine));

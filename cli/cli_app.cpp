@@ -9,15 +9,13 @@
 #include <optional>
 
 #include "app/core/alphabet_files.h"
-#include "app/core/count_texts.h"
+#include "app/core/count_run.h"
 #include "app/core/settings_file.h"
 #include "cli/cli_host.h"
-#include "engine/variant_search.h"
-#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/program_directory.h"
 #include "report/credit.h"
-#include "report/report_document.h"
+#include "report/page_file.h"
 
 namespace quarvex {
 namespace {
@@ -53,9 +51,12 @@ void PrintBox(std::ostream& stream, const MessageBoxText& box) {
 
 const char* OutcomeName(CountOutcome outcome) {
   switch (outcome) {
-    case CountOutcome::kFound: return "found";
-    case CountOutcome::kStopped: return "stopped";
-    case CountOutcome::kNotFound: break;
+    case CountOutcome::kFound:
+      return "found";
+    case CountOutcome::kStopped:
+      return "stopped";
+    case CountOutcome::kNotFound:
+      break;
   }
   return "not_found";
 }
@@ -85,89 +86,104 @@ SearchDepth SettleDepth(const CliOptions& options, const std::string& directory)
   return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
 }
 
-int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const CliHooks& hooks) {
-  if (options.dir) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(*options.dir, error)) {
-      err << "quarvex-cli: folder not found: " << *options.dir << "\n";
-      return kExitRefused;
-    }
-    SetProgramDirectory(std::filesystem::absolute(*options.dir).string());
+// The program folder of the run: --dir, else the executable's folder.
+bool SettleDirectory(const CliOptions& options, std::string* directory, std::ostream& err) {
+  if (!options.dir) {
+    *directory = ProgramDirectory();
+    return true;
   }
-  const std::string directory = ProgramDirectory();
+  std::error_code error;
+  if (!std::filesystem::is_directory(*options.dir, error)) {
+    err << "quarvex-cli: folder not found: " << *options.dir << "\n";
+    return false;
+  }
+  *directory = std::filesystem::absolute(*options.dir).string();
+  if (!directory->ends_with('/')) *directory += '/';
+  return true;
+}
 
+int ExitStatusOf(const CountReport& report) {
+  if (report.stage != CountStage::kCounted) return kExitRefused;
+  if (!report.page_status.ok()) return kExitPageNotWritten;
+  switch (report.outcome) {
+    case CountOutcome::kFound:
+      return kExitFound;
+    case CountOutcome::kStopped:
+      return kExitStopped;
+    case CountOutcome::kNotFound:
+      break;
+  }
+  return kExitNotFound;
+}
+
+void PrintJson(const CliOptions& options, const CountReport& report, int alphabet_index,
+               SearchDepth depth, std::ostream& out) {
+  const nlohmann::json json = {
+      {"phrase", options.phrase},
+      {"alphabet", alphabet_index + 1},
+      {"depth", DepthName(depth)},
+      {"variants", report.counts.VariantCount},
+      {"matches", report.counts.MatchCount},
+      {"best", report.counts.MatchesInBestPass},
+      {"good", report.counts.MatchesInGoodPass},
+      {"rest", report.counts.RestCount()},
+      {"milliseconds", report.milliseconds},
+      {"page", report.page_path},
+      {"outcome", OutcomeName(report.outcome)},
+  };
+  out << json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+}
+
+int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const CliHooks& hooks) {
+  std::string directory;
+  if (!SettleDirectory(options, &directory, err)) return kExitRefused;
   std::string language;
   if (!SettleLanguage(options, directory, &language, err)) return kExitRefused;
-  MessageTable& messages = Messages();
+  MessageTable messages;
   LoadMessages(messages, directory, language);
   const SearchDepth depth = SettleDepth(options, directory);
+  const int alphabet_index =
+      options.alphabet
+          ? *options.alphabet - 1
+          : PreselectedAlphabetIndex(AlphabetDisplayNames(directory, language), language);
 
-  SearchSession session;
-  ShortString phrase;
-  if (const PhraseCheck check = CheckPhrase(options.phrase, &phrase); check != PhraseCheck::kOk) {
-    PrintBox(err, PhraseCheckBox(messages, check));
-    return kExitRefused;
-  }
-
-  int alphabet_index = -1;
-  if (options.alphabet) {
-    alphabet_index = *options.alphabet - 1;
-  } else {
-    alphabet_index =
-        PreselectedAlphabetIndex(AlphabetDisplayNames(directory, language), language);
-  }
-  LoadAlphabet(session.tables, directory, alphabet_index);
-  if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
-    PrintBox(err, AlphabetErrorBox(messages));
-    return kExitRefused;
-  }
-
-  session.PagePath = options.output ? *options.output : directory + kResultPageName;
+  PageFile page(options.output ? *options.output : directory + kResultPageName);
   const bool show_progress =
       hooks.show_progress >= 0 ? hooks.show_progress == 1 : ::isatty(STDERR_FILENO) == 1;
   InstallStopSignal();
-  CliHost host(session, depth, err, show_progress, hooks.on_step);
-  const std::int64_t start = MillisecondClock();
-  const SearchEngine engine =
-      options.engine == "plain" ? SearchEngine::kPlain : SearchEngine::kFast;
-  const int result = SearchVariants(session, host, phrase, engine);
-  const std::int64_t milliseconds = MillisecondClock() - start;
+  CliHost host(depth, err, show_progress, hooks.on_step);
+  const CountReport report =
+      RunCount({directory, options.phrase, alphabet_index, &messages, &page,
+                options.engine == "plain" ? SearchEngine::kPlain : SearchEngine::kFast},
+               host);
   host.FinishProgress();
 
-  if (session.PageStatus.code() == Status::Code::kWriteFailed) {
-    err << "quarvex-cli: could not write the result page " << session.PageStatus.path() << ": "
-        << session.PageStatus.reason() << "\n";
+  for (const CountBox& box : report.boxes) {
+    switch (box.kind) {
+      case CountBoxKind::kPhraseRefused:
+      case CountBoxKind::kNoAlphabet:
+        PrintBox(err, box.box);
+        break;
+      case CountBoxKind::kCreateFailed:
+        err << box.box.caption << ": " << box.box.text << "\n";
+        break;
+      case CountBoxKind::kWriteFailed:
+        err << "quarvex-cli: could not write the result page " << report.page_status.path() << ": "
+            << report.page_status.reason() << "\n";
+        break;
+      case CountBoxKind::kOutcome:
+        if (options.json) {
+          PrintJson(options, report, alphabet_index, depth, out);
+        } else {
+          PrintBox(out, box.box);
+          if (report.outcome != CountOutcome::kFound) {
+            out << "Result page: " << report.page_path << "\n";
+          }
+        }
+        break;
+    }
   }
-  const CountOutcome outcome = result == kFoundResult ? CountOutcome::kFound
-                               : session.StopRequested ? CountOutcome::kStopped
-                                                       : CountOutcome::kNotFound;
-  if (options.json) {
-    const nlohmann::json report = {
-        {"phrase", options.phrase},
-        {"alphabet", alphabet_index + 1},
-        {"depth", DepthName(depth)},
-        {"variants", session.VariantCount},
-        {"matches", session.MatchCount},
-        {"best", session.MatchesInBestPass},
-        {"good", session.MatchesInGoodPass},
-        {"rest", session.Counts().RestCount()},
-        {"milliseconds", milliseconds},
-        {"page", session.PagePath},
-        {"outcome", OutcomeName(outcome)},
-    };
-    out << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-  } else {
-    PrintBox(out, OutcomeBox(messages, outcome, session.MatchCount, milliseconds, session.PagePath));
-    if (outcome != CountOutcome::kFound) out << "Result page: " << session.PagePath << "\n";
-  }
-
-  if (!session.PageStatus.ok()) return kExitPageNotWritten;
-  switch (outcome) {
-    case CountOutcome::kFound: return kExitFound;
-    case CountOutcome::kStopped: return kExitStopped;
-    case CountOutcome::kNotFound: break;
-  }
-  return kExitNotFound;
+  return ExitStatusOf(report);
 }
 
 }  // namespace
@@ -202,7 +218,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << app.version() << "\n";
     return 0;
   } catch (const CLI::ParseError& error) {
-    err << "quarvex-cli: " << error.what() << "\n" << "Run with --help for more information.\n";
+    err << "quarvex-cli: " << error.what() << "\n"
+        << "Run with --help for more information.\n";
     return kExitRefused;
   }
   return Count(options, out, err, hooks);

@@ -21,34 +21,27 @@ void InstallStopSignal() {
 
 bool StopSignalRaised() { return g_stop_signal != 0; }
 
-CliHost::CliHost(SearchSession& session, SearchDepth depth, std::ostream& err, bool show_progress,
+CliHost::CliHost(SearchDepth depth, std::ostream& err, bool show_progress,
                  std::function<void(int step)> on_step)
-    : session_(session),
-      depth_(depth),
-      err_(err),
-      show_progress_(show_progress),
-      on_step_(std::move(on_step)) {}
+    : depth_(depth), err_(err), show_progress_(show_progress), on_step_(std::move(on_step)) {}
 
 void CliHost::SetProgress2Range(int maximum) { maximum_ = maximum; }
 
-void CliHost::ProgressStep(int, int progress2) {
+bool CliHost::ProgressStep(int, int progress2) {
   if (on_step_) on_step_(progress2);
+  if (show_progress_ && maximum_ > 0) {
+    const int percent = static_cast<int>(100LL * progress2 / maximum_);
+    if (percent != shown_percent_) {
+      shown_percent_ = percent;
+      err_ << "\rCounting... " << percent << "%" << std::flush;
+    }
+  }
   // The pump of the command line: a Ctrl+C since the last step is the stop button.
-  if (StopSignalRaised()) session_.StopRequested = true;
-  if (!show_progress_ || maximum_ <= 0) return;
-  const int percent = static_cast<int>(100LL * progress2 / maximum_);
-  if (percent == shown_percent_) return;
-  shown_percent_ = percent;
-  err_ << "\rCounting... " << percent << "%" << std::flush;
+  return StopSignalRaised();
 }
 
 void CliHost::FinishProgress() {
   if (show_progress_ && shown_percent_ >= 0) err_ << "\r\033[K" << std::flush;
-}
-
-void CliHost::ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon) {
-  FinishProgress();
-  err_ << caption << ": " << text << "\n";
 }
 
 }  // namespace quarvex

@@ -4,31 +4,27 @@
 #include <functional>
 #include <ostream>
 
-#include "engine/search_host.h"
-#include "engine/search_session.h"
+#include "app/core/count_run.h"
 
 namespace quarvex {
 
 // The search host of the command line: a fixed depth, a progress line on a terminal, and
 // Ctrl+C (through StopSignalRaised) as the stop button.
-class CliHost final : public SearchHost {
+class CliHost final : public CountHost {
  public:
-  // `err` receives message boxes and, when `show_progress`, the progress line.
-  // `on_step` (may be empty) runs at every progress step, after the stop flag was polled.
-  CliHost(SearchSession& session, SearchDepth depth, std::ostream& err, bool show_progress,
+  // `err` receives the progress line when `show_progress`. `on_step` (may be empty) runs
+  // at every progress step, before the stop flag is polled.
+  CliHost(SearchDepth depth, std::ostream& err, bool show_progress,
           std::function<void(int step)> on_step);
 
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override;
-  void ProgressStep(int progress1, int progress2) override;
-  void ShowMessageBox(const std::string& text, const std::string& caption,
-                      MessageIcon icon) override;
+  bool ProgressStep(int progress1, int progress2) override;
 
   // Ends the progress line, if one was drawn.
   void FinishProgress();
 
  private:
-  SearchSession& session_;
   SearchDepth depth_;
   std::ostream& err_;
   bool show_progress_;

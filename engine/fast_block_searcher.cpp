@@ -4,48 +4,67 @@
 #include <optional>
 #include <utility>
 
-#include "engine/letter_values.h"
-#include "report/match_section.h"
+#include "letters/letter_values.h"
 
 namespace quarvex {
 namespace {
 
 constexpr std::int64_t kTarget = 666;
 
-// The FirstRow at which the sum FirstColumn*W + A + row_step*(FirstRow*W + B) is 666,
-// when there is an integral one. Without letters (W == 0) the sum is 0 and never 666.
+using Solution = FastBlockSearcher::Solution;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
+
+// An interval of FirstColumn under one RowStep.
+struct ColumnRange {
+  std::int64_t low;
+  std::int64_t high;
+};
+
+// Appends every (FirstColumn, FirstRow) of [col_low, col_high] x [row_low, row_high] at
+// which FirstColumn*W + A + RowStep*(FirstRow*W + B) is 666. For a fixed RowStep that is
+// W*(FirstColumn + RowStep*FirstRow) = 666 - A - RowStep*B: one division tells whether
+// any pair solves it, and the pairs lie on a line that is walked without searching.
+// RowStep is 10 exactly for FirstColumn in [-9, 9 - Columns], 100 elsewhere.
 // 64-bit throughout: with at most 255 letters of value below 40,000 and weights up to
 // 255 no term comes near the 64-bit range, so this equals the 32-bit sum of the variant
 // test, which stays below 2^31 for every variant the passes try.
-std::optional<std::int64_t> SolveFirstRow(std::int64_t W, std::int64_t A, std::int64_t B,
-                                          std::int64_t FirstColumn, std::int64_t row_step) {
-  if (W == 0) return std::nullopt;
-  const std::int64_t rest = kTarget - FirstColumn * W - A - row_step * B;
-  const std::int64_t divisor = row_step * W;
-  if (rest % divisor != 0) return std::nullopt;
-  return rest / divisor;
-}
-
-// A found FirstRow with its weighting.
-struct Solution {
-  std::int64_t FirstRow;
-  bool Weighted;
-};
-
-// Up to two solutions for one FirstColumn, one per weighting.
-struct Solutions {
-  Solution items[2];
-  int count = 0;
-  void Add(std::int64_t FirstRow, bool Weighted) { items[count++] = {FirstRow, Weighted}; }
-  // The loops run FirstRow outside Weighted, so solutions go by FirstRow in the loop's
-  // direction and, at the same FirstRow, the unweighted one first (it was added first).
-  void Order(bool ascending) {
-    if (count != 2) return;
-    const bool swap =
-        ascending ? items[1].FirstRow < items[0].FirstRow : items[1].FirstRow > items[0].FirstRow;
-    if (swap) std::swap(items[0], items[1]);
+void SolveShape(std::int64_t W, std::int64_t A, std::int64_t B, std::int32_t Columns, bool Weighted,
+                std::int64_t col_low, std::int64_t col_high, std::int64_t row_low,
+                std::int64_t row_high, std::vector<Solution>& out) {
+  if (W == 0) return;  // no letter: every sum is 0
+  const std::int64_t ten_low = -9;
+  const std::int64_t ten_high = 9 - std::int64_t{Columns};
+  for (const std::int64_t row_step : {10, 100}) {
+    const std::int64_t rest = kTarget - A - row_step * B;
+    if (rest % W != 0) continue;
+    const std::int64_t line = rest / W;  // FirstColumn + row_step * FirstRow
+    ColumnRange ranges[2];
+    int count = 0;
+    if (row_step == 10) {
+      ranges[count++] = {std::max(col_low, ten_low), std::min(col_high, ten_high)};
+    } else if (ten_high < ten_low) {
+      ranges[count++] = {col_low, col_high};
+    } else {
+      ranges[count++] = {col_low, std::min(col_high, ten_low - 1)};
+      ranges[count++] = {std::max(col_low, ten_high + 1), col_high};
+    }
+    for (int i = 0; i < count; ++i) {
+      const auto [low, high] = ranges[i];
+      if (low > high) continue;
+      const std::int64_t first = std::max(row_low, CeilDiv(line - high, row_step));
+      const std::int64_t last = std::min(row_high, FloorDiv(line - low, row_step));
+      for (std::int64_t FirstRow = first; FirstRow <= last; ++FirstRow) {
+        out.push_back({static_cast<std::int32_t>(line - row_step * FirstRow),
+                       static_cast<std::int32_t>(FirstRow), Weighted});
+      }
+    }
   }
-};
+}
 
 // A after the rows of the set MirrorMask bits are numbered right to left.
 std::int64_t MirroredA(const FastBlockSearcher::WeightedSums& sums, std::int32_t MirrorMask) {
@@ -56,48 +75,30 @@ std::int64_t MirroredA(const FastBlockSearcher::WeightedSums& sums, std::int32_t
   return A;
 }
 
-void AppendAll(SearchSession& session, const Solutions& solutions, std::string_view phrase,
-               std::int32_t Columns, std::int32_t FirstColumn, bool Reversed,
-               std::int32_t MirrorMask, int Tier) {
-  for (int i = 0; i < solutions.count; ++i) {
-    const Solution& found = solutions.items[i];
-    // MatchCount still holds the number of earlier matches while the section is written.
-    AppendMatchSection(session.report, session.tables, *session.messages, session.MatchCount,
-                       Columns, FirstColumn, static_cast<std::int32_t>(found.FirstRow), Reversed,
-                       MirrorMask, phrase, found.Weighted, Tier);
+// Counts the solutions the pass admits and hands them on in the plain loops' order:
+// FirstColumn, then FirstRow (both ascending, or both descending), then the unweighted
+// variant before the weighted one.
+template <typename Allowed>
+void AppendSolutions(SearchSession& session, std::vector<Solution>& solutions,
+                     std::string_view phrase, std::int32_t Columns, bool Reversed,
+                     std::int32_t MirrorMask, int Tier, bool ascending, const Allowed& allowed) {
+  std::erase_if(solutions, [&](const Solution& s) { return !allowed(s.FirstColumn, s.FirstRow); });
+  std::sort(solutions.begin(), solutions.end(), [ascending](const Solution& a, const Solution& b) {
+    if (a.FirstColumn != b.FirstColumn) {
+      return ascending ? a.FirstColumn < b.FirstColumn : a.FirstColumn > b.FirstColumn;
+    }
+    if (a.FirstRow != b.FirstRow)
+      return ascending ? a.FirstRow < b.FirstRow : a.FirstRow > b.FirstRow;
+    return !a.Weighted && b.Weighted;
+  });
+  for (const Solution& found : solutions) {
+    if (session.matches != nullptr) {
+      session.matches->OnMatch(session.tables, phrase,
+                               {Columns, found.FirstColumn, found.FirstRow, Reversed, MirrorMask,
+                                found.Weighted, Tier, session.MatchCount});
+    }
     ++session.MatchCount;
   }
-}
-
-// The sums of one table shape under both weightings, MirrorMask already applied to A.
-struct ShapeSums {
-  const FastBlockSearcher::WeightedSums& plain;
-  std::int64_t plain_a;
-  const FastBlockSearcher::WeightedSums& weighted;
-  std::int64_t weighted_a;
-};
-
-// Appends, in the loops' order, the matches of one FirstColumn: for each weighting the one
-// FirstRow that gives 666, when `allowed` (the pass's range and excluded pairs) admits it.
-template <typename Allowed>
-void AppendFirstColumnMatches(SearchSession& session, const ShapeSums& sums,
-                              std::string_view phrase, std::int32_t Columns,
-                              std::int32_t FirstColumn, bool Reversed, std::int32_t MirrorMask,
-                              int Tier, bool ascending, const Allowed& allowed) {
-  const std::int64_t row_step = RowStep(Columns, FirstColumn);
-  Solutions solutions;
-  if (const auto row =
-          SolveFirstRow(sums.plain.W, sums.plain_a, sums.plain.B, FirstColumn, row_step);
-      row && allowed(*row)) {
-    solutions.Add(*row, false);
-  }
-  if (const auto row =
-          SolveFirstRow(sums.weighted.W, sums.weighted_a, sums.weighted.B, FirstColumn, row_step);
-      row && allowed(*row)) {
-    solutions.Add(*row, true);
-  }
-  solutions.Order(ascending);
-  AppendAll(session, solutions, phrase, Columns, FirstColumn, Reversed, MirrorMask, Tier);
 }
 
 // The number of (FirstColumn, FirstRow) pairs in [low, high]^2 with a negative member.
@@ -174,17 +175,16 @@ void FastBlockSearcher::SearchForwardBlock(SearchSession& session, std::string_v
       session.VariantCount += tests_per_shape;
       const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
       const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
-      if (plain.W == 0) continue;  // no letter: every sum is 0
-      const ShapeSums sums{plain, MirroredA(plain, MirrorMask), weighted,
-                           MirroredA(weighted, MirrorMask)};
-      for (std::int32_t FirstColumn = 0; FirstColumn <= high; ++FirstColumn) {
-        AppendFirstColumnMatches(
-            session, sums, phrase, Columns, FirstColumn, Reversed, MirrorMask, Tier,
-            /*ascending=*/true, [&](std::int64_t FirstRow) {
-              if (FirstRow < 0 || FirstRow > high) return false;
-              return !(Tier == 2 && FirstColumn <= kBestPassHigh && FirstRow <= kBestPassHigh);
-            });
-      }
+      solutions_.clear();
+      SolveShape(plain.W, MirroredA(plain, MirrorMask), plain.B, Columns, false, 0, high, 0, high,
+                 solutions_);
+      SolveShape(weighted.W, MirroredA(weighted, MirrorMask), weighted.B, Columns, true, 0, high, 0,
+                 high, solutions_);
+      AppendSolutions(
+          session, solutions_, phrase, Columns, Reversed, MirrorMask, Tier,
+          /*ascending=*/true, [Tier](std::int32_t FirstColumn, std::int32_t FirstRow) {
+            return !(Tier == 2 && FirstColumn <= kBestPassHigh && FirstRow <= kBestPassHigh);
+          });
     }
   }
 }
@@ -200,16 +200,15 @@ void FastBlockSearcher::SearchBackwardBlock(SearchSession& session, std::string_
     session.VariantCount += tests_per_shape;
     const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
     const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
-    if (plain.W == 0) continue;
-    const ShapeSums sums{plain, MirroredA(plain, MirrorMask), weighted,
-                         MirroredA(weighted, MirrorMask)};
-    for (std::int32_t FirstColumn = high; FirstColumn >= low; --FirstColumn) {
-      AppendFirstColumnMatches(session, sums, phrase, Columns, FirstColumn, Reversed, MirrorMask, 3,
-                               /*ascending=*/false, [&](std::int64_t FirstRow) {
-                                 if (FirstRow < low || FirstRow > high) return false;
-                                 return FirstColumn < 0 || FirstRow < 0;
-                               });
-    }
+    solutions_.clear();
+    SolveShape(plain.W, MirroredA(plain, MirrorMask), plain.B, Columns, false, low, high, low, high,
+               solutions_);
+    SolveShape(weighted.W, MirroredA(weighted, MirrorMask), weighted.B, Columns, true, low, high,
+               low, high, solutions_);
+    AppendSolutions(session, solutions_, phrase, Columns, Reversed, MirrorMask, 3,
+                    /*ascending=*/false, [](std::int32_t FirstColumn, std::int32_t FirstRow) {
+                      return FirstColumn < 0 || FirstRow < 0;
+                    });
   }
 }
 

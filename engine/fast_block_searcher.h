@@ -12,8 +12,9 @@ namespace quarvex {
 // string variant and one table shape (MirrorMask, Columns, Reversed) each letter's column
 // and row are fixed, so the phrase's sum is FirstColumn*W + A + RowStep*(FirstRow*W + B)
 // with W, A, B sums over the phrase's letters; for each FirstColumn at most one FirstRow
-// gives 666. It counts the variants the plain searcher would test, arithmetically, and
-// appends the matches in the plain searcher's order, so counters and report are the same.
+// gives 666, and one division per RowStep finds them all. It counts the variants the
+// plain searcher would test, arithmetically, and hands on the matches in the plain
+// searcher's order, so counters and report are the same.
 class FastBlockSearcher final : public BlockSearcher {
  public:
   // Sums the phrase's letters per table shape (Columns, Reversed) for both weightings.
@@ -37,6 +38,13 @@ class FastBlockSearcher final : public BlockSearcher {
     std::array<std::int64_t, kMaskBits> mirror{};
   };
 
+  // A variant of one table shape at which the phrase sums to 666.
+  struct Solution {
+    std::int32_t FirstColumn;
+    std::int32_t FirstRow;
+    bool Weighted;
+  };
+
  private:
   // Index of the shape (Columns, Reversed) in shapes_; two weightings follow each other.
   static std::size_t ShapeIndex(std::int32_t Columns, bool Reversed, bool Weighted) {
@@ -46,6 +54,8 @@ class FastBlockSearcher final : public BlockSearcher {
 
   std::int32_t n_ = 0;
   std::vector<WeightedSums> shapes_;
+  // Scratch space for the matches of one table shape.
+  std::vector<Solution> solutions_;
 };
 
 }  // namespace quarvex

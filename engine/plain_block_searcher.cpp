@@ -1,6 +1,6 @@
 #include "engine/plain_block_searcher.h"
 
-#include "engine/variant_test.h"
+#include "engine/sum_check.h"
 
 namespace quarvex {
 namespace {

@@ -10,9 +10,8 @@ class PlainBlockSearcher final : public BlockSearcher {
   void BeginStringVariant(SearchSession& session, std::string_view phrase) override;
   void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
                           std::int32_t MirrorMask) override;
-  void SearchBackwardBlock(SearchSession& session, std::string_view phrase,
-                           std::int32_t MirrorMask, bool Reversed, std::int32_t high,
-                           std::int32_t low) override;
+  void SearchBackwardBlock(SearchSession& session, std::string_view phrase, std::int32_t MirrorMask,
+                           bool Reversed, std::int32_t high, std::int32_t low) override;
 };
 
 }  // namespace quarvex

@@ -1,37 +1,37 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "engine/letter_tables.h"
-#include "language/message_table.h"
-#include "platform/status.h"
-#include "report/match_section.h"
-#include "report/report_document.h"
+#include "engine/match_sink.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 
+// The figures a search leaves behind.
+struct SearchCounts {
+  std::int64_t VariantCount = 0;
+  std::int64_t MatchCount = 0;
+  std::int64_t MatchesInBestPass = 0;
+  std::int64_t MatchesInGoodPass = 0;
+  // Matches of the third pass: the rest of MatchCount.
+  std::int64_t RestCount() const { return MatchCount - MatchesInBestPass - MatchesInGoodPass; }
+};
+
 // The state one search works on and leaves behind: the alphabet tables, the counters,
-// the report and the stop flag. The caller loads UpperAlphabet and LowerAlphabet, clears
-// StopRequested and names the page before each search; the search resets the rest.
+// the stop flag and where matches go. The caller loads UpperAlphabet and LowerAlphabet
+// and clears StopRequested before each search; the search resets the counters.
 struct SearchSession {
   LetterTables tables;
-  ReportState report;
   std::int64_t MatchCount = 0;
   std::int64_t MatchesInBestPass = 0;
   std::int64_t MatchesInGoodPass = 0;
   std::int64_t VariantCount = 0;
-  // Set by the stop command (during a progress step); read by the search.
+  // Set when the host reports a stop at a progress step; read by the searchers.
   bool StopRequested = false;
-  // The texts of the page; the program's table unless a test hands in its own.
-  const MessageTable* messages = &Messages();
-  // Where the result page is written.
-  std::string PagePath;
-  // How writing the page ended: ok, CreateFailed (already shown to the user through the
-  // host's message box) or WriteFailed (for the caller to report).
-  Status PageStatus;
+  // Receives every match in the order found; null counts matches only. Not owned.
+  MatchSink* matches = nullptr;
 
-  ReportCounts Counts() const {
+  SearchCounts Counts() const {
     return {VariantCount, MatchCount, MatchesInBestPass, MatchesInGoodPass};
   }
 };

@@ -29,7 +29,8 @@ ShortString TitleCased(const LetterTables& tables, const ShortString& phrase) {
   return result;
 }
 
-ShortString Mapped(const ShortString& phrase, unsigned char (*map)(const LetterTables&, unsigned char),
+ShortString Mapped(const ShortString& phrase,
+                   unsigned char (*map)(const LetterTables&, unsigned char),
                    const LetterTables& tables) {
   ShortString result = phrase;
   for (char& c : result) c = static_cast<char>(map(tables, static_cast<unsigned char>(c)));

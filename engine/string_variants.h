@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/letter_tables.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 

@@ -15,10 +15,11 @@ constexpr std::int32_t kDeepPassLow = -3;
 class Progress {
  public:
   explicit Progress(SearchHost& host) : host_(host) {}
-  void Step() {
+  // Advances both bars; a stop requested at the step holds for the rest of the search.
+  void Step(SearchSession& session) {
     progress1_ = progress1_ == kProgress1Max ? 0 : progress1_ + 1;
     ++progress2_;
-    host_.ProgressStep(progress1_, progress2_);
+    if (host_.ProgressStep(progress1_, progress2_)) session.StopRequested = true;
   }
 
  private:
@@ -32,8 +33,6 @@ void ResetCounters(SearchSession& session) {
   session.MatchesInBestPass = 0;
   session.MatchesInGoodPass = 0;
   session.VariantCount = 0;
-  session.report.Reset();
-  session.PageStatus = Status::Ok();
 }
 
 void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& progress,
@@ -43,7 +42,7 @@ void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& p
     searcher.BeginStringVariant(session, variant.Phrase);
     for (std::int32_t mask = 0; mask < kMirrorMasks; ++mask) {
       searcher.SearchForwardBlock(session, variant.Phrase, tier, mask);
-      progress.Step();
+      progress.Step(session);
     }
   }
 }
@@ -57,18 +56,9 @@ void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& 
     for (std::int32_t mask = 0; mask < kMirrorMasks; ++mask) {
       for (const bool reversed : {false, true}) {
         searcher.SearchBackwardBlock(session, variant.Phrase, mask, reversed, high, low);
-        progress.Step();
+        progress.Step(session);
       }
     }
-  }
-}
-
-void WritePage(SearchSession& session, SearchHost& host, const ShortString& phrase) {
-  session.PageStatus = WriteReport(session.PagePath, *session.messages, phrase, session.Counts(),
-                                   session.report.ReportBody);
-  if (session.PageStatus.code() == Status::Code::kCreateFailed) {
-    host.ShowMessageBox(CreateFailedText(*session.messages, session.PagePath),
-                        kCreateFailedCaption, MessageIcon::kError);
   }
 }
 
@@ -107,7 +97,6 @@ int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& 
                     kDeepPassLow * factor);
   }
 
-  WritePage(session, host, S);
   if (session.StopRequested || session.MatchCount == 0) return 0;
   return kFoundResult;
 }

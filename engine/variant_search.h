@@ -21,13 +21,11 @@ enum class SearchEngine { kPlain, kFast };
 std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine = SearchEngine::kFast);
 
 // Searches every string variant and counting variant of `phrase` at the depth `host`
-// marks, counting matches per pass into `session` and collecting their sections, drives
-// the progress bars through `host` (one step per MirrorMask, or per MirrorMask and
-// Reversed in the third pass) and finally writes the page to session.PagePath, whatever
-// the outcome. A page that cannot be created is shown through host.ShowMessageBox; the
-// outcome of the write is left in session.PageStatus. Returns kFoundResult when at least
-// one variant matched and StopRequested was not set at the end, 0 otherwise.
-// Requires UpperAlphabet and LowerAlphabet loaded and StopRequested cleared.
+// marks, counting matches per pass into `session` and handing each match to
+// session.matches, and drives the progress bars through `host` (one step per
+// MirrorMask, or per MirrorMask and Reversed in the third pass). Returns kFoundResult
+// when at least one variant matched and StopRequested was not set at the end, 0
+// otherwise. Requires UpperAlphabet and LowerAlphabet loaded and StopRequested cleared.
 int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
                    SearchEngine engine = SearchEngine::kFast);
 

@@ -1,6 +1,6 @@
 // The fast searcher against the plain one on alphabets, phrases, depths and stops made
 // from the input: both must return the same, leave the same counters, drive the same
-// progress steps, show the same boxes and write the same page, byte for byte.
+// progress steps, end the page alike and write the same bytes, byte for byte.
 //
 // Input: one byte of options (bits 0-1 the depth at the start, bits 2-3 the depth read
 // after the second pass, bits 4-5 both set for a stop), two bytes of the stop's
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(fast.stopped == plain.stopped, "stop flags differ");
   Check(fast.events == plain.events, "progress steps differ");
   Check(fast.depth_readings == plain.depth_readings, "depth read a different number of times");
-  Check(fast.boxes == plain.boxes, "message boxes differ");
+  Check(fast.page_status.code() == plain.page_status.code(), "page statuses differ");
   Check(!plain.page.empty(), "no page written");
   Check(fast.page == plain.page, "pages differ");
   return 0;

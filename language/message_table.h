@@ -37,6 +37,8 @@ struct MessageTable {
   std::string mAreYouSure = "Are you sure you use correct character encoding in the string?";
   std::string mCorrespondenceNotFound = "Correspondence was NOT found";
   std::string mTimeSpent = "Time spent";
+
+  bool operator==(const MessageTable&) const = default;
 };
 
 // The program's message table.

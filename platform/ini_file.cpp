@@ -1,141 +1,16 @@
 #include "platform/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "platform/code_page.h"
-#include "platform/utf8.h"
+#include "platform/file_io.h"
+#include "platform/text_decoding.h"
 
 namespace quarvex {
 namespace {
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-// UTF-32 marks first: the little-endian one starts like UTF-16LE's.
-constexpr std::string_view kUtf32LeBom{"\xFF\xFE\0\0", 4};
-constexpr std::string_view kUtf32BeBom{"\0\0\xFE\xFF", 4};
-constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
-constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
-
-// ---- UTF-8 ----------------------------------------------------------------------------
-
-// Replaces every byte that is not part of well-formed UTF-8 by U+FFFD. What we write
-// must stay valid UTF-8, or the next read would take the whole file for windows-1251.
-std::string SanitizeUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    if (NextCodePoint(text, pos) == kInvalidUtf8) {
-      AppendUtf8(kReplacementCharacter, out);
-    } else {
-      out.append(text.substr(start, pos - start));
-    }
-  }
-  return out;
-}
-
-// The first `max_characters` code points of valid UTF-8 text.
-std::string_view CutCharacters(std::string_view text, std::size_t max_characters) {
-  std::size_t characters = 0;
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    const bool starts_character = (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80;
-    if (starts_character && characters++ == max_characters) return text.substr(0, pos);
-  }
-  return text;
-}
-
-// Byte order of a UTF-16 or UTF-32 file, as its byte-order mark tells.
-enum class ByteOrder { kLittle, kBig };
-
-// The code unit of `width` bytes at `i`.
-char32_t UnitAt(std::string_view bytes, std::size_t i, std::size_t width, ByteOrder order) {
-  char32_t unit = 0;
-  for (std::size_t k = 0; k < width; ++k) {
-    const std::size_t index = order == ByteOrder::kLittle ? i + width - 1 - k : i + k;
-    unit = (unit << 8) | static_cast<unsigned char>(bytes[index]);
-  }
-  return unit;
-}
-
-std::string Utf16ToUtf8(std::string_view bytes, ByteOrder order) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const char32_t unit = UnitAt(bytes, i, 2, order);
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-      const char32_t low = UnitAt(bytes, i + 2, 2, order);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out);
-        i += 2;
-        continue;
-      }
-    }
-    const bool lone_surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-    AppendUtf8(lone_surrogate ? kReplacementCharacter : unit, out);
-  }
-  return out;
-}
-
-std::string Utf32ToUtf8(std::string_view bytes, ByteOrder order) {
-  std::string out;
-  out.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
-    const char32_t unit = UnitAt(bytes, i, 4, order);
-    const bool valid = unit <= 0x10FFFF && !(unit >= 0xD800 && unit <= 0xDFFF);
-    AppendUtf8(valid ? unit : kReplacementCharacter, out);
-  }
-  return out;
-}
-
-// ---- File contents --------------------------------------------------------------------
-
-// A file's text as UTF-8 and how it was stored, so that a rewrite can keep the style.
-struct IniText {
-  std::string text;
-  bool utf8_bom = false;
-};
-
-IniText DecodeFileBytes(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Bom)) return {SanitizeUtf8(bytes.substr(kUtf8Bom.size())), true};
-  if (bytes.starts_with(kUtf32LeBom)) return {Utf32ToUtf8(bytes.substr(4), ByteOrder::kLittle)};
-  if (bytes.starts_with(kUtf32BeBom)) return {Utf32ToUtf8(bytes.substr(4), ByteOrder::kBig)};
-  if (bytes.starts_with(kUtf16LeBom)) return {Utf16ToUtf8(bytes.substr(2), ByteOrder::kLittle)};
-  if (bytes.starts_with(kUtf16BeBom)) return {Utf16ToUtf8(bytes.substr(2), ByteOrder::kBig)};
-  // Files made on Windows are 8-bit; bytes that are not UTF-8 are taken for windows-1251.
-  if (IsValidUtf8(bytes)) return {std::string(bytes)};
-  return {FromCodePage(bytes)};
-}
-
-// Reads the whole file into `out`. Returns 0 or the errno of the failure.
-int ReadWholeFile(const std::string& path, std::string& out) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  out.clear();
-  char buffer[65536];
-  int error = 0;
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got > 0) {
-      out.append(buffer, static_cast<std::size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      error = errno;
-      break;
-    }
-  }
-  close(fd);
-  return error;
-}
 
 // ---- Lines ----------------------------------------------------------------------------
 
@@ -210,8 +85,8 @@ std::string_view Unquote(std::string_view value) {
 // ---- Writing --------------------------------------------------------------------------
 
 // The form of `value` on disk that reads back as `value`. Line breaks cannot live in a
-// one-line value, so each CR and LF becomes a space; a NUL ends the value. Values with blanks at either end or
-// that are themselves enclosed in matching quotes are wrapped in double quotes, which
+// one-line value, so each CR and LF becomes a space; a NUL ends the value. Values with blanks at
+// either end or that are themselves enclosed in matching quotes are wrapped in double quotes, which
 // the reader strips again.
 std::string EncodeValue(std::string_view value) {
   // A NUL ends a value as the reader sees it, so nothing after one is written.
@@ -288,77 +163,13 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
   return result;
 }
 
-// The process's file creation mask, read without changing it (umask() would, and
-// another thread may be creating files meanwhile).
-mode_t CurrentUmask() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("Umask:"))
-      return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-  }
-  return 022;
-}
-
-// Follows a symbolic link so that the rewrite replaces the file it points to rather
-// than the link.
-std::string ResolveTarget(const std::string& path) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-int WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t written = write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
-
-// Writes `content` to a temporary file beside `target`, flushes it to disk and renames
-// it over `target`. Returns 0 or the errno of the failure; on failure the temporary
-// file is gone and `target` is untouched.
-int ReplaceFileContents(const std::string& target, std::string_view content, mode_t mode) {
-  std::string temp_path = target + ".XXXXXX";
-  const int fd = mkstemp(temp_path.data());
-  if (fd < 0) return errno;
-  int error = WriteAll(fd, content);
-  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temp_path.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    unlink(temp_path.c_str());
-    return error;
-  }
-  // Make the rename itself durable; the new content is in place either way.
-  const int dir_fd = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd >= 0) {
-    fsync(dir_fd);
-    close(dir_fd);
-  }
-  return 0;
-}
-
 }  // namespace
 
 IniReader::IniReader(const std::string& path) {
   std::string bytes;
   if (ReadWholeFile(path, bytes) != 0) return;
   loaded_ = true;
-  const IniText file = DecodeFileBytes(bytes);
+  const DecodedText file = DecodeFileBytes(bytes);
   std::map<std::string, std::string>* keys = nullptr;
   for (const LineSpan& span : SplitLines(file.text)) {
     const IniLine line =
@@ -391,23 +202,19 @@ std::string ReadIniString(const std::string& path, std::string_view section, std
 
 Status WriteIniString(const std::string& path, std::string_view section, std::string_view key,
                       std::string_view value) {
-  const std::string target = ResolveTarget(path);
   std::string bytes;
-  const int read_error = ReadWholeFile(target, bytes);
+  const int read_error = ReadWholeFile(path, bytes);
   if (read_error != 0 && read_error != ENOENT) {
     return Status::WriteFailed(path, std::strerror(read_error));
   }
-  mode_t mode = 0666 & ~CurrentUmask();
-  struct stat info;
-  if (read_error == 0 && stat(target.c_str(), &info) == 0) mode = info.st_mode & 07777;
 
-  const IniText file = DecodeFileBytes(bytes);
+  const DecodedText file = DecodeFileBytes(bytes);
   // A text that itself starts with U+FEFF (a UTF-16 or UTF-32 file whose mark is doubled)
   // keeps a mark in front of it, or the next read would take that character for the mark.
   const bool mark = file.utf8_bom || file.text.starts_with(kUtf8Bom);
   std::string content = mark ? std::string(kUtf8Bom) : std::string();
   content += SetIniValue(file.text, EncodeName(section), EncodeName(key), EncodeValue(value));
-  const int write_error = ReplaceFileContents(target, content, mode);
+  const int write_error = ReplaceFileContents(path, content);
   if (write_error != 0) return Status::WriteFailed(path, std::strerror(write_error));
   return Status::Ok();
 }

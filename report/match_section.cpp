@@ -1,6 +1,6 @@
 #include "report/match_section.h"
 
-#include "engine/letter_values.h"
+#include "letters/letter_values.h"
 #include "platform/code_page.h"
 #include "report/markup_writer.h"
 
@@ -38,7 +38,8 @@ void FillCells(ReportState& report, const LetterTables& tables, std::int32_t Col
     report.letter_values[i] = value;
     // Cell (r, k) shows row_step * (FirstRow + r) + FirstColumn + k.
     const std::int32_t offset = value - FirstColumn;
-    const std::int32_t first_row = FloorDiv(offset - Columns + 1 + row_step - 1, row_step) - FirstRow;
+    const std::int32_t first_row =
+        FloorDiv(offset - Columns + 1 + row_step - 1, row_step) - FirstRow;
     const std::int32_t last_row = FloorDiv(offset, row_step) - FirstRow;
     for (std::int32_t r = std::max(first_row, 0); r <= last_row && r < rows; ++r) {
       const std::int32_t k = offset - row_step * (FirstRow + r);
@@ -50,10 +51,9 @@ void FillCells(ReportState& report, const LetterTables& tables, std::int32_t Col
 }  // namespace
 
 void AppendMatchSection(ReportState& report, const LetterTables& tables,
-                        const MessageTable& messages, std::int64_t MatchCount,
-                        std::int32_t Columns, std::int32_t FirstColumn, std::int32_t FirstRow,
-                        bool Reversed, std::int32_t MirrorMask, std::string_view Phrase,
-                        bool Weighted, int Tier) {
+                        const MessageTable& messages, std::int64_t MatchCount, std::int32_t Columns,
+                        std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
+                        std::int32_t MirrorMask, std::string_view Phrase, bool Weighted, int Tier) {
   MarkupWriter out(report.ReportBody);
   const auto n = static_cast<std::int32_t>(tables.ActiveAlphabet.size());
   const std::int32_t rows = (n + Columns - 1) / Columns;

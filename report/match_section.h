@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/letter_tables.h"
 #include "language/message_table.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 
@@ -33,9 +33,8 @@ struct ReportState {
 // as the search left them for this variant. Message texts are read from `messages` now
 // and inserted as markup; the phrase and the letters are escaped.
 void AppendMatchSection(ReportState& report, const LetterTables& tables,
-                        const MessageTable& messages, std::int64_t MatchCount,
-                        std::int32_t Columns, std::int32_t FirstColumn, std::int32_t FirstRow,
-                        bool Reversed, std::int32_t MirrorMask, std::string_view Phrase,
-                        bool Weighted, int Tier);
+                        const MessageTable& messages, std::int64_t MatchCount, std::int32_t Columns,
+                        std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
+                        std::int32_t MirrorMask, std::string_view Phrase, bool Weighted, int Tier);
 
 }  // namespace quarvex

@@ -1,14 +1,10 @@
 #include "report/report_document.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "platform/code_page.h"
 #include "report/credit.h"
 #include "report/markup_writer.h"
+#include "report/page_file.h"
+#include "report/page_stream.h"
 
 namespace quarvex {
 namespace {
@@ -19,19 +15,6 @@ void TierLink(MarkupWriter& out, std::string_view anchor, const std::string& tit
               std::int64_t count) {
   out.Raw("<a href=\"#").Raw(anchor).Raw("\"><big>").Raw(ToCodePage(title));
   out.Raw(" - <font color=red>").Number(count).Raw("</font></big></a><br>");
-}
-
-// Writes all of `bytes` to `fd`, resuming after short writes and interruptions.
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
 }
 
 }  // namespace
@@ -85,17 +68,14 @@ std::string RenderPage(const MessageTable& messages, std::string_view phrase,
 
 Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
                    const ReportCounts& counts, std::string_view report_body) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Status::CreateFailed(path, std::strerror(errno));
-  const bool written = WriteAll(fd, PageHead(messages, phrase, counts)) &&
-                       WriteAll(fd, report_body) && WriteAll(fd, PageTail());
-  const int write_error = errno;
-  if (!written) {
-    ::close(fd);
-    return Status::WriteFailed(path, std::strerror(write_error));
-  }
-  if (::close(fd) != 0) return Status::WriteFailed(path, std::strerror(errno));
-  return Status::Ok();
+  PageFile file(path);
+  Status status;
+  const std::unique_ptr<PageSink> sink = file.Open(&status);
+  if (!sink) return status;
+  PageStream page(*sink);
+  page.Head(messages, phrase, counts);
+  page.Body(report_body);
+  return page.Finish();
 }
 
 std::string CreateFailedText(const MessageTable& messages, const std::string& path) {

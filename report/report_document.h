@@ -38,9 +38,10 @@ std::string PageTail();
 std::string RenderPage(const MessageTable& messages, std::string_view phrase,
                        const ReportCounts& counts, std::string_view report_body);
 
-// Creates (or truncates) the file at `path` and writes the page into it. Returns
-// Status::CreateFailed when the file cannot be created (nothing is written), and
-// Status::WriteFailed when writing or closing fails afterwards (the file is closed).
+// Creates (or truncates) the file at `path` and writes the page with the sections
+// `report_body` into it. Returns Status::CreateFailed when the file cannot be created
+// (nothing is written), and Status::WriteFailed when writing or closing fails
+// afterwards (the file is closed).
 Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
                    const ReportCounts& counts, std::string_view report_body);
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 required=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang-format ccache git
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev

@@ -3,7 +3,7 @@
 # for use, once built with the address and undefined-behaviour sanitizers. The window
 # tests run on Qt's offscreen platform and the window smoke test on its own Xvfb, so no
 # display is needed. QUARVEX_SANITIZE=0 skips the sanitizer pass, QUARVEX_SANITIZE=only
-# runs just that pass.
+# runs just that pass. Every C++ file must follow .clang-format first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=${QUARVEX_SANITIZE:-1}
@@ -16,6 +16,9 @@ run_suite() {
   QUARVEX_BUILD_DIR=$build_dir bash "$root/scripts/build.sh" "$@"
   (cd "$build_dir" && ctest --output-on-failure -j "$(nproc)")
 }
+
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check-format.sh"
 
 if [ "$sanitize" != only ]; then
   run_suite "${QUARVEX_BUILD_DIR:-$root/build}"

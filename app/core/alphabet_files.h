@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/letter_tables.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 

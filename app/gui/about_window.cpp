@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/gui/application_errors.h"
+#include "app/gui/translate_form.h"
 #include "app/gui/url_opener.h"
-#include "language/gui/translate_form.h"
 #include "report/credit.h"
 
 namespace quarvex {

@@ -3,19 +3,17 @@
 #include <QProgressBar>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 
-#include "app/core/alphabet_files.h"
-#include "app/core/count_texts.h"
+#include "app/core/count_run.h"
 #include "app/gui/application_errors.h"
 #include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"
 #include "app/gui/url_opener.h"
 #include "app/gui/window_search_host.h"
-#include "engine/variant_search.h"
 #include "language/message_table.h"
-#include "platform/clock.h"
 #include "platform/program_directory.h"
-#include "report/report_document.h"
+#include "report/page_file.h"
 
 namespace quarvex {
 namespace {
@@ -32,63 +30,38 @@ class IdleOnExit {
   std::function<void()> to_idle_;
 };
 
-std::string PageWriteErrorText(const Status& status) {
-  return "Unable to write the result page \"" + status.path() + "\": " + status.reason();
-}
-
 }  // namespace
 
 void TForm1::SpeedButton1Click() {
-  session_.StopRequested = false;
+  stop_requested_ = false;
   const QString text = Edit1->currentText();
-  ShortString phrase;
-  if (const PhraseCheck check = CheckPhrase(text.toStdString(), &phrase);
-      check != PhraseCheck::kOk) {
-    ShowMessageBox(PhraseCheckBox(Messages(), check));
-    return;
-  }
-
-  SpeedButton1->hide();
-  SpeedButton2->show();
-  counting_ = true;
-  IdleOnExit idle_on_exit([this] { ReturnToIdle(); });
-  AddToHistory(text);
-  SpeedButton1->setEnabled(false);
-  ProgressBar1->setValue(0);
-
-  const std::string directory = ProgramDirectory();
-  LoadAlphabet(session_.tables, directory, ComboBox1->currentIndex());
-  if (session_.tables.UpperAlphabet.empty() && session_.tables.LowerAlphabet.empty()) {
-    ShowMessageBox(AlphabetErrorBox(Messages()));
-    return;
-  }
-
-  session_.messages = &Messages();
+  std::optional<IdleOnExit> idle_on_exit;
+  WindowSearchHost host(*this, [&] {
+    SpeedButton1->hide();
+    SpeedButton2->show();
+    counting_ = true;
+    idle_on_exit.emplace([this] { ReturnToIdle(); });
+    AddToHistory(text);
+    SpeedButton1->setEnabled(false);
+    ProgressBar1->setValue(0);
+  });
   // The page is shown and opened under the name it is written with.
-  session_.PagePath = directory + kResultPageName;
-  WindowSearchHost host(*this);
-  const std::int64_t start = MillisecondClock();
-  const int result = SearchVariants(session_, host, phrase);
-  const std::int64_t milliseconds = MillisecondClock() - start;
+  PageFile page(ProgramDirectory() + kResultPageName);
+  last_count_ = RunCount(
+      {ProgramDirectory(), text.toStdString(), ComboBox1->currentIndex(), &Messages(), &page},
+      host);
 
-  // A page that could not be created was reported by the search itself; one that broke
-  // while being written is reported here, and then there is no page to point to.
-  if (session_.PageStatus.code() == Status::Code::kWriteFailed) {
-    throw ApplicationError(PageWriteErrorText(session_.PageStatus));
+  for (const CountBox& box : last_count_.boxes) {
+    // A page that broke while being written ends the count in the general error box.
+    if (box.kind == CountBoxKind::kWriteFailed) throw ApplicationError(box.box.text);
+    ShowMessageBox(box.box);
   }
-  const CountOutcome outcome = result == kFoundResult   ? CountOutcome::kFound
-                               : session_.StopRequested ? CountOutcome::kStopped
-                                                        : CountOutcome::kNotFound;
-  ShowMessageBox(
-      OutcomeBox(Messages(), outcome, session_.MatchCount, milliseconds, session_.PagePath));
-  // A page that could not be created is not there to open, or is the page of an
-  // earlier count.
-  if (outcome == CountOutcome::kFound && session_.PageStatus.ok()) {
-    OpenLocalFile(session_.PagePath);
+  if (last_count_.outcome == CountOutcome::kFound && last_count_.page_written) {
+    OpenLocalFile(last_count_.page_path);
   }
 }
 
-void TForm1::SpeedButton2Click() { session_.StopRequested = true; }
+void TForm1::SpeedButton2Click() { stop_requested_ = true; }
 
 void TForm1::AddToHistory(const QString& text) {
   // Exact comparison: letter case and every blank count.

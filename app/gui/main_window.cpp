@@ -22,10 +22,10 @@
 #include "app/core/settings_file.h"
 #include "app/gui/about_window.h"
 #include "app/gui/application_errors.h"
+#include "app/gui/form8.h"
+#include "app/gui/language_selection.h"
+#include "app/gui/translate_form.h"
 #include "app/gui/url_opener.h"
-#include "language/gui/form8.h"
-#include "language/gui/language_selection.h"
-#include "language/gui/translate_form.h"
 #include "language/interface_language.h"
 #include "language/message_table.h"
 #include "platform/ini_file.h"
@@ -283,7 +283,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (counting_) session_.StopRequested = true;
+  if (counting_) stop_requested_ = true;
   QMainWindow::closeEvent(event);
 }
 

@@ -3,8 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "engine/search_host.h"
-#include "engine/search_session.h"
+#include "app/core/count_run.h"
 
 class QAction;
 class QActionGroup;
@@ -95,8 +94,10 @@ class TForm1 : public QMainWindow {
   SearchDepth CheckedDepth() const;
   // Whether FormCreate asked the program to end; the window is then not to be shown.
   bool TerminateRequested() const { return terminate_requested_; }
-  // The state of the latest count (counters, page path and status).
-  const SearchSession& Session() const { return session_; }
+  // What the latest count reported (figures, page path and status, boxes).
+  const CountReport& LastCount() const { return last_count_; }
+  // Set by the stop button; cleared when a count begins, not when it ends.
+  bool StopRequested() const { return stop_requested_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -116,7 +117,8 @@ class TForm1 : public QMainWindow {
   void AddToHistory(const QString& text);
   void ReturnToIdle();
 
-  SearchSession session_;
+  CountReport last_count_;
+  bool stop_requested_ = false;
   // The language dialog, created with the window and reused until the program ends.
   std::unique_ptr<TForm8> language_dialog_;
   bool counting_ = false;

@@ -4,7 +4,6 @@
 #include <QProgressBar>
 
 #include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
 
 namespace quarvex {
 
@@ -15,15 +14,11 @@ void WindowSearchHost::SetProgress2Range(int maximum) {
   form_.ProgressBar2->setValue(0);
 }
 
-void WindowSearchHost::ProgressStep(int progress1, int progress2) {
+bool WindowSearchHost::ProgressStep(int progress1, int progress2) {
   form_.ProgressBar1->setValue(progress1);
   form_.ProgressBar2->setValue(progress2);
   QCoreApplication::processEvents();
-}
-
-void WindowSearchHost::ShowMessageBox(const std::string& text, const std::string& caption,
-                                      MessageIcon icon) {
-  CurrentMessageBoxes().Show(text, caption, icon);
+  return form_.StopRequested();
 }
 
 }  // namespace quarvex

@@ -14,11 +14,13 @@ TEST(CountTextsTest, PhraseChecks) {
   const Case cases[] = {
       {"255 characters", std::string(255, 'a'), PhraseCheck::kOk},
       {"256 characters", std::string(256, 'a'), PhraseCheck::kTooLong},
-      {"255 Cyrillic", [] {
+      {"255 Cyrillic",
+       [] {
          std::string s;
          for (int i = 0; i < 255; ++i) s += "ж";
          return s;
-       }(), PhraseCheck::kOk},
+       }(),
+       PhraseCheck::kOk},
       {"empty", "", PhraseCheck::kEmpty},
       {"one character", "W", PhraseCheck::kTooShort},
       {"blank and letter", " a", PhraseCheck::kOk},

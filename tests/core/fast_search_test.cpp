@@ -72,7 +72,7 @@ class FastSearchTest : public ::testing::Test {
     EXPECT_EQ(fast.stopped, plain.stopped);
     EXPECT_EQ(fast.events, plain.events);
     EXPECT_EQ(fast.depth_readings, plain.depth_readings);
-    EXPECT_EQ(fast.boxes, plain.boxes);
+    EXPECT_EQ(fast.page_status.code(), plain.page_status.code());
     EXPECT_FALSE(plain.page.empty());
     if (fast.page != plain.page) {
       std::size_t at = 0;

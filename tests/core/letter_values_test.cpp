@@ -1,4 +1,4 @@
-#include "engine/letter_values.h"
+#include "letters/letter_values.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ TEST(LetterValuesTest, RowStep) {
   };
   for (const Case& c : {Case{6, 0, 10}, Case{9, 0, 10}, Case{9, 1, 100}, Case{10, 0, 100},
                         Case{6, -3, 10}, Case{3, -12, 100}, Case{12, -3, 10}}) {
-    EXPECT_EQ(RowStep(c.columns, c.first_column), c.expected)
-        << c.columns << "," << c.first_column;
+    EXPECT_EQ(RowStep(c.columns, c.first_column), c.expected) << c.columns << "," << c.first_column;
   }
 }
 

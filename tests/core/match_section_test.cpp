@@ -77,8 +77,9 @@ TEST_F(MatchSectionTest, TierHeadingsOpenOnceAndNumbersRunOn) {
                       "corespondences</font></center><br><br><center><font color=red><b>Counting "
                       "variant # 7<"),
             std::string::npos);
-  EXPECT_NE(body.find("</table></center><br><hr><br><center><font color=red><b>Counting variant # 2<"),
-            std::string::npos);
+  EXPECT_NE(
+      body.find("</table></center><br><hr><br><center><font color=red><b>Counting variant # 2<"),
+      std::string::npos);
 }
 
 TEST_F(MatchSectionTest, MarkupInPhraseAndLettersIsEscapedWhileMessagesStayMarkup) {

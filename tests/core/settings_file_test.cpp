@@ -12,9 +12,10 @@ TEST(SettingsFileTest, StoredDepthComparesExactly) {
     const char* value;
     std::optional<SearchDepth> expected;
   };
-  for (const Case& c : {Case{"1", SearchDepth::kQuick}, Case{"2", std::nullopt},
-                        Case{"3", SearchDepth::kHard}, Case{"4", SearchDepth::kParanoic},
-                        Case{"03", std::nullopt}, Case{"5", std::nullopt}, Case{"", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"1", SearchDepth::kQuick}, Case{"2", std::nullopt}, Case{"3", SearchDepth::kHard},
+        Case{"4", SearchDepth::kParanoic}, Case{"03", std::nullopt}, Case{"5", std::nullopt},
+        Case{"", std::nullopt}}) {
     EXPECT_EQ(StoredDepth(c.value), c.expected) << c.value;
   }
 }

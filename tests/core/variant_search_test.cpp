@@ -2,25 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include "report/match_section.h"
 #include "support/recording_host.h"
-#include "support/temp_dir.h"
 
 namespace quarvex {
 namespace {
 
 using testing::RecordingHost;
-using testing::TempDir;
+
+// Writes the section of every match it is handed, as the page would.
+class SectionCollector final : public MatchSink {
+ public:
+  void OnMatch(const LetterTables& tables, std::string_view phrase,
+               const FoundVariant& match) override {
+    AppendMatchSection(report, tables, messages_, match.earlier_matches, match.Columns,
+                       match.FirstColumn, match.FirstRow, match.Reversed, match.MirrorMask, phrase,
+                       match.Weighted, match.Tier);
+  }
+  ReportState report;
+
+ private:
+  MessageTable messages_;
+};
 
 class VariantSearchTest : public ::testing::Test {
  protected:
   VariantSearchTest() {
     session_.tables.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     session_.tables.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
-    session_.PagePath = dir_.path() + "result.html";
+    session_.matches = &sections_;
   }
   int Search(const std::string& phrase) { return SearchVariants(session_, host_, phrase); }
 
-  TempDir dir_;
+  SectionCollector sections_;
   SearchSession session_;
   RecordingHost host_;
 };
@@ -36,9 +50,9 @@ TEST_F(VariantSearchTest, WordAtQuickDepth) {
   ASSERT_EQ(host_.steps.size(), 5u * 512);
   EXPECT_EQ(host_.steps.back().progress2, 5 * 512);
   // The first match: Columns 2, FirstColumn 1, FirstRow 0 over Word.
-  EXPECT_NE(session_.report.ReportBody.find("Counting variant # 1</b></font><br><br>Numerical "
-                                            "correspondence \"<font color=blue>Word</font>\": "
-                                            "<b>(111+201+212+142=666)</b>"),
+  EXPECT_NE(sections_.report.ReportBody.find("Counting variant # 1</b></font><br><br>Numerical "
+                                             "correspondence \"<font color=blue>Word</font>\": "
+                                             "<b>(111+201+212+142=666)</b>"),
             std::string::npos);
 }
 
@@ -48,8 +62,6 @@ TEST_F(VariantSearchTest, WordAtNormalDepthAddsTheThirdPass) {
   EXPECT_EQ(session_.MatchCount - session_.MatchesInBestPass - session_.MatchesInGoodPass, 814);
   EXPECT_EQ(host_.steps.size(), 5u * 1024);
   EXPECT_EQ(host_.depth_readings, 2);
-  EXPECT_TRUE(session_.PageStatus.ok());
-  EXPECT_FALSE(dir_.Read("result.html").empty());
 }
 
 TEST_F(VariantSearchTest, FirstBarCyclesThroughItsRange) {
@@ -72,9 +84,9 @@ TEST_F(VariantSearchTest, DepthChangedDuringTheSearchCountsAtTheSecondReading) {
   EXPECT_EQ(session_.VariantCount, 6292384);
 }
 
-TEST_F(VariantSearchTest, StopTestsNothingMoreButRunsEveryStepAndWritesThePage) {
+TEST_F(VariantSearchTest, StopTestsNothingMoreButRunsEveryStep) {
   host_.depth = SearchDepth::kQuick;
-  host_.StopAtStep(session_, 1500);  // in the second pass, after the first
+  host_.stop_at_step = 1500;  // in the second pass, after the first
   EXPECT_EQ(Search("WORD"), 0);
   EXPECT_EQ(host_.steps.size(), 5u * 512);
   EXPECT_GT(session_.MatchCount, 0);
@@ -82,13 +94,11 @@ TEST_F(VariantSearchTest, StopTestsNothingMoreButRunsEveryStepAndWritesThePage) 
   // Every counted match has its section in the report.
   std::size_t sections = 0;
   for (std::size_t at = 0;
-       (at = session_.report.ReportBody.find("Counting variant #", at)) != std::string::npos;
+       (at = sections_.report.ReportBody.find("Counting variant #", at)) != std::string::npos;
        ++at) {
     ++sections;
   }
   EXPECT_EQ(static_cast<std::int64_t>(sections), session_.MatchCount);
-  EXPECT_NE(dir_.Read("result.html").find("Found <b>" + std::to_string(session_.MatchCount)),
-            std::string::npos);
 }
 
 TEST_F(VariantSearchTest, EmptyAlphabetHalfStillTakesItsSteps) {
@@ -108,26 +118,6 @@ TEST_F(VariantSearchTest, ThirtyThreeRowsAdmitOnlyTwoMasks) {
   EXPECT_TRUE(CombinationTried(26, 3, false, 255));
   EXPECT_FALSE(CombinationTried(26, 1, false, 1));
   EXPECT_FALSE(CombinationTried(26, 26, true, 0));
-}
-
-TEST_F(VariantSearchTest, NoMatchStillWritesThePage) {
-  session_.tables.UpperAlphabet = "Q";
-  session_.tables.LowerAlphabet = "q";
-  host_.depth = SearchDepth::kQuick;
-  EXPECT_EQ(Search("xy"), 0);
-  EXPECT_EQ(session_.MatchCount, 0);
-  EXPECT_NE(dir_.Read("result.html").find("Found <b>0</b>"), std::string::npos);
-}
-
-TEST_F(VariantSearchTest, PageThatCannotBeCreatedIsShownAndTheSearchGoesOn) {
-  session_.PagePath = dir_.path() + "missing/result.html";
-  host_.depth = SearchDepth::kQuick;
-  EXPECT_EQ(Search("WORD"), kFoundResult);
-  ASSERT_EQ(host_.boxes.size(), 1u);
-  EXPECT_EQ(host_.boxes[0].text, "Unable to create file \"" + session_.PagePath);
-  EXPECT_EQ(host_.boxes[0].caption, "If such file exists - remove it and try one more time");
-  EXPECT_EQ(host_.boxes[0].icon, MessageIcon::kError);
-  EXPECT_EQ(session_.PageStatus.code(), Status::Code::kCreateFailed);
 }
 
 }  // namespace

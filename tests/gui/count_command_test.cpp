@@ -62,12 +62,13 @@ class CountCommandTest : public QObject {
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
     const RecordedBox& box = bed_->boxes.boxes[0];
     QCOMPARE(box.text, "Found coding variants were placed into file \"" + page + "\"");
-    QVERIFY2(box.caption.starts_with("Found " + std::to_string(form->Session().MatchCount) +
-                                     " correspondence(-s):;  Time spent: "),
-             box.caption.c_str());
+    QVERIFY2(
+        box.caption.starts_with("Found " + std::to_string(form->LastCount().counts.MatchCount) +
+                                " correspondence(-s):;  Time spent: "),
+        box.caption.c_str());
     QVERIFY(box.caption.ends_with(" ms"));
     QCOMPARE(box.icon, MessageIcon::kInformation);
-    QVERIFY(form->Session().MatchCount > 0);
+    QVERIFY(form->LastCount().counts.MatchCount > 0);
     // The box came before the return to idle, with the bars run out: WORD gives five
     // string variants, 512 steps each at the quick depth.
     QVERIFY(counting_while_box_open);
@@ -191,7 +192,7 @@ class CountCommandTest : public QObject {
     poll.stop();
 
     QVERIFY(stop_clicked);
-    QVERIFY(form->Session().MatchCount > 0);
+    QVERIFY(form->LastCount().counts.MatchCount > 0);
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
     QCOMPARE(bed_->boxes.boxes[0].text, std::string("Execution was terminated by user"));
     QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Search was not complete"));
@@ -223,7 +224,7 @@ class CountCommandTest : public QObject {
     QApplication::setQuitOnLastWindowClosed(true);
 
     QVERIFY(closed);
-    QVERIFY(form->Session().StopRequested);
+    QVERIFY(form->StopRequested());
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
     QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Search was not complete"));
     QVERIFY(bed_->opener.urls.empty());

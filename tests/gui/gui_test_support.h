@@ -55,8 +55,8 @@ class RecordingMessageBoxes final : public MessageBoxes {
 // Checks that `boxes` hold just the general error box of a page that could not be
 // written: caption "Quarvex", error icon, the page's path in quotes and the system's
 // reason for `error`. A mismatch fails the test; callers check currentTestFailed().
-inline void ExpectPageWriteErrorBox(const std::vector<RecordedBox>& boxes,
-                                    const std::string& page, int error) {
+inline void ExpectPageWriteErrorBox(const std::vector<RecordedBox>& boxes, const std::string& page,
+                                    int error) {
   QCOMPARE(boxes.size(), size_t{1});
   const RecordedBox& box = boxes[0];
   QCOMPARE(box.caption, std::string("Quarvex"));

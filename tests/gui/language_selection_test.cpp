@@ -1,7 +1,7 @@
 // Language listing, start-up settling and the language command, each in its own program
 // directory. The dialog is answered by a timer that runs inside its modal loop; every
 // test that expects the dialog checks that the timer found it showing.
-#include "language/gui/language_selection.h"
+#include "app/gui/language_selection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "app/core/settings_file.h"
-#include "language/gui/form8.h"
+#include "app/gui/form8.h"
 #include "language/interface_language.h"
 #include "language/message_table.h"
 #include "platform/program_directory.h"

@@ -22,9 +22,9 @@
 
 #include "app/core/settings_file.h"
 #include "app/gui/about_window.h"
+#include "app/gui/form8.h"
 #include "app/gui/main_window.h"
 #include "gui_test_support.h"
-#include "language/gui/form8.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
 #include "report/report_document.h"
@@ -291,12 +291,12 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(found.text,
              ShippedMessage("RUSSIAN", "mFoundVariantsWerePlacedIntoFile") + " \"" + page + "\"");
     const std::string caption_start = ShippedMessage("RUSSIAN", "mFound") + " " +
-                                      std::to_string(form->Session().MatchCount) + " " +
+                                      std::to_string(form->LastCount().counts.MatchCount) + " " +
                                       ShippedMessage("RUSSIAN", "mcorrespondences") + ";  " +
                                       ShippedMessage("RUSSIAN", "mTimeSpent") + ": ";
     QVERIFY2(found.caption.starts_with(caption_start), found.caption.c_str());
     QCOMPARE(found.icon, MessageIcon::kInformation);
-    QVERIFY(form->Session().MatchCount > 0);
+    QVERIFY(form->LastCount().counts.MatchCount > 0);
     const std::string title =
         "<title>" + ToCodePage(ShippedMessage("RUSSIAN", "mNumber666")) + "</title>";
     QVERIFY(bed_->folder.Read(kResultPageName).find(title) != std::string::npos);

@@ -1,6 +1,6 @@
 // Window translation against small windows built here with the object names and widget
 // kinds of the program's own windows.
-#include "language/gui/translate_form.h"
+#include "app/gui/translate_form.h"
 
 #include <QAction>
 #include <QActionGroup>

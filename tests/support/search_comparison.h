@@ -9,6 +9,7 @@
 #include "engine/search_session.h"
 #include "engine/variant_search.h"
 #include "language/message_table.h"
+#include "platform/status.h"
 
 namespace quarvex::testing {
 
@@ -32,8 +33,6 @@ struct SearchOutcome {
   // SetProgress2Range calls as {-1, maximum}, progress steps as {progress1, progress2}.
   std::vector<std::pair<int, int>> events;
   int depth_readings = 0;
-  // Each box as its text, caption and icon number, one per line.
-  std::vector<std::string> boxes;
   std::string page;
   Status page_status;
 };

@@ -1,4 +1,4 @@
-#include "engine/letter_tables.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 namespace {

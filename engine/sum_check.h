@@ -8,9 +8,9 @@
 namespace quarvex {
 
 // Sums the letter values of `phrase` under one counting variant (each value times its
-// 1-based position in the phrase when Weighted). At exactly 666 appends the match's
-// section to the session's report and returns true. Changes no counter and allocates
-// nothing unless it matches. Requires LetterRank built for ActiveAlphabet.
+// 1-based position in the phrase when Weighted). At exactly 666 hands the match to
+// session.matches (when set) and returns true. Changes no counter. Requires LetterRank
+// built for ActiveAlphabet.
 bool TestVariant(SearchSession& session, std::int32_t Columns, std::int32_t FirstColumn,
                  std::int32_t FirstRow, bool Reversed, std::int32_t MirrorMask,
                  std::string_view phrase, bool Weighted, int Tier);

@@ -1,4 +1,4 @@
-#include "engine/letter_values.h"
+#include "letters/letter_values.h"
 
 namespace quarvex {
 
@@ -20,7 +20,8 @@ std::uint8_t FindLetterByValue(const LetterTables& tables, std::int32_t Columns,
                                std::int32_t MirrorMask, std::int32_t value) {
   for (std::size_t i = tables.ActiveAlphabet.size(); i >= 1; --i) {
     const auto letter = static_cast<unsigned char>(tables.ActiveAlphabet[i - 1]);
-    if (LetterValue(tables, Columns, FirstColumn, FirstRow, Reversed, MirrorMask, letter) == value) {
+    if (LetterValue(tables, Columns, FirstColumn, FirstRow, Reversed, MirrorMask, letter) ==
+        value) {
       return static_cast<std::uint8_t>(i);
     }
   }

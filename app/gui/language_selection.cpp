@@ -1,4 +1,4 @@
-#include "language/gui/language_selection.h"
+#include "app/gui/language_selection.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/settings_file.h"
-#include "language/gui/form8.h"
+#include "app/gui/form8.h"
 #include "language/interface_language.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"

@@ -1,4 +1,4 @@
-#include "language/gui/translate_form.h"
+#include "app/gui/translate_form.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

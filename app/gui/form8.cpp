@@ -1,4 +1,4 @@
-#include "language/gui/form8.h"
+#include "app/gui/form8.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/letter_tables.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 
@@ -25,10 +25,9 @@ std::uint8_t FindLetterByValue(const LetterTables& tables, std::int32_t Columns,
 
 // The value of the letter at 1-based `rank` (before reversal), the arithmetic that
 // LetterValue and the variant test share. `alphabet_length` is ActiveAlphabet's length.
-inline std::int32_t RankValue(std::int32_t rank, std::int32_t alphabet_length,
-                              std::int32_t Columns, std::int32_t FirstColumn,
-                              std::int32_t FirstRow, bool Reversed, std::int32_t MirrorMask,
-                              std::int32_t row_step) {
+inline std::int32_t RankValue(std::int32_t rank, std::int32_t alphabet_length, std::int32_t Columns,
+                              std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
+                              std::int32_t MirrorMask, std::int32_t row_step) {
   if (Reversed) rank = alphabet_length + 1 - rank;
   const std::int32_t row = (rank - 1) / Columns;
   std::int32_t col = (rank - 1) % Columns;

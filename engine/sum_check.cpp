@@ -1,6 +1,6 @@
-#include "engine/variant_test.h"
+#include "engine/sum_check.h"
 
-#include "engine/letter_values.h"
+#include "letters/letter_values.h"
 
 namespace quarvex {
 
@@ -27,8 +27,11 @@ bool TestVariant(SearchSession& session, std::int32_t Columns, std::int32_t Firs
                  Weighted) != 666) {
     return false;
   }
-  AppendMatchSection(session.report, session.tables, *session.messages, session.MatchCount,
-                     Columns, FirstColumn, FirstRow, Reversed, MirrorMask, phrase, Weighted, Tier);
+  if (session.matches != nullptr) {
+    session.matches->OnMatch(
+        session.tables, phrase,
+        {Columns, FirstColumn, FirstRow, Reversed, MirrorMask, Weighted, Tier, session.MatchCount});
+  }
   return true;
 }
 

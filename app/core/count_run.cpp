@@ -1,0 +1,67 @@
+#include "app/core/count_run.h"
+
+#include "app/core/alphabet_files.h"
+#include "app/core/searched_page.h"
+#include "platform/clock.h"
+
+namespace quarvex {
+namespace {
+
+CountOutcome OutcomeOf(int result, const SearchSession& session) {
+  if (result == kFoundResult) return CountOutcome::kFound;
+  return session.StopRequested ? CountOutcome::kStopped : CountOutcome::kNotFound;
+}
+
+}  // namespace
+
+CountReport RunCount(const CountRequest& request, CountHost& host) {
+  const MessageTable& messages = *request.messages;
+  CountReport report;
+  ShortString phrase;
+  report.phrase_check = CheckPhrase(request.phrase, &phrase);
+  if (report.phrase_check != PhraseCheck::kOk) {
+    report.boxes.push_back(
+        {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check)});
+    return report;
+  }
+  host.CountBegins();
+
+  SearchSession session;
+  LoadAlphabet(session.tables, request.directory, request.alphabet_index);
+  if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
+    report.stage = CountStage::kNoAlphabet;
+    report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});
+    return report;
+  }
+
+  report.stage = CountStage::kCounted;
+  if (request.page != nullptr) report.page_path = request.page->Path();
+  const std::int64_t start = MillisecondClock();
+  const SearchedPage searched =
+      SearchWithPage(session, host, phrase, request.engine, messages, request.page);
+  report.page_status = searched.page_status;
+  report.milliseconds = MillisecondClock() - start;
+  report.counts = CountsOf(session);
+  report.outcome = OutcomeOf(searched.result, session);
+  report.page_written = request.page != nullptr && report.page_status.ok();
+
+  if (report.page_status.code() == Status::Code::kCreateFailed) {
+    report.boxes.push_back({CountBoxKind::kCreateFailed,
+                            {CreateFailedText(messages, report.page_path), kCreateFailedCaption,
+                             MessageIcon::kError}});
+  }
+  if (report.page_status.code() == Status::Code::kWriteFailed) {
+    report.boxes.push_back({CountBoxKind::kWriteFailed,
+                            {PageWriteErrorText(report.page_status), "", MessageIcon::kError}});
+  }
+  report.boxes.push_back(
+      {CountBoxKind::kOutcome, OutcomeBox(messages, report.outcome, report.counts.MatchCount,
+                                          report.milliseconds, report.page_path)});
+  return report;
+}
+
+std::string PageWriteErrorText(const Status& status) {
+  return "Unable to write the result page \"" + status.path() + "\": " + status.reason();
+}
+
+}  // namespace quarvex

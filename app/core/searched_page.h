@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/search_host.h"
+#include "engine/search_session.h"
+#include "engine/variant_search.h"
+#include "language/message_table.h"
+#include "platform/status.h"
+#include "report/page_sink.h"
+#include "report/report_document.h"
+
+namespace quarvex {
+
+// What the search of a count and the writing of its page leave behind.
+struct SearchedPage {
+  // What SearchVariants returned: kFoundResult or 0.
+  int result = 0;
+  // How writing the page ended; Ok when no page was asked for.
+  Status page_status;
+};
+
+// Searches `phrase` as SearchVariants does and, when `target` is given, writes the page
+// of the search there once the search has ended: the head with the counts, every
+// match's section (with the texts of `messages` in force when it was found), the tail.
+// Both engines give the same bytes. `messages` is the live table a language change
+// may alter during the search; it and `target` must outlive the call.
+SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
+                            SearchEngine engine, const MessageTable& messages, PageTarget* target);
+
+// The figures of a finished search, as the page reports them.
+ReportCounts CountsOf(const SearchSession& session);
+
+}  // namespace quarvex

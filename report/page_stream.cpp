@@ -1,0 +1,37 @@
+#include "report/page_stream.h"
+
+namespace quarvex {
+
+void PageStream::Head(const MessageTable& messages, std::string_view phrase,
+                      const ReportCounts& counts) {
+  sink_.Append(PageHead(messages, phrase, counts));
+}
+
+void PageStream::Section(const LetterTables& tables, const MessageTable& messages,
+                         std::int64_t MatchCount, std::int32_t Columns, std::int32_t FirstColumn,
+                         std::int32_t FirstRow, bool Reversed, std::int32_t MirrorMask,
+                         std::string_view Phrase, bool Weighted, int Tier) {
+  AppendMatchSection(report_, tables, messages, MatchCount, Columns, FirstColumn, FirstRow,
+                     Reversed, MirrorMask, Phrase, Weighted, Tier);
+  if (report_.ReportBody.size() >= kFlushBytes) Flush();
+}
+
+void PageStream::Body(std::string_view sections) {
+  Flush();
+  sink_.Append(sections);
+}
+
+Status PageStream::Finish() {
+  Flush();
+  sink_.Append(PageTail());
+  return sink_.Close();
+}
+
+void PageStream::Flush() {
+  if (report_.ReportBody.empty()) return;
+  sink_.Append(report_.ReportBody);
+  // The tier reached stays: it decides the headings of the sections still to come.
+  report_.ReportBody.clear();
+}
+
+}  // namespace quarvex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "language/message_table.h"
+#include "letters/letter_tables.h"
+#include "report/match_section.h"
+#include "report/page_sink.h"
+#include "report/report_document.h"
+
+namespace quarvex {
+
+// Writes one result page through a sink: the head, the match sections as they are
+// made, then the tail. Sections gather in a buffer that is handed on whenever it
+// passes kFlushBytes, so memory stays the same whatever the page's size.
+class PageStream {
+ public:
+  static constexpr std::size_t kFlushBytes = 1 << 20;
+
+  // `sink` must outlive the stream.
+  explicit PageStream(PageSink& sink) : sink_(sink) {}
+  PageStream(const PageStream&) = delete;
+  PageStream& operator=(const PageStream&) = delete;
+
+  // The page's head, with the figures of the whole count.
+  void Head(const MessageTable& messages, std::string_view phrase, const ReportCounts& counts);
+  // The section of one match; the arguments are those of AppendMatchSection.
+  void Section(const LetterTables& tables, const MessageTable& messages, std::int64_t MatchCount,
+               std::int32_t Columns, std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
+               std::int32_t MirrorMask, std::string_view Phrase, bool Weighted, int Tier);
+  // Sections already made in one piece (the body of a count gathered elsewhere).
+  void Body(std::string_view sections);
+  // Hands the sections made so far to the sink.
+  void Flush();
+  // The tail; then closes the sink and returns how the whole write ended.
+  Status Finish();
+
+ private:
+  PageSink& sink_;
+  ReportState report_;
+};
+
+}  // namespace quarvex

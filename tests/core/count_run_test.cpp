@@ -1,0 +1,148 @@
+#include "app/core/count_run.h"
+
+#include <gtest/gtest.h>
+
+#include "report/page_file.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+using testing::RecordingHost;
+using testing::TempDir;
+
+class CountRunTest : public ::testing::Test {
+ protected:
+  CountRunTest() : page_(dir_.path() + "result.html") {
+    dir_.Write("1.abc", testing::EnglishAlphabetFile());
+    host_.depth = SearchDepth::kQuick;
+  }
+
+  CountReport Count(const std::string& phrase, SearchEngine engine = SearchEngine::kFast,
+                    int alphabet_index = 0) {
+    return RunCount({dir_.path(), phrase, alphabet_index, &messages_, &page_, engine}, host_);
+  }
+
+  static std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at) ++count;
+    return count;
+  }
+
+  TempDir dir_;
+  MessageTable messages_;
+  PageFile page_;
+  RecordingHost host_;
+};
+
+TEST_F(CountRunTest, FoundCountReportsItsFiguresAndOneBoxAfterWritingThePage) {
+  const CountReport report = Count("WORD");
+  EXPECT_EQ(report.stage, CountStage::kCounted);
+  EXPECT_EQ(report.outcome, CountOutcome::kFound);
+  EXPECT_EQ(report.counts.VariantCount, 3884584);
+  EXPECT_EQ(report.counts.MatchCount, 1492);
+  EXPECT_EQ(report.counts.MatchesInBestPass, 265);
+  EXPECT_EQ(report.counts.MatchesInGoodPass, 1227);
+  EXPECT_EQ(host_.count_beginnings, 1);
+  EXPECT_TRUE(report.page_written);
+  ASSERT_EQ(report.boxes.size(), 1u);
+  EXPECT_EQ(report.boxes[0].kind, CountBoxKind::kOutcome);
+  EXPECT_EQ(report.boxes[0].box.text,
+            "Found coding variants were placed into file \"" + dir_.path() + "result.html\"");
+  const std::string page = dir_.Read("result.html");
+  EXPECT_EQ(Occurrences(page, "Counting variant #"), 1492u);
+  EXPECT_NE(page.find("Found <b>1492</b>"), std::string::npos);
+}
+
+TEST_F(CountRunTest, RefusedPhraseAndMissingAlphabetStopBeforeTheSearch) {
+  const CountReport refused = Count("W");
+  EXPECT_EQ(refused.stage, CountStage::kPhraseRefused);
+  EXPECT_EQ(refused.phrase_check, PhraseCheck::kTooShort);
+  ASSERT_EQ(refused.boxes.size(), 1u);
+  EXPECT_EQ(refused.boxes[0].box.caption, messages_.mTooShortTitle);
+  EXPECT_EQ(host_.count_beginnings, 0) << "a refused phrase does not begin the count";
+
+  const CountReport no_alphabet = Count("WORD", SearchEngine::kFast, 4);
+  EXPECT_EQ(no_alphabet.stage, CountStage::kNoAlphabet);
+  EXPECT_EQ(host_.count_beginnings, 1) << "the count began before the alphabet was loaded";
+  ASSERT_EQ(no_alphabet.boxes.size(), 1u);
+  EXPECT_EQ(no_alphabet.boxes[0].box.caption, "Error");
+  EXPECT_TRUE(host_.steps.empty());
+  EXPECT_TRUE(dir_.Read("result.html").empty()) << "no page without a search";
+}
+
+TEST_F(CountRunTest, NoMatchStillWritesThePage) {
+  dir_.Write("1.abc", "[General]\nbig_abc=Q\nsmall_abc=q\n");
+  const CountReport report = Count("xy");
+  EXPECT_EQ(report.outcome, CountOutcome::kNotFound);
+  EXPECT_TRUE(report.page_written);
+  EXPECT_NE(dir_.Read("result.html").find("Found <b>0</b>"), std::string::npos);
+}
+
+// The page streams from a second run that retraces the first, which the user stopped:
+// both runs must stop at the same place, on either engine.
+TEST_F(CountRunTest, StoppedCountWritesThePageOfWhatWasFound) {
+  host_.stop_at_step = 1500;  // in the second pass
+  for (const SearchEngine engine : {SearchEngine::kFast, SearchEngine::kPlain}) {
+    const CountReport report = Count("WORD", engine);
+    EXPECT_EQ(report.outcome, CountOutcome::kStopped);
+    EXPECT_GT(report.counts.MatchCount, 265);
+    EXPECT_LT(report.counts.MatchCount, 1492);
+    const std::string page = dir_.Read("result.html");
+    EXPECT_EQ(Occurrences(page, "Counting variant #"),
+              static_cast<std::size_t>(report.counts.MatchCount));
+    EXPECT_NE(page.find("Found <b>" + std::to_string(report.counts.MatchCount) + "</b>"),
+              std::string::npos);
+    host_.steps.clear();
+  }
+}
+
+// A language change while the search runs reaches the sections found after it; the
+// head is written with the texts of the end.
+TEST_F(CountRunTest, TextsChangedDuringTheSearchReachTheLaterSections) {
+  host_.on_step = [this](int step) {
+    if (step == 1200) messages_.mCountingVariant = "Variante #";
+  };
+  for (const SearchEngine engine : {SearchEngine::kFast, SearchEngine::kPlain}) {
+    messages_ = MessageTable{};
+    host_.steps.clear();
+    Count("WORD", engine);
+    const std::string page = dir_.Read("result.html");
+    const std::size_t early = Occurrences(page, "Counting variant #");
+    EXPECT_GT(early, 0u);
+    EXPECT_EQ(early + Occurrences(page, "Variante #"), 1492u);
+    EXPECT_LT(page.find("Counting variant #"), page.find("Variante #"));
+    EXPECT_GT(page.rfind("Counting variant #"), 0u);
+    EXPECT_LT(page.rfind("Counting variant #"), page.find("Variante #"));
+  }
+}
+
+TEST_F(CountRunTest, PageThatCannotBeCreatedIsReportedBeforeTheOutcome) {
+  PageFile missing(dir_.path() + "missing/result.html");
+  const CountReport report =
+      RunCount({dir_.path(), "WORD", 0, &messages_, &missing, SearchEngine::kFast}, host_);
+  EXPECT_EQ(report.outcome, CountOutcome::kFound);
+  EXPECT_EQ(report.page_status.code(), Status::Code::kCreateFailed);
+  EXPECT_FALSE(report.page_written);
+  ASSERT_EQ(report.boxes.size(), 2u);
+  EXPECT_EQ(report.boxes[0].kind, CountBoxKind::kCreateFailed);
+  EXPECT_EQ(report.boxes[0].box.text,
+            "Unable to create file \"" + dir_.path() + "missing/result.html");
+  EXPECT_EQ(report.boxes[0].box.caption, "If such file exists - remove it and try one more time");
+  EXPECT_EQ(report.boxes[0].box.icon, MessageIcon::kError);
+  EXPECT_EQ(report.boxes[1].kind, CountBoxKind::kOutcome);
+}
+
+TEST_F(CountRunTest, WithoutATargetNoPageIsWritten) {
+  const CountReport report =
+      RunCount({dir_.path(), "WORD", 0, &messages_, nullptr, SearchEngine::kFast}, host_);
+  EXPECT_EQ(report.counts.MatchCount, 1492);
+  EXPECT_FALSE(report.page_written);
+  EXPECT_TRUE(report.page_status.ok());
+  EXPECT_TRUE(report.page_path.empty());
+  EXPECT_TRUE(dir_.Read("result.html").empty());
+}
+
+}  // namespace
+}  // namespace quarvex
