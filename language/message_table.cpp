@@ -43,11 +43,6 @@ constexpr Entry kEntries[] = {
 
 }  // namespace
 
-MessageTable& Messages() {
-  static MessageTable table;
-  return table;
-}
-
 std::string LanguageFilePath(const std::string& directory, const std::string& language) {
   // A language name must never lead the program outside its own directory.
   if (language.empty() || language == "." || language == ".." ||

@@ -41,9 +41,6 @@ struct MessageTable {
   bool operator==(const MessageTable&) const = default;
 };
 
-// The program's message table.
-MessageTable& Messages();
-
 // Section of a language file that holds the message texts.
 inline constexpr const char* kMessagesSection = "Messages";
 

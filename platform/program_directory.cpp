@@ -4,15 +4,9 @@
 #include <unistd.h>
 
 #include <climits>
-#include <mutex>
 
 namespace quarvex {
 namespace {
-
-std::string WithTrailingSeparator(std::string directory) {
-  if (directory.empty() || directory.back() != '/') directory += '/';
-  return directory;
-}
 
 // The directory of the running executable. When /proc is not there to ask, the
 // current directory is the best remaining guess.
@@ -26,30 +20,11 @@ std::string ExecutableDirectory() {
   return executable.substr(0, slash + 1);
 }
 
-// The directory in use, guarded because the window and worker threads both ask.
-struct DirectoryState {
-  std::mutex mutex;
-  std::string directory;  // Empty until first asked or set.
-};
-
-DirectoryState& State() {
-  static DirectoryState state;
-  return state;
-}
-
 }  // namespace
 
 std::string ProgramDirectory() {
-  DirectoryState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  if (state.directory.empty()) state.directory = ExecutableDirectory();
-  return state.directory;
-}
-
-void SetProgramDirectory(const std::string& directory) {
-  DirectoryState& state = State();
-  std::lock_guard<std::mutex> lock(state.mutex);
-  state.directory = directory.empty() ? ExecutableDirectory() : WithTrailingSeparator(directory);
+  static const std::string directory = ExecutableDirectory();
+  return directory;
 }
 
 bool RegularFileExists(const std::string& path) {

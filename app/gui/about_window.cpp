@@ -15,8 +15,6 @@
 
 namespace quarvex {
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 constexpr int kClientWidth = 221;
@@ -43,8 +41,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-  Form2 = this;
+TForm2::TForm2(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
   setObjectName("Form2");
   setWindowTitle("About the program..");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -66,9 +63,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Label4->installEventFilter(this);
 }
 
-TForm2::~TForm2() {
-  if (Form2 == this) Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 void TForm2::FormClick() { done(QDialog::Accepted); }
 
@@ -76,7 +71,7 @@ void TForm2::Label4Click() {
   const QUrl address(Label4->text(), QUrl::StrictMode);
   const QString scheme = address.scheme().toLower();
   if (address.isValid() && (scheme == "http" || scheme == "https")) {
-    CurrentUrlOpener().Open(address);
+    state_.opener->Open(address);
   }
 }
 
@@ -85,7 +80,7 @@ void TForm2::FormShow() {
     move(screen->availableGeometry().center() - rect().center());
   }
   // Translated on every showing, so the window follows the language in force.
-  TranslateForm(this);
+  TranslateForm(this, state_.directory, state_.interface_language);
   FitLabels();
 }
 
@@ -101,7 +96,7 @@ void TForm2::FitLabels() {
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunHandler([this] { FormShow(); });
+  RunHandler(*state_.boxes, [this] { FormShow(); });
 }
 
 void TForm2::mousePressEvent(QMouseEvent* event) {
@@ -112,7 +107,7 @@ void TForm2::mousePressEvent(QMouseEvent* event) {
 void TForm2::mouseReleaseEvent(QMouseEvent* event) {
   // Clicks on the panel and the labels other than the address reach the window.
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-    RunHandler([this] { FormClick(); });
+    RunHandler(*state_.boxes, [this] { FormClick(); });
   }
 }
 
@@ -128,7 +123,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton &&
           Label4->rect().contains(mouse->position().toPoint())) {
-        RunHandler([this] { Label4Click(); });
+        RunHandler(*state_.boxes, [this] { Label4Click(); });
       }
       return true;
     }

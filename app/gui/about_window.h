@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "app/gui/program_state.h"
+
 class QFrame;
 class QLabel;
 
@@ -15,8 +17,8 @@ class TForm2 : public QDialog {
   Q_OBJECT
 
  public:
-  // Builds the window hidden and points the global Form2 at it.
-  explicit TForm2(QWidget* parent = nullptr);
+  // Builds the window hidden. `state` (folder, language, boxes, opener) must outlive it.
+  explicit TForm2(ProgramState& state, QWidget* parent = nullptr);
   ~TForm2() override;
   TForm2(const TForm2&) = delete;
   TForm2& operator=(const TForm2&) = delete;
@@ -45,9 +47,8 @@ class TForm2 : public QDialog {
  private:
   // Sizes the labels to their texts, keeping the address on the panel.
   void FitLabels();
-};
 
-// The about window while it exists (set by its constructor).
-extern TForm2* Form2;
+  ProgramState& state_;
+};
 
 }  // namespace quarvex

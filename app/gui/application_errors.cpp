@@ -1,20 +1,18 @@
 #include "app/gui/application_errors.h"
 
-#include "app/gui/message_boxes.h"
-
 namespace quarvex {
 
-void ShowApplicationError(const std::string& text) {
-  CurrentMessageBoxes().Show(text, kApplicationTitle, MessageIcon::kError);
+void ShowApplicationError(MessageBoxes& boxes, const std::string& text) {
+  boxes.Show(text, kApplicationTitle, MessageIcon::kError);
 }
 
-void RunHandler(const std::function<void()>& handler) {
+void RunHandler(MessageBoxes& boxes, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ShowApplicationError(error.what());
+    ShowApplicationError(boxes, error.what());
   } catch (...) {
-    ShowApplicationError("Unknown error");
+    ShowApplicationError(boxes, "Unknown error");
   }
 }
 

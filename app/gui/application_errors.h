@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/gui/message_boxes.h"
+
 namespace quarvex {
 
 // The application's title: the main window's caption and the caption of the general
@@ -18,21 +20,21 @@ class ApplicationError : public std::runtime_error {
   explicit ApplicationError(const std::string& text) : std::runtime_error(text) {}
 };
 
-// The general error handler: shows `text` in a box captioned kApplicationTitle with an
-// error icon.
-void ShowApplicationError(const std::string& text);
+// The general error handler: shows `text` through `boxes` in a box captioned
+// kApplicationTitle with an error icon.
+void ShowApplicationError(MessageBoxes& boxes, const std::string& text);
 
 // Runs `handler`; an exception escaping it is shown by ShowApplicationError and goes no
 // further. Every handler of the windows runs through here.
-void RunHandler(const std::function<void()>& handler);
+void RunHandler(MessageBoxes& boxes, const std::function<void()>& handler);
 
 // Connects `signal` of `sender` to `handler` run through RunHandler, for as long as
-// `context` lives. The signal's arguments are dropped.
+// `context` lives. The signal's arguments are dropped. `boxes` must outlive `context`.
 template <typename Sender, typename Signal>
-void ConnectHandler(Sender* sender, Signal signal, QObject* context,
+void ConnectHandler(Sender* sender, Signal signal, QObject* context, MessageBoxes& boxes,
                     std::function<void()> handler) {
   QObject::connect(sender, signal, context,
-                   [handler = std::move(handler)] { RunHandler(handler); });
+                   [&boxes, handler = std::move(handler)] { RunHandler(boxes, handler); });
 }
 
 }  // namespace quarvex

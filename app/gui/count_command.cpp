@@ -12,7 +12,6 @@
 #include "app/gui/url_opener.h"
 #include "app/gui/window_search_host.h"
 #include "language/message_table.h"
-#include "platform/program_directory.h"
 #include "report/page_file.h"
 
 namespace quarvex {
@@ -46,18 +45,18 @@ void TForm1::SpeedButton1Click() {
     ProgressBar1->setValue(0);
   });
   // The page is shown and opened under the name it is written with.
-  PageFile page(ProgramDirectory() + kResultPageName);
+  PageFile page(state_.directory + kResultPageName);
   last_count_ = RunCount(
-      {ProgramDirectory(), text.toStdString(), ComboBox1->currentIndex(), &Messages(), &page},
+      {state_.directory, text.toStdString(), ComboBox1->currentIndex(), &state_.messages, &page},
       host);
 
   for (const CountBox& box : last_count_.boxes) {
     // A page that broke while being written ends the count in the general error box.
     if (box.kind == CountBoxKind::kWriteFailed) throw ApplicationError(box.box.text);
-    ShowMessageBox(box.box);
+    ShowMessageBox(*state_.boxes, box.box);
   }
   if (last_count_.outcome == CountOutcome::kFound && last_count_.page_written) {
-    OpenLocalFile(last_count_.page_path);
+    OpenLocalFile(*state_.opener, last_count_.page_path);
   }
 }
 

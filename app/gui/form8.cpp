@@ -7,7 +7,6 @@
 
 namespace quarvex {
 
-TForm8* Form8 = nullptr;
 namespace {
 
 // The dialog was designed in MS Sans Serif, which Linux desktops lack; font matching

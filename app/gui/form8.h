@@ -27,7 +27,4 @@ class TForm8 : public QDialog {
   QComboBox* ComboBox1;
 };
 
-// The language dialog while it exists (set by the main window, which creates it).
-extern TForm8* Form8;
-
 }  // namespace quarvex

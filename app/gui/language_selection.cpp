@@ -9,10 +9,8 @@
 
 #include "app/core/settings_file.h"
 #include "app/gui/form8.h"
-#include "language/interface_language.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
-#include "platform/program_directory.h"
 
 namespace quarvex {
 namespace {
@@ -42,23 +40,23 @@ bool ShowModally(TForm8& dialog, const ShowDialogModally& show_modally) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-// Sets InterfaceLanguage() to the dialog's choice, then stores it.
-void TakeAndStoreChoice(const TForm8& dialog) {
-  InterfaceLanguage() = ToUpperText(EditText(dialog));
-  const Status status = WriteLanguageSetting(ProgramDirectory(), InterfaceLanguage());
+// Sets `language` to the dialog's choice, then stores it in `directory`'s settings.
+void TakeAndStoreChoice(const TForm8& dialog, const std::string& directory, std::string& language) {
+  language = ToUpperText(EditText(dialog));
+  const Status status = WriteLanguageSetting(directory, language);
   if (!status.ok()) throw SettingsWriteError(IniWriteErrorText(status));
 }
 
 }  // namespace
 
-void ListLanguages(TForm8& dialog) {
+void ListLanguages(TForm8& dialog, const std::string& directory) {
   QComboBox* list = dialog.ComboBox1;
   list->clear();
   list->setEditText(QString());
 
   std::vector<std::string> names;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(ProgramDirectory(), error), end; !error && it != end;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
     if (IsLanguageFileName(name)) names.push_back(std::move(name));
@@ -69,19 +67,20 @@ void ListLanguages(TForm8& dialog) {
   if (list->count() > 0) list->setCurrentIndex(0);
 }
 
-bool SettleLanguageAtStartup(TForm8& dialog, const ShowDialogModally& show_modally) {
-  ListLanguages(dialog);
+bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory, std::string& language,
+                             const ShowDialogModally& show_modally) {
+  ListLanguages(dialog, directory);
   const QComboBox* list = dialog.ComboBox1;
   if (list->count() == 0) {
-    InterfaceLanguage().clear();
+    language.clear();
     return true;
   }
 
-  const std::string stored = ToUpperText(ReadLanguageSetting(ProgramDirectory()));
+  const std::string stored = ToUpperText(ReadLanguageSetting(directory));
   if (!stored.empty()) {
     for (int i = 0; i < list->count(); ++i) {
       if (ToUpperText(list->itemText(i).toStdString()) == stored) {
-        InterfaceLanguage() = stored;
+        language = stored;
         return true;
       }
     }
@@ -91,17 +90,18 @@ bool SettleLanguageAtStartup(TForm8& dialog, const ShowDialogModally& show_modal
   if (list->count() == 1) {
     dialog.ComboBox1->setCurrentIndex(0);
   } else if (!ShowModally(dialog, show_modally)) {
-    InterfaceLanguage().clear();
+    language.clear();
     return false;
   }
-  TakeAndStoreChoice(dialog);
+  TakeAndStoreChoice(dialog, directory, language);
   return true;
 }
 
-bool ChooseLanguageByCommand(TForm8& dialog, const ShowDialogModally& show_modally) {
-  ListLanguages(dialog);
+bool ChooseLanguageByCommand(TForm8& dialog, const std::string& directory, std::string& language,
+                             const ShowDialogModally& show_modally) {
+  ListLanguages(dialog, directory);
   if (!ShowModally(dialog, show_modally)) return false;
-  TakeAndStoreChoice(dialog);
+  TakeAndStoreChoice(dialog, directory, language);
   return true;
 }
 

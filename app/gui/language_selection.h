@@ -19,27 +19,29 @@ class SettingsWriteError : public std::runtime_error {
 // default runs QDialog::exec(); a caller may hand in another way of answering it.
 using ShowDialogModally = std::function<bool(TForm8& dialog)>;
 
-// Fills the dialog's list with the languages in ProgramDirectory(): the base names of
+// Fills the dialog's list with the languages in `directory`: the base names of
 // the entries (files and folders, hidden ones too) whose names end in ".lng" in any
 // letter case, sorted by name. Clears the list and its edit text first and selects
 // entry 0 when there is one.
-void ListLanguages(TForm8& dialog);
+void ListLanguages(TForm8& dialog, const std::string& directory);
 
-// Settles InterfaceLanguage() when the program starts. Keeps a stored language that
+// Settles the interface `language` when the program starts from the languages and the
+// settings in `directory`. Keeps a stored language that
 // names a listed one; otherwise takes the only language there is, or asks the user
 // through `dialog`, and stores the choice. With no language at all it leaves
-// InterfaceLanguage() empty and stores nothing. Returns false when the user closed the
+// `language` empty and stores nothing. Returns false when the user closed the
 // dialog without OK: the program must end, and nothing was stored. Throws
-// SettingsWriteError when the choice cannot be stored; InterfaceLanguage() then already
-// holds it.
-bool SettleLanguageAtStartup(TForm8& dialog, const ShowDialogModally& show_modally = {});
+// SettingsWriteError when the choice cannot be stored; `language` then already holds it.
+bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory, std::string& language,
+                             const ShowDialogModally& show_modally = {});
 
 // The "Do you speak.." command up to its refresh: lists the languages, shows `dialog`
-// (also with an empty list) and, on OK, sets InterfaceLanguage() to the upper-case edit
+// (also with an empty list) and, on OK, sets `language` to the upper-case edit
 // text, whatever it is, and stores it. Returns true when the caller must run the
 // language refresh; false when the dialog was cancelled and nothing changed. Throws
-// SettingsWriteError when the choice cannot be stored; InterfaceLanguage() then already
-// holds it and the refresh must not run.
-bool ChooseLanguageByCommand(TForm8& dialog, const ShowDialogModally& show_modally = {});
+// SettingsWriteError when the choice cannot be stored; `language` then already holds it
+// and the refresh must not run.
+bool ChooseLanguageByCommand(TForm8& dialog, const std::string& directory, std::string& language,
+                             const ShowDialogModally& show_modally = {});
 
 }  // namespace quarvex

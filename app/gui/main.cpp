@@ -42,10 +42,14 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QString::fromStdString(icon)));
   }
 
-  quarvex::TForm1 main_window;  // runs FormCreate
+  quarvex::QtMessageBoxes boxes;
+  quarvex::DesktopUrlOpener opener;
+  quarvex::ProgramState state{quarvex::ProgramDirectory(), "", {}, &boxes, &opener};
+  quarvex::TForm1 main_window(state);  // runs FormCreate
   // A language choice cancelled at the first start ends the program unseen.
   if (main_window.TerminateRequested()) return 0;
-  quarvex::TForm2 about_window;
+  quarvex::TForm2 about_window(state);
+  main_window.SetAboutWindow(&about_window);
   main_window.show();  // the first showing runs FormShow
   return QApplication::exec();
 }

@@ -26,14 +26,11 @@
 #include "app/gui/language_selection.h"
 #include "app/gui/translate_form.h"
 #include "app/gui/url_opener.h"
-#include "language/interface_language.h"
 #include "language/message_table.h"
 #include "platform/ini_file.h"
 #include "platform/program_directory.h"
 
 namespace quarvex {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -109,8 +106,7 @@ class DropDownOnTyping final : public QObject {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  Form1 = this;
+TForm1::TForm1(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
   setObjectName("Form1");
   setWindowTitle(kApplicationTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -125,13 +121,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
-  RunHandler([this] { FormCreate(); });
+  RunHandler(*state_.boxes, [this] { FormCreate(); });
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-  if (Form8 == language_dialog_.get()) Form8 = nullptr;
-}
+TForm1::~TForm1() {}
 
 void TForm1::BuildControls() {
   auto* client = new QWidget(this);
@@ -220,41 +213,48 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::ConnectHandlers() {
-  ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-  ConnectHandler(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-  ConnectHandler(File1, &QAction::triggered, this, [this] { File1Click(); });
-  ConnectHandler(BestResults, &QAction::triggered, this, [this] { BestResultsClick(); });
-  ConnectHandler(NormalSearch, &QAction::triggered, this, [this] { NormalSearchClick(); });
-  ConnectHandler(HardSearch, &QAction::triggered, this, [this] { HardSearchClick(); });
-  ConnectHandler(Paranoicsearch1, &QAction::triggered, this, [this] { Paranoicsearch1Click(); });
-  ConnectHandler(Help2, &QAction::triggered, this, [this] { Help2Click(); });
-  ConnectHandler(About1, &QAction::triggered, this, [this] { About1Click(); });
-  ConnectHandler(Doyouspeak1, &QAction::triggered, this, [this] { Doyouspeak1Click(); });
+  ConnectHandler(SpeedButton1, &QToolButton::clicked, this, *state_.boxes,
+                 [this] { SpeedButton1Click(); });
+  ConnectHandler(SpeedButton2, &QToolButton::clicked, this, *state_.boxes,
+                 [this] { SpeedButton2Click(); });
+  ConnectHandler(File1, &QAction::triggered, this, *state_.boxes, [this] { File1Click(); });
+  ConnectHandler(BestResults, &QAction::triggered, this, *state_.boxes,
+                 [this] { BestResultsClick(); });
+  ConnectHandler(NormalSearch, &QAction::triggered, this, *state_.boxes,
+                 [this] { NormalSearchClick(); });
+  ConnectHandler(HardSearch, &QAction::triggered, this, *state_.boxes,
+                 [this] { HardSearchClick(); });
+  ConnectHandler(Paranoicsearch1, &QAction::triggered, this, *state_.boxes,
+                 [this] { Paranoicsearch1Click(); });
+  ConnectHandler(Help2, &QAction::triggered, this, *state_.boxes, [this] { Help2Click(); });
+  ConnectHandler(About1, &QAction::triggered, this, *state_.boxes, [this] { About1Click(); });
+  ConnectHandler(Doyouspeak1, &QAction::triggered, this, *state_.boxes,
+                 [this] { Doyouspeak1Click(); });
 }
 
 void TForm1::FormCreate() {
   // The dialog belongs to the application, not to this window, so it can be shown
   // before the window is.
   language_dialog_ = std::make_unique<TForm8>();
-  Form8 = language_dialog_.get();
   if (!SettleLanguageAtStartup()) {
     terminate_requested_ = true;
     return;
   }
   // Tested only here: a help page added later is noticed at the next start.
-  Help2->setEnabled(RegularFileExists(ProgramDirectory() + kHelpPageName));
+  Help2->setEnabled(RegularFileExists(state_.directory + kHelpPageName));
   LanguageRefresh();
 }
 
 bool TForm1::SettleLanguageAtStartup() {
   // A failed write of the choice escapes from here and ends FormCreate: the window then
   // stays untranslated with an empty alphabet list.
-  return ::quarvex::SettleLanguageAtStartup(*language_dialog_);
+  return ::quarvex::SettleLanguageAtStartup(*language_dialog_, state_.directory,
+                                            state_.interface_language);
 }
 
 void TForm1::LanguageRefresh() {
-  const std::string& language = InterfaceLanguage();
-  LoadMessages(Messages(), ProgramDirectory(), language);
+  const std::string& language = state_.interface_language;
+  LoadMessages(state_.messages, state_.directory, language);
   TranslateMainWindow();
   FillAlphabetList();
   std::vector<std::string> names;
@@ -264,11 +264,14 @@ void TForm1::LanguageRefresh() {
   if (preselected >= 0) ComboBox1->setCurrentIndex(preselected);
 }
 
-void TForm1::TranslateMainWindow() { TranslateForm(this); }
+void TForm1::TranslateMainWindow() {
+  TranslateForm(this, state_.directory, state_.interface_language);
+}
 
 void TForm1::FillAlphabetList() {
   ComboBox1->clear();
-  for (const std::string& name : AlphabetDisplayNames(ProgramDirectory(), InterfaceLanguage())) {
+  for (const std::string& name :
+       AlphabetDisplayNames(state_.directory, state_.interface_language)) {
     ComboBox1->addItem(QString::fromStdString(name));
   }
   // Adding to an empty list selects its first entry; the caller chooses the selection.
@@ -279,7 +282,7 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  RunHandler([this] { FormShow(); });
+  RunHandler(*state_.boxes, [this] { FormShow(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -288,7 +291,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormShow() {
-  const std::optional<SearchDepth> depth = StoredDepth(ReadSearchSetting(ProgramDirectory()));
+  const std::optional<SearchDepth> depth = StoredDepth(ReadSearchSetting(state_.directory));
   if (!depth) return;  // "2" and unknown values keep the current mark
   switch (*depth) {
     case SearchDepth::kQuick:
@@ -315,7 +318,7 @@ SearchDepth TForm1::CheckedDepth() const {
 void TForm1::ChooseDepth(QAction* item, SearchDepth depth) {
   item->setChecked(true);
   // Written on every choice, also when the value is stored already.
-  const Status status = WriteSearchSetting(ProgramDirectory(), depth);
+  const Status status = WriteSearchSetting(state_.directory, depth);
   if (!status.ok()) throw ApplicationError(IniWriteErrorText(status));
 }
 
@@ -331,15 +334,17 @@ void TForm1::File1Click() {
   std::_Exit(0);
 }
 
-void TForm1::Help2Click() { OpenLocalFile(ProgramDirectory() + kHelpPageName); }
+void TForm1::Help2Click() { OpenLocalFile(*state_.opener, state_.directory + kHelpPageName); }
 
 void TForm1::About1Click() {
-  if (Form2 != nullptr) Form2->exec();
+  if (about_window_ != nullptr) about_window_->exec();
 }
 
 void TForm1::Doyouspeak1Click() {
   // A failed write of the choice escapes before the refresh, which then does not run.
-  if (ChooseLanguageByCommand(*language_dialog_)) LanguageRefresh();
+  if (ChooseLanguageByCommand(*language_dialog_, state_.directory, state_.interface_language)) {
+    LanguageRefresh();
+  }
 }
 
 }  // namespace quarvex

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/core/count_run.h"
+#include "app/gui/program_state.h"
 
 class QAction;
 class QActionGroup;
@@ -17,6 +18,7 @@ class QToolButton;
 
 namespace quarvex {
 
+class TForm2;
 class TForm8;
 
 // The file name of the help page in the program's directory.
@@ -30,9 +32,10 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Builds the window, points the global Form1 at it and runs FormCreate (through the
-  // general error handler). Check TerminateRequested() before showing it.
-  explicit TForm1(QWidget* parent = nullptr);
+  // Builds the window and runs FormCreate (through the general error handler). Check
+  // TerminateRequested() before showing it. `state` (folder, language, texts, boxes,
+  // opener) must outlive the window.
+  explicit TForm1(ProgramState& state, QWidget* parent = nullptr);
   ~TForm1() override;
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
@@ -67,7 +70,7 @@ class TForm1 : public QMainWindow {
   // The language refresh: message table, translation of this window, alphabet list and
   // the preselection of the alphabet named after the interface language.
   void LanguageRefresh();
-  // Refills ComboBox1 from the alphabet files for InterfaceLanguage(); leaves no entry
+  // Refills ComboBox1 from the alphabet files for the interface language; leaves no entry
   // selected.
   void FillAlphabetList();
 
@@ -89,6 +92,11 @@ class TForm1 : public QMainWindow {
   void About1Click();
   // Change of interface language.
   void Doyouspeak1Click();
+
+  // The window About1 shows (not owned; must outlive this window or be unset).
+  void SetAboutWindow(TForm2* about_window) { about_window_ = about_window; }
+  // The program's shared state: folder, interface language, texts, boxes, opener.
+  ProgramState& State() { return state_; }
 
   // The depth the marks stand for.
   SearchDepth CheckedDepth() const;
@@ -117,6 +125,9 @@ class TForm1 : public QMainWindow {
   void AddToHistory(const QString& text);
   void ReturnToIdle();
 
+  ProgramState& state_;
+  // The about window that About1 shows; none until set.
+  TForm2* about_window_ = nullptr;
   CountReport last_count_;
   bool stop_requested_ = false;
   // The language dialog, created with the window and reused until the program ends.
@@ -125,8 +136,5 @@ class TForm1 : public QMainWindow {
   bool terminate_requested_ = false;
   bool shown_ = false;
 };
-
-// The main window while it exists (set by its constructor).
-extern TForm1* Form1;
 
 }  // namespace quarvex

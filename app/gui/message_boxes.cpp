@@ -20,30 +20,18 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-class QtMessageBoxes final : public MessageBoxes {
- public:
-  void Show(const std::string& text, const std::string& caption, MessageIcon icon) override {
-    // Plain text: a language file's message must not be read as markup.
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-  }
-};
-
-MessageBoxes* g_installed = nullptr;
-
 }  // namespace
 
-MessageBoxes& CurrentMessageBoxes() {
-  static QtMessageBoxes qt_boxes;
-  return g_installed != nullptr ? *g_installed : qt_boxes;
+void QtMessageBoxes::Show(const std::string& text, const std::string& caption, MessageIcon icon) {
+  // Plain text: a language file's message must not be read as markup.
+  QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
-void SetMessageBoxes(MessageBoxes* boxes) { g_installed = boxes; }
-
-void ShowMessageBox(const MessageBoxText& box) {
-  CurrentMessageBoxes().Show(box.text, box.caption, box.icon);
+void ShowMessageBox(MessageBoxes& boxes, const MessageBoxText& box) {
+  boxes.Show(box.text, box.caption, box.icon);
 }
 
 }  // namespace quarvex

@@ -17,14 +17,13 @@ class MessageBoxes {
   virtual void Show(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 };
 
-// The boxes in force: the one installed by SetMessageBoxes, else QMessageBox.
-MessageBoxes& CurrentMessageBoxes();
+// Real modal boxes (QMessageBox), over the active window.
+class QtMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(const std::string& text, const std::string& caption, MessageIcon icon) override;
+};
 
-// Installs `boxes` (not owned; it must outlive its installation); nullptr restores the
-// QMessageBox implementation.
-void SetMessageBoxes(MessageBoxes* boxes);
-
-// Shows `box` through CurrentMessageBoxes().
-void ShowMessageBox(const MessageBoxText& box);
+// Shows `box` through `boxes`.
+void ShowMessageBox(MessageBoxes& boxes, const MessageBoxText& box);
 
 }  // namespace quarvex

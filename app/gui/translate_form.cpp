@@ -12,10 +12,8 @@
 #include <QWidget>
 #include <string>
 
-#include "language/interface_language.h"
 #include "language/message_table.h"
 #include "platform/ini_file.h"
-#include "platform/program_directory.h"
 
 namespace quarvex {
 namespace {
@@ -84,10 +82,10 @@ void TranslateObject(const FormSection& section, QObject* object) {
 
 }  // namespace
 
-void TranslateForm(QWidget* window) {
-  if (window == nullptr || InterfaceLanguage().empty()) return;
+void TranslateForm(QWidget* window, const std::string& directory, const std::string& language) {
+  if (window == nullptr || language.empty()) return;
   // A language name that cannot name a file here gives no path; it then reads no keys.
-  const IniReader reader(LanguageFilePath(ProgramDirectory(), InterfaceLanguage()));
+  const IniReader reader(LanguageFilePath(directory, language));
   const std::string window_name = window->objectName().toStdString();
   const FormSection section(reader, window_name);
   window->setWindowTitle(section.Read(window_name, window->windowTitle()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 namespace quarvex {
@@ -9,7 +11,7 @@ namespace quarvex {
 // caption here; a window that wants to draw it reads the property.
 inline constexpr char kCaptionProperty[] = "caption";
 
-// Applies the language file of InterfaceLanguage() (found in ProgramDirectory()) to
+// Applies the language file of `language` (found in `directory`) to
 // `window`, whose objectName is the file's section and the key of its title. Then every
 // named object the window owns, in creation order, takes its texts by kind: labels,
 // buttons and panels their caption (key N) and tooltip (N_hint); line edits their
@@ -17,7 +19,7 @@ inline constexpr char kCaptionProperty[] = "caption";
 // empty text when missing); menus their title and actions their text (key N).
 // Every other read defaults to the text currently shown, so translation is cumulative.
 // Menu tooltips, progress bars and other kinds are left alone. Does nothing when
-// InterfaceLanguage() is empty or `window` is null; a missing file reads as no keys.
-void TranslateForm(QWidget* window);
+// `language` is empty or `window` is null; a missing file reads as no keys.
+void TranslateForm(QWidget* window, const std::string& directory, const std::string& language);
 
 }  // namespace quarvex

@@ -14,14 +14,13 @@ class UrlOpener {
   virtual void Open(const QUrl& url) = 0;
 };
 
-// The opener in force: the one installed by SetUrlOpener, else QDesktopServices.
-UrlOpener& CurrentUrlOpener();
+// Opens through QDesktopServices, the desktop's own handler.
+class DesktopUrlOpener final : public UrlOpener {
+ public:
+  void Open(const QUrl& url) override;
+};
 
-// Installs `opener` (not owned; it must outlive its installation); nullptr restores the
-// QDesktopServices implementation.
-void SetUrlOpener(UrlOpener* opener);
-
-// Opens the local file at `path` (UTF-8, absolute) through CurrentUrlOpener().
-void OpenLocalFile(const std::string& path);
+// Opens the local file at `path` (UTF-8, absolute) through `opener`.
+void OpenLocalFile(UrlOpener& opener, const std::string& path);
 
 }  // namespace quarvex

@@ -31,15 +31,12 @@ class ResultPageInBrowserTest : public ::testing::Test {
       GTEST_SKIP() << "Chromium is not installed: no /usr/bin/chromium and no chromium on PATH "
                       "(or QUARVEX_CHROMIUM names no executable file)";
     }
-    Messages() = MessageTable{};
     for (const char* name : {"1.abc", "2.abc", "ENGLISH.lng", "RUSSIAN.lng"}) {
       std::filesystem::copy_file(std::string(QUARVEX_SOURCE_DATA_DIR) + "/" + name,
                                  dir_.path() + name);
     }
   }
   void TearDown() override {
-    Messages() = MessageTable{};
-    SetProgramDirectory("");  // --dir changed it for the whole process
     if (HasFailure() && !page_.browser_log.empty()) {
       std::cerr << "Chromium's stderr:\n" << page_.browser_log << "\n";
     }

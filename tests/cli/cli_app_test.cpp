@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "language/message_table.h"
-#include "platform/program_directory.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -15,14 +13,7 @@ namespace {
 
 class CliAppTest : public ::testing::Test {
  protected:
-  CliAppTest() {
-    Messages() = MessageTable{};
-    dir_.Write("1.abc", testing::EnglishAlphabetFile());
-  }
-  ~CliAppTest() override {
-    Messages() = MessageTable{};
-    SetProgramDirectory("");  // --dir changed it for the whole process
-  }
+  CliAppTest() { dir_.Write("1.abc", testing::EnglishAlphabetFile()); }
 
   int Run(std::vector<std::string> args, const CliHooks& hooks = {}) {
     out_.str("");
@@ -43,6 +34,15 @@ TEST_F(CliAppTest, CountsWordAndWritesThePageBesideTheProgram) {
   EXPECT_NE(out_.str().find("\nFound coding variants were placed into file \"" + page + "\"\n"),
             std::string::npos);
   EXPECT_NE(dir_.Read("result.html").find("Searched <b>6292384</b>"), std::string::npos);
+}
+
+TEST_F(CliAppTest, FolderGivenWithoutItsSeparatorHoldsThePage) {
+  std::string folder = dir_.path();
+  folder.pop_back();
+  EXPECT_EQ(RunCli({"--dir", folder, "--depth", "quick", "--alphabet", "1", "WORD"}, out_, err_),
+            kExitFound)
+      << err_.str();
+  EXPECT_NE(dir_.Read("result.html").find("Found <b>1492</b>"), std::string::npos);
 }
 
 TEST_F(CliAppTest, JsonReportsEveryFigure) {

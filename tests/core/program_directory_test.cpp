@@ -18,10 +18,7 @@ class ProgramDirectoryTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
   }
-  void TearDown() override {
-    SetProgramDirectory("");
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string dir_;
 };
@@ -32,16 +29,6 @@ TEST_F(ProgramDirectoryTest, DefaultIsTheDirectoryOfTheRunningProgram) {
   EXPECT_EQ(directory.back(), '/');
   // The test binary itself lies in that directory.
   EXPECT_TRUE(RegularFileExists(directory + program_invocation_short_name)) << directory;
-}
-
-TEST_F(ProgramDirectoryTest, OverrideAddsSeparatorAndEmptyRestoresDefault) {
-  const std::string original = ProgramDirectory();
-  SetProgramDirectory(dir_);
-  EXPECT_EQ(ProgramDirectory(), dir_ + "/");
-  SetProgramDirectory(dir_ + "/");
-  EXPECT_EQ(ProgramDirectory(), dir_ + "/");
-  SetProgramDirectory("");
-  EXPECT_EQ(ProgramDirectory(), original);
 }
 
 TEST_F(ProgramDirectoryTest, RegularFileExists) {

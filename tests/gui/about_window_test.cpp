@@ -53,8 +53,9 @@ class AboutWindowTest : public QObject {
   void init() {
     bed_ = std::make_unique<WindowTestBed>();
     QVERIFY(bed_->folder.valid());
-    main_window_ = std::make_unique<TForm1>();
-    about_ = std::make_unique<TForm2>();
+    main_window_ = std::make_unique<TForm1>(bed_->state);
+    about_ = std::make_unique<TForm2>(bed_->state);
+    main_window_->SetAboutWindow(about_.get());
   }
   void cleanup() {
     about_.reset();

@@ -151,7 +151,7 @@ class BadFilesTest : public QObject {
   // every file as it was.
   std::unique_ptr<TForm1> StartUnchanged() {
     const auto before = SnapshotFolder(bed_->folder.Path());
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     if (!form) return nullptr;
     if (SnapshotFolder(bed_->folder.Path()) != before) {
       qWarning("the window changed a file of its folder");

@@ -44,7 +44,7 @@ class CountCommandTest : public QObject {
   void countFindsMatchesReportsThemAndOpensThePage() {
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     QCOMPARE(form->ComboBox1->currentIndex(), 0);  // "English" preselected
     ChooseQuickDepth(*form);
@@ -106,7 +106,7 @@ class CountCommandTest : public QObject {
     QFETCH(std::string, caption);
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     form->ProgressBar1->setValue(7);
     form->ProgressBar2->setValue(9);
@@ -142,7 +142,7 @@ class CountCommandTest : public QObject {
     QFETCH(QString, language);
     if (!alphabet_file.empty()) QVERIFY(bed_->folder.Write("1.abc", alphabet_file));
     QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     const QString prompt = form->Edit1->currentText();
 
@@ -173,7 +173,7 @@ class CountCommandTest : public QObject {
   void stopDuringCountShowsStoppedBoxAndWritesPage() {
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     ChooseQuickDepth(*form);
     form->Edit1->setEditText("WORD");
@@ -207,7 +207,7 @@ class CountCommandTest : public QObject {
   void closingDuringCountStopsSearch() {
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     form->Edit1->setEditText("WORD");
     // Keeps this test process alive when its only window closes.
@@ -237,7 +237,7 @@ class CountCommandTest : public QObject {
     const std::string page = bed_->folder.PathOf(kResultPageName);
     if (!QFile::link("/dev/full", QString::fromStdString(page))) QSKIP("no /dev/full link");
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     ChooseQuickDepth(*form);
     form->Edit1->setEditText("WORD");

@@ -96,7 +96,7 @@ class FailedWritesTest : public QObject {
         !bed_->folder.Write("Quarvex.ini", "[GENERAL]\r\nLANGUAGE=ENGLISH\r\nSEARCH=1\r\n")) {
       return nullptr;
     }
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     if (form) form->Edit1->setEditText("WORD");
     return form;
   }
@@ -188,7 +188,7 @@ class FailedWritesTest : public QObject {
     const auto& boxes = bed_->boxes.boxes;
     QCOMPARE(boxes.size(), size_t{2});
     QCOMPARE(boxes[0].caption, std::string(kCreateFailedCaption));
-    QCOMPARE(boxes[0].text, CreateFailedText(Messages(), page));
+    QCOMPARE(boxes[0].text, CreateFailedText(bed_->state.messages, page));
     QVERIFY2(boxes[1].caption.starts_with("Found "), boxes[1].caption.c_str());
     QVERIFY(bed_->opener.urls.empty());
     QVERIFY(IsIdle(*form));

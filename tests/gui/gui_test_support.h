@@ -21,10 +21,9 @@
 
 #include "app/gui/main_window.h"
 #include "app/gui/message_boxes.h"
+#include "app/gui/program_state.h"
 #include "app/gui/url_opener.h"
-#include "language/interface_language.h"
 #include "language/message_table.h"
-#include "platform/program_directory.h"
 
 namespace quarvex::testing {
 
@@ -34,12 +33,11 @@ struct RecordedBox {
   MessageIcon icon;
 };
 
-// Installed while it lives; every box is recorded and closed at once. `on_show` (may be
+// Every box is recorded and closed at once. `on_show` (may be
 // empty) runs while the box would be open, to look at the window at that moment.
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
-  RecordingMessageBoxes() { SetMessageBoxes(this); }
-  ~RecordingMessageBoxes() override { SetMessageBoxes(nullptr); }
+  RecordingMessageBoxes() = default;
   RecordingMessageBoxes(const RecordingMessageBoxes&) = delete;
   RecordingMessageBoxes& operator=(const RecordingMessageBoxes&) = delete;
 
@@ -65,11 +63,10 @@ inline void ExpectPageWriteErrorBox(const std::vector<RecordedBox>& boxes, const
   QVERIFY2(box.text.find(std::strerror(error)) != std::string::npos, box.text.c_str());
 }
 
-// Installed while it lives; records every open request instead of opening it.
+// Records every open request instead of opening it.
 class RecordingUrlOpener final : public UrlOpener {
  public:
-  RecordingUrlOpener() { SetUrlOpener(this); }
-  ~RecordingUrlOpener() override { SetUrlOpener(nullptr); }
+  RecordingUrlOpener() = default;
   RecordingUrlOpener(const RecordingUrlOpener&) = delete;
   RecordingUrlOpener& operator=(const RecordingUrlOpener&) = delete;
 
@@ -78,24 +75,15 @@ class RecordingUrlOpener final : public UrlOpener {
   std::vector<QUrl> urls;
 };
 
-// A fresh, empty program directory, installed as ProgramDirectory() while it lives. The
-// interface language and the message table start from their defaults.
+// A fresh, empty program directory, removed with its contents when it goes.
 class ProgramFolder {
  public:
-  ProgramFolder() {
-    SetProgramDirectory(Path());
-    InterfaceLanguage().clear();
-    Messages() = MessageTable{};
-  }
-  ~ProgramFolder() {
-    SetProgramDirectory("");
-    InterfaceLanguage().clear();
-  }
+  ProgramFolder() = default;
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
   bool valid() const { return dir_.isValid(); }
-  // The directory with its trailing separator, as ProgramDirectory() gives it.
+  // The directory with its trailing separator, as the windows are handed it.
   std::string Path() const { return dir_.path().toStdString() + "/"; }
   std::string PathOf(const std::string& name) const { return Path() + name; }
   // Writes `bytes` into the file `name`; false when that failed.
@@ -127,19 +115,20 @@ class ProgramFolder {
   QTemporaryDir dir_;
 };
 
-// What every window test installs while it runs: a fresh program folder and recorders of
-// message boxes and open requests (removed in the reverse order).
+// What every window test hands its windows: a fresh program folder, recorders of
+// message boxes and open requests, and the program state over them (the interface
+// language and the texts start from their defaults).
 struct WindowTestBed {
   ProgramFolder folder;
   RecordingMessageBoxes boxes;
   RecordingUrlOpener opener;
+  ProgramState state{folder.Path(), "", {}, &boxes, &opener};
 };
 
-// A main window over the current program folder, shown and exposed; null when it could
-// not be shown.
+// A main window over `state`, shown and exposed; null when it could not be shown.
 template <typename Window>
-std::unique_ptr<Window> ShowWindow() {
-  auto window = std::make_unique<Window>();
+std::unique_ptr<Window> ShowWindow(ProgramState& state) {
+  auto window = std::make_unique<Window>(state);
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
   return window;

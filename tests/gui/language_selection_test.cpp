@@ -17,9 +17,7 @@
 
 #include "app/core/settings_file.h"
 #include "app/gui/form8.h"
-#include "language/interface_language.h"
 #include "language/message_table.h"
-#include "platform/program_directory.h"
 
 namespace quarvex {
 namespace {
@@ -172,7 +170,9 @@ class LanguageSelectionTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> root_;
-  QString dir_;  // The program directory, one level below root_.
+  QString dir_;            // The program directory, one level below root_.
+  std::string directory_;  // dir_ with its trailing separator, as the window holds it
+  std::string language_;   // the interface language the calls settle
   QTimer watchdog_;
 
   QString PathOf(const QString& name) const { return dir_ + "/" + name; }
@@ -202,9 +202,8 @@ class LanguageSelectionTest : public QObject {
     QVERIFY(root_->isValid());
     dir_ = root_->filePath("program");
     QVERIFY(QDir().mkpath(dir_));
-    SetProgramDirectory(dir_.toStdString());
-    InterfaceLanguage().clear();
-    Messages() = MessageTable{};
+    directory_ = dir_.toStdString() + "/";
+    language_.clear();
     // A dialog that nobody answers would hang the test; fail it instead.
     watchdog_.setSingleShot(true);
     watchdog_.setInterval(20000);
@@ -218,8 +217,6 @@ class LanguageSelectionTest : public QObject {
   void cleanup() {
     watchdog_.stop();
     watchdog_.disconnect();
-    InterfaceLanguage().clear();
-    SetProgramDirectory("");
   }
 
   void DialogStartsEmptyAndOnlyItsButtonAccepts() {
@@ -251,7 +248,7 @@ class LanguageSelectionTest : public QObject {
     TForm8 dialog;
     dialog.ComboBox1->addItem("stale");
     dialog.ComboBox1->setEditText("typed");
-    ListLanguages(dialog);
+    ListLanguages(dialog, directory_);
     QStringList listed;
     for (int i = 0; i < dialog.ComboBox1->count(); ++i) listed << dialog.ComboBox1->itemText(i);
     QCOMPARE(listed, QStringList({".hidden", "ENGLISH", "TEST", "a", "russian"}));
@@ -263,7 +260,7 @@ class LanguageSelectionTest : public QObject {
     TForm8 dialog;
     dialog.ComboBox1->addItem("stale");
     dialog.ComboBox1->setEditText("typed");
-    ListLanguages(dialog);
+    ListLanguages(dialog, directory_);
     QCOMPARE(dialog.ComboBox1->count(), 0);
     QCOMPARE(dialog.ComboBox1->currentText(), QString());
   }
@@ -284,7 +281,7 @@ class LanguageSelectionTest : public QObject {
 
     TForm8 dialog;
     DialogAnswer answer(dialog, c.answer, c.choice);
-    QCOMPARE(SettleLanguageAtStartup(dialog), c.expected_result);
+    QCOMPARE(SettleLanguageAtStartup(dialog, directory_, language_), c.expected_result);
 
     QCOMPARE(answer.fired, c.answer != Answer::kNone);
     if (answer.fired) {
@@ -292,7 +289,7 @@ class LanguageSelectionTest : public QObject {
       // Each showing starts at the first language listed.
       QCOMPARE(answer.edit_text_when_shown, dialog.ComboBox1->itemText(0));
     }
-    QCOMPARE(QString::fromStdString(InterfaceLanguage()), c.expected_language);
+    QCOMPARE(QString::fromStdString(language_), c.expected_language);
     if (c.expected_stored) {
       QCOMPARE(StoredLanguage(), *c.expected_stored);
     } else {
@@ -313,15 +310,15 @@ class LanguageSelectionTest : public QObject {
     WriteLanguageFiles(c.files);
     WriteFile(PathOf(kSettingsFileName), "[General]\nLanguage=ENGLISH\n");
     const QByteArray settings_before = SettingsBytes();
-    InterfaceLanguage() = "ENGLISH";
+    language_ = "ENGLISH";
 
     TForm8 dialog;
     DialogAnswer answer(dialog, c.answer, c.choice);
-    QCOMPARE(ChooseLanguageByCommand(dialog), c.expected_result);
+    QCOMPARE(ChooseLanguageByCommand(dialog, directory_, language_), c.expected_result);
 
     QVERIFY(answer.fired);
     QVERIFY(answer.shown_modal);
-    QCOMPARE(QString::fromStdString(InterfaceLanguage()), c.expected_language);
+    QCOMPARE(QString::fromStdString(language_), c.expected_language);
     if (c.expected_stored) {
       QCOMPARE(StoredLanguage(), *c.expected_stored);
     } else {
@@ -335,12 +332,13 @@ class LanguageSelectionTest : public QObject {
     WriteFile(root_->filePath("X.lng"), "[Messages]\nmFound=outside\n");
     TForm8 dialog;
     DialogAnswer answer(dialog, Answer::kOk, "../x");
-    QVERIFY(ChooseLanguageByCommand(dialog));
+    QVERIFY(ChooseLanguageByCommand(dialog, directory_, language_));
     QVERIFY(answer.fired);
-    QCOMPARE(InterfaceLanguage(), std::string("../X"));
+    QCOMPARE(language_, std::string("../X"));
     QCOMPARE(StoredLanguage(), QString("../X"));
-    LoadMessages(Messages(), ProgramDirectory(), InterfaceLanguage());
-    QCOMPARE(Messages().mFound, std::string("Found"));
+    MessageTable messages;
+    LoadMessages(messages, directory_, language_);
+    QCOMPARE(messages.mFound, std::string("Found"));
   }
 
   void InjectedShowingAnswersTheDialog() {
@@ -354,9 +352,9 @@ class LanguageSelectionTest : public QObject {
       shown.ComboBox1->setCurrentIndex(1);
       return true;
     };
-    QVERIFY(SettleLanguageAtStartup(dialog, pick_russian));
+    QVERIFY(SettleLanguageAtStartup(dialog, directory_, language_, pick_russian));
     QCOMPARE(listed_when_shown, QStringList({"ENGLISH", "RUSSIAN"}));
-    QCOMPARE(InterfaceLanguage(), std::string("RUSSIAN"));
+    QCOMPARE(language_, std::string("RUSSIAN"));
     QCOMPARE(StoredLanguage(), QString("RUSSIAN"));
   }
 
@@ -375,13 +373,13 @@ class LanguageSelectionTest : public QObject {
     DialogAnswer answer(dialog, at_startup ? Answer::kNone : Answer::kOk, "german");
     QString error;
     try {
-      (void)(at_startup ? SettleLanguageAtStartup(dialog) : ChooseLanguageByCommand(dialog));
+      (void)(at_startup ? SettleLanguageAtStartup(dialog, directory_, language_)
+                        : ChooseLanguageByCommand(dialog, directory_, language_));
     } catch (const SettingsWriteError& e) {
       error = QString::fromStdString(e.what());
     }
-    QCOMPARE(error, "Unable to write to " + QString::fromStdString(ProgramDirectory()) +
-                        kSettingsFileName);
-    QCOMPARE(InterfaceLanguage(), std::string(at_startup ? "ENGLISH" : "GERMAN"));
+    QCOMPARE(error, "Unable to write to " + QString::fromStdString(directory_) + kSettingsFileName);
+    QCOMPARE(language_, std::string(at_startup ? "ENGLISH" : "GERMAN"));
     QCOMPARE(answer.fired, !at_startup);
   }
 };

@@ -209,18 +209,19 @@ class LanguageWindowTest : public QObject {
     return texts;
   }
 
+  // The main window being made, found among the application's windows.
+  static QWidget* FindMainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == "Form1") return widget;
+    }
+    return nullptr;
+  }
+
   // The texts of a main window made where there is no language file: the built-in ones.
   static QStringList BuiltInMainWindowTexts() {
-    const std::string program = ProgramDirectory();
-    QTemporaryDir empty;
-    SetProgramDirectory(empty.path().toStdString());
-    QStringList texts;
-    {
-      TForm1 reference;
-      texts = ShownTexts(reference, kMainWindowKeys);
-    }
-    SetProgramDirectory(program);
-    return texts;
+    WindowTestBed empty;
+    TForm1 reference(empty.state);
+    return ShownTexts(reference, kMainWindowKeys);
   }
 
  private slots:
@@ -250,10 +251,11 @@ class LanguageWindowTest : public QObject {
     bool constructed = false;
     bool asked_during_construction = false;
     LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN", [&] {
-      asked_during_construction = !constructed && Form1 != nullptr && !Form1->isVisible();
+      const QWidget* window = FindMainWindow();
+      asked_during_construction = !constructed && window != nullptr && !window->isVisible();
     });
 
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(bed_->state);
     constructed = true;
 
     QVERIFY(answer.found);
@@ -307,8 +309,9 @@ class LanguageWindowTest : public QObject {
   void doYouSpeakSwitchesEverything() {
     QVERIFY(CopyShippedFiles());
     QVERIFY(bed_->folder.Write(kSettingsFileName, "[General]\nLanguage=RUSSIAN\n"));
-    auto form = std::make_unique<TForm1>();
-    TForm2 about;
+    auto form = std::make_unique<TForm1>(bed_->state);
+    TForm2 about(bed_->state);
+    form->SetAboutWindow(&about);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
@@ -349,7 +352,7 @@ class LanguageWindowTest : public QObject {
     QVERIFY(CopyShippedFiles());
     LanguageDialogAnswer answer(Answer::kCloseFrame, "RUSSIAN");
 
-    TForm1 form;
+    TForm1 form(bed_->state);
 
     QVERIFY(answer.found);
     QVERIFY(form.TerminateRequested());
@@ -362,7 +365,7 @@ class LanguageWindowTest : public QObject {
   void cancelledDoYouSpeakChangesNothing() {
     QVERIFY(CopyShippedFiles());
     QVERIFY(bed_->folder.Write(kSettingsFileName, "[General]\nSearch=3\nLanguage=ENGLISH\n"));
-    TForm1 form;
+    TForm1 form(bed_->state);
     auto* speak = form.findChild<QAction*>("Doyouspeak1");
     auto* alphabets = form.findChild<QComboBox*>("ComboBox1");
     QVERIFY(speak != nullptr && alphabets != nullptr);
@@ -376,7 +379,7 @@ class LanguageWindowTest : public QObject {
     speak->trigger();
 
     QVERIFY(answer.found);
-    QCOMPARE(InterfaceLanguage(), std::string("ENGLISH"));
+    QCOMPARE(bed_->state.interface_language, std::string("ENGLISH"));
     QCOMPARE(bed_->folder.Read(kSettingsFileName), settings_before);
     QCOMPARE(ShownTexts(form, kMainWindowKeys), texts_before);
     QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("ENGLISH"));
@@ -394,7 +397,7 @@ class LanguageWindowTest : public QObject {
     QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(bed_->folder.Path()))));
     LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN");
 
-    TForm1 form;
+    TForm1 form(bed_->state);
 
     QVERIFY(answer.found);
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});

@@ -28,10 +28,10 @@ constexpr int kChildReturnedFromCount = 3;
 // triggers the exit command from within the search's event pump. Returns only if the
 // count came back, which the exit command must prevent.
 int RunExitDuringCount(const std::string& directory) {
-  SetProgramDirectory(directory);
   RecordingMessageBoxes boxes;
   RecordingUrlOpener opener;
-  TForm1 form;
+  ProgramState state{directory, "", {}, &boxes, &opener};
+  TForm1 form(state);
   form.show();
   form.Edit1->setEditText("WORD");
   QTimer poll;
@@ -100,7 +100,7 @@ class MainWindowTest : public QObject {
     QVERIFY(bed_->folder.Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
     QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
 
-    TForm1 form;
+    TForm1 form(bed_->state);
 
     auto* list = form.findChild<QComboBox*>("ComboBox1");
     QVERIFY(list != nullptr);
@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
     // A directory of that name is no help page.
     if (!help_page)
       QVERIFY(QDir().mkpath(QString::fromStdString(bed_->folder.PathOf(kHelpPageName))));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     auto* help = form->findChild<QAction*>("Help2");
     QVERIFY(help != nullptr);
@@ -156,7 +156,7 @@ class MainWindowTest : public QObject {
     QFETCH(std::string, settings);
     QFETCH(QString, checked);
     if (!settings.empty()) QVERIFY(bed_->folder.Write(kSettingsFileName, settings));
-    TForm1 form;
+    TForm1 form(bed_->state);
     QCOMPARE(CheckedDepthItems(form), QStringList{"NormalSearch"});
 
     form.show();
@@ -169,7 +169,7 @@ class MainWindowTest : public QObject {
   // back in the next window.
   void chosenDepthIsStoredAtOnceAndRestored() {
     {
-      auto form = ShowWindow<TForm1>();
+      auto form = ShowWindow<TForm1>(bed_->state);
       QVERIFY(form);
       auto* hard = form->findChild<QAction*>("HardSearch");
       auto* quick = form->findChild<QAction*>("BestResults");
@@ -185,7 +185,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(CheckedDepthItems(*form), QStringList{"BestResults"});
       QCOMPARE(ReadSearchSetting(bed_->folder.Path()), std::string("1"));
     }
-    auto next = ShowWindow<TForm1>();
+    auto next = ShowWindow<TForm1>(bed_->state);
     QVERIFY(next);
     QCOMPARE(CheckedDepthItems(*next), QStringList{"BestResults"});
     QVERIFY(bed_->boxes.boxes.empty());
@@ -195,7 +195,7 @@ class MainWindowTest : public QObject {
   void failedDepthWriteShowsErrorAndKeepsMark() {
     // A directory in the settings file's place cannot be replaced by a file.
     QVERIFY(QDir().mkpath(QString::fromStdString(SettingsPath(bed_->folder.Path()))));
-    auto form = ShowWindow<TForm1>();
+    auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     auto* paranoic = form->findChild<QAction*>("Paranoicsearch1");
     QVERIFY(paranoic != nullptr);

@@ -20,9 +20,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "language/interface_language.h"
 #include "platform/ini_file.h"
-#include "platform/program_directory.h"
 
 namespace quarvex {
 namespace {
@@ -119,6 +117,8 @@ class TranslateFormTest : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
+  std::string directory_;  // dir_ with its trailing separator, as the window holds it
+  std::string language_;   // the interface language translated into
 
   void WriteFile(const QString& name, const QByteArray& text) {
     QFile file(dir_->filePath(name));
@@ -136,19 +136,14 @@ class TranslateFormTest : public QObject {
   void init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    SetProgramDirectory(dir_->path().toStdString());
-    InterfaceLanguage().clear();
-  }
-
-  void cleanup() {
-    InterfaceLanguage().clear();
-    SetProgramDirectory("");
+    directory_ = dir_->path().toStdString() + "/";
+    language_.clear();
   }
 
   void NoLanguageLeavesTheWindowAlone() {
     WriteFile("ENGLISH.lng", "[Form1]\nForm1=Other title\nLabel1=Other label\n");
     MainWindowFixture form;
-    TranslateForm(&form.window);
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.window.windowTitle(), QString("Quarvex"));
     QCOMPARE(form.label->text(), QString("Alphabet:"));
     // Even the combo boxes' edit texts, which a translation empties when unkeyed, stay.
@@ -168,8 +163,8 @@ class TranslateFormTest : public QObject {
     WriteFile("SECOND.lng", "[form1]\nlabel1=Second label\n");
     MainWindowFixture form;
 
-    InterfaceLanguage() = "ENGLISH";
-    TranslateForm(&form.window);
+    language_ = "ENGLISH";
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.window.windowTitle(), QString("Quarvex EN"));
     QCOMPARE(form.label->text(), QString("Written in:"));
     QCOMPARE(form.label->toolTip(), QString("The alphabet of the phrase"));
@@ -183,8 +178,8 @@ class TranslateFormTest : public QObject {
     QCOMPARE(form.Options1->title(), QString("Depth"));
     QCOMPARE(form.BestResults->text(), QString("Fast"));
 
-    InterfaceLanguage() = "SECOND";
-    TranslateForm(&form.window);
+    language_ = "SECOND";
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.label->text(), QString("Second label"));
     QCOMPARE(form.window.windowTitle(), QString("Quarvex EN"));
     QCOMPARE(form.label->toolTip(), QString("The alphabet of the phrase"));
@@ -199,8 +194,8 @@ class TranslateFormTest : public QObject {
 
   void MissingFileEmptiesOnlyComboTexts() {
     MainWindowFixture form;
-    InterfaceLanguage() = "NOFILE";
-    TranslateForm(&form.window);
+    language_ = "NOFILE";
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.window.windowTitle(), QString("Quarvex"));
     QCOMPARE(form.button->text(), QString("Start"));
     QCOMPARE(form.edit->currentText(), QString());
@@ -213,8 +208,8 @@ class TranslateFormTest : public QObject {
               "[Form1]\nEdit10=primera\nEdit12=tercera\nEdit13=beyond the list\n"
               "ComboBox11=Русский\nComboBox1=Русский\n");
     MainWindowFixture form;
-    InterfaceLanguage() = "ENGLISH";
-    TranslateForm(&form.window);
+    language_ = "ENGLISH";
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.edit->count(), 3);
     QCOMPARE(form.edit->itemText(0), QString("primera"));
     QCOMPARE(form.edit->itemText(1), QString("second phrase"));
@@ -231,8 +226,8 @@ class TranslateFormTest : public QObject {
               "[Form1]\nFile1_hint=x\nBestResults_hint=x\nOptions1_hint=x\n"
               "ProgressBar1=x\nProgressBar1_hint=x\n");
     MainWindowFixture form;
-    InterfaceLanguage() = "ENGLISH";
-    TranslateForm(&form.window);
+    language_ = "ENGLISH";
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.File1->toolTip(), QString("Leave the program"));
     QCOMPARE(form.BestResults->toolTip(), QString("The most interesting variants"));
     QCOMPARE(form.BestResults->statusTip(), QString("The most interesting variants"));
@@ -244,8 +239,8 @@ class TranslateFormTest : public QObject {
   void PanelTakesCaptionAndHint() {
     WriteFile("ENGLISH.lng", "[Form2]\nForm2=About\nPanel1=Framed\nPanel1_hint=Click to close\n");
     AboutWindowFixture about;
-    InterfaceLanguage() = "ENGLISH";
-    TranslateForm(&about.window);
+    language_ = "ENGLISH";
+    TranslateForm(&about.window, directory_, language_);
     QCOMPARE(about.window.windowTitle(), QString("About"));
     QCOMPARE(about.Panel1()->property(kCaptionProperty).toString(), QString("Framed"));
     QCOMPARE(about.Panel1()->toolTip(), QString("Click to close"));
@@ -322,15 +317,15 @@ class TranslateFormTest : public QObject {
     CopyShippedFile("RUSSIAN.lng");
     AboutWindowFixture about;
 
-    InterfaceLanguage() = "RUSSIAN";
-    TranslateForm(&about.window);
+    language_ = "RUSSIAN";
+    TranslateForm(&about.window, directory_, language_);
     QCOMPARE(about.labels[1]->text(), QString::fromUtf8("Разработчики Quarvex"));
     QCOMPARE(about.labels[2]->text(), QString("ver. 0.2"));
     QCOMPARE(about.labels[3]->text(), QString("https://quarvex.example.org"));
     const QString russian_title = about.window.windowTitle();
 
-    InterfaceLanguage() = "ENGLISH";
-    TranslateForm(&about.window);
+    language_ = "ENGLISH";
+    TranslateForm(&about.window, directory_, language_);
     QCOMPARE(about.labels[0]->text(), QString("Quarvex"));
     QCOMPARE(about.labels[1]->text(), QString("The Quarvex developers"));
     QCOMPARE(about.labels[3]->text(), QString("https://quarvex.example.org"));
