@@ -1,7 +1,5 @@
 #include "platform/code_page.h"
 
-#include <iconv.h>
-
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -11,55 +9,43 @@
 namespace quarvex {
 namespace {
 
-// The code point of one windows-1251 byte as glibc's iconv sees it; U+FFFD for a byte
-// the code page leaves undefined or when the converter is unavailable.
-char32_t ConvertByteWithIconv(iconv_t converter, unsigned char byte) {
-  char in[1] = {static_cast<char>(byte)};
-  unsigned char out[4] = {};
-  char* in_ptr = in;
-  char* out_ptr = reinterpret_cast<char*>(out);
-  std::size_t in_left = sizeof in;
-  std::size_t out_left = sizeof out;
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1) ||
-      out_left != 0) {
-    return kReplacementCharacter;
-  }
-  return static_cast<char32_t>(out[0]) | (static_cast<char32_t>(out[1]) << 8) |
-         (static_cast<char32_t>(out[2]) << 16) | (static_cast<char32_t>(out[3]) << 24);
-}
+// Byte -> code point for the high half of windows-1251 (0x80..0xFF); the low half is
+// ASCII. 0x98 is the one byte the code page leaves undefined.
+constexpr std::array<char32_t, 128> kHighHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // 0xB8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,  // 0xC0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,  // 0xC8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,  // 0xD0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,  // 0xD8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,  // 0xE0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,  // 0xE8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // 0xF0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // 0xF8
+};
 
-// Byte -> code point for all 256 bytes, asked of iconv once. The low half is ASCII.
-const std::array<char32_t, 256>& CodePageTable() {
-  static const std::array<char32_t, 256> table = [] {
-    std::array<char32_t, 256> result{};
-    for (int byte = 0; byte < 0x80; ++byte) result[byte] = static_cast<char32_t>(byte);
-    iconv_t converter = iconv_open("UTF-32LE", "CP1251");
-    for (int byte = 0x80; byte < 0x100; ++byte) {
-      result[byte] = converter == reinterpret_cast<iconv_t>(-1)
-                         ? kReplacementCharacter
-                         : ConvertByteWithIconv(converter, static_cast<unsigned char>(byte));
-    }
-    if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
-    return result;
-  }();
-  return table;
-}
-
-// Code point -> byte for the high half of the code page. Built from CodePageTable() so
-// both directions always agree.
+// Code point -> byte for the high half of the code page. Built from kHighHalf so both
+// directions always agree.
 const std::unordered_map<char32_t, char>& ReverseCodePageTable() {
   static const std::unordered_map<char32_t, char> reverse = [] {
     std::unordered_map<char32_t, char> result;
-    const auto& table = CodePageTable();
     for (int byte = 0x80; byte < 0x100; ++byte) {
-      if (table[byte] != kReplacementCharacter) {
-        result.emplace(table[byte], static_cast<char>(byte));
-      }
+      const char32_t code = kHighHalf[byte - 0x80];
+      if (code != kReplacementCharacter) result.emplace(code, static_cast<char>(byte));
     }
     return result;
   }();
   return reverse;
+}
+
+char32_t CodePoint(unsigned char byte) {
+  return byte < 0x80 ? static_cast<char32_t>(byte) : kHighHalf[byte - 0x80];
 }
 
 char CodePageByte(char32_t code) {
@@ -92,10 +78,9 @@ std::string ToCodePage(std::string_view utf8) {
 }
 
 std::string FromCodePage(std::string_view bytes) {
-  const auto& table = CodePageTable();
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (const char byte : bytes) AppendUtf8(table[static_cast<unsigned char>(byte)], out);
+  for (const char byte : bytes) AppendUtf8(CodePoint(static_cast<unsigned char>(byte)), out);
   return out;
 }
 

@@ -16,8 +16,14 @@ for dir in "${program_dirs[@]}"; do
     status=1
   fi
 done
-hits=$(cd "$root" && grep -rnsE "$pattern" --include='*.cpp' --include='*.h' "${program_dirs[@]}" || true)
-if [ -n "$hits" ]; then
+# grep: 0 = hits, 1 = none, anything else = it could not search, which is no pass.
+grep_status=0
+hits=$(cd "$root" && grep -rnE "$pattern" --include='*.cpp' --include='*.h' "${program_dirs[@]}") ||
+  grep_status=$?
+if [ $grep_status -gt 1 ]; then
+  echo "grep could not search the program's sources (status $grep_status)"
+  status=1
+elif [ -n "$hits" ]; then
   echo "A call that could start a shell or a command line is in the program's sources:"
   echo "$hits"
   status=1
@@ -31,7 +37,12 @@ for executable in "$@"; do
     continue
   fi
   imports=$(nm -D --undefined-only "$executable" | awk '{print $NF}')
-  if bad=$(grep -E "$forbidden|QProcess" <<<"$imports"); then
+  grep_status=0
+  bad=$(grep -E "$forbidden|QProcess" <<<"$imports") || grep_status=$?
+  if [ $grep_status -gt 1 ]; then
+    echo "grep could not search the imports of $executable (status $grep_status)"
+    status=1
+  elif [ $grep_status -eq 0 ]; then
     echo "$(basename "$executable") imports what can start a command line:"
     echo "$bad"
     status=1

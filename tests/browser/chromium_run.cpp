@@ -117,11 +117,14 @@ std::string FindChromium() {
 
 std::vector<std::string> HeadlessChromiumArgs(const std::string& chromium,
                                               const std::string& profile_dir) {
-  // Without the network switches Chromium keeps trying to reach its services.
+  // Without the network switches Chromium keeps trying to reach its services. Shared
+  // memory under /dev/shm is 64 MB in many containers, too small for the renderer of a
+  // page of several megabytes: /tmp holds it instead.
   return {chromium,
           "--headless",
           "--no-sandbox",
           "--disable-gpu",
+          "--disable-dev-shm-usage",
           "--disable-quic",
           "--no-first-run",
           "--disable-background-networking",

@@ -33,7 +33,8 @@ ProcessRun RunProcess(const std::vector<std::string>& argv, const std::string& s
 std::string FindChromium();
 
 // Chromium's switches for a quiet headless run in a closed network with its own fresh
-// profile in `profile_dir`; file:// pages may read other file:// pages.
+// profile in `profile_dir`; file:// pages may read other file:// pages, and shared memory
+// is kept out of /dev/shm, which small containers limit.
 std::vector<std::string> HeadlessChromiumArgs(const std::string& chromium,
                                               const std::string& profile_dir);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -106,7 +107,6 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
       {"unknown depth", {"--depth", "deep", "WORD"}, "--depth"},
       {"alphabet out of range", {"--alphabet", "101", "WORD"}, "--alphabet"},
       {"language without file", {"--language", "GERMAN", "WORD"}, "no language file"},
-      {"language outside the folder", {"--language", "../ENGLISH", "WORD"}, "no language file"},
       {"no phrase", {"--alphabet", "1"}, "PHRASE"},
   };
   for (const Case& c : cases) {
@@ -117,6 +117,18 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--dir", dir_.path() + "missing", "WORD"}, out, err), kExitRefused);
   EXPECT_NE(err.str().find("folder not found"), std::string::npos);
+
+  // A language outside the folder, with a language file planted where "../ENGLISH" leads.
+  std::filesystem::create_directory(dir_.path() + "program");
+  dir_.Write("program/1.abc", testing::EnglishAlphabetFile());
+  dir_.Write("ENGLISH.lng", "[Messages]\nmFound=outside\n");
+  std::ostringstream outside_out, outside_err;
+  EXPECT_EQ(RunCli({"--dir", dir_.path() + "program/", "--language", "../ENGLISH", "--alphabet",
+                    "1", "WORD"},
+                   outside_out, outside_err),
+            kExitRefused);
+  EXPECT_NE(outside_err.str().find("no language file"), std::string::npos) << outside_err.str();
+  EXPECT_TRUE(dir_.Read("program/result.html").empty());
 }
 
 // Phrases at the edges of what the count takes: the page shows each one as the count

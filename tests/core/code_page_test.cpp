@@ -1,8 +1,12 @@
 #include "platform/code_page.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <cstdint>
 #include <string>
+
+#include "platform/utf8.h"
 
 namespace quarvex {
 namespace {
@@ -27,6 +31,50 @@ TEST(CodePageTest, EveryDefinedByteSurvivesTheRoundTrip) {
       EXPECT_EQ(ToCodePage(utf8), single) << "byte " << byte << " read as " << utf8;
     }
   }
+}
+
+// One conversion by iconv of `in`; empty when iconv refuses it.
+std::string Iconv(iconv_t converter, std::string in) {
+  char out[8] = {};
+  char* in_ptr = in.data();
+  char* out_ptr = out;
+  std::size_t in_left = in.size();
+  std::size_t out_left = sizeof out;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1) ||
+      in_left != 0) {
+    return "";
+  }
+  return std::string(out, sizeof out - out_left);
+}
+
+// The compiled-in table against the system's converter, both ways: every byte read, and
+// every character of the Basic Multilingual Plane written.
+TEST(CodePageTest, TableAgreesWithIconv) {
+  const iconv_t to_utf8 = iconv_open("UTF-8", "CP1251");
+  const iconv_t from_utf8 = iconv_open("CP1251", "UTF-8");
+  const iconv_t refused = reinterpret_cast<iconv_t>(-1);
+  if (to_utf8 == refused || from_utf8 == refused) {
+    if (to_utf8 != refused) iconv_close(to_utf8);
+    if (from_utf8 != refused) iconv_close(from_utf8);
+    GTEST_SKIP() << "this system's iconv has no windows-1251 (CP1251) converter";
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string single(1, static_cast<char>(byte));
+    const std::string expected = Iconv(to_utf8, single);
+    EXPECT_EQ(FromCodePage(single), expected.empty() ? "\xEF\xBF\xBD" : expected)
+        << "byte " << byte;
+  }
+  for (char32_t code = 1; code < 0x10000; ++code) {
+    if (code >= 0xD800 && code <= 0xDFFF) continue;  // surrogates are no characters
+    std::string utf8;
+    AppendUtf8(code, utf8);
+    const std::string expected = Iconv(from_utf8, utf8);
+    EXPECT_EQ(ToCodePage(utf8), expected.empty() ? "?" : expected)
+        << "U+" << std::hex << static_cast<std::uint32_t>(code);
+  }
+  iconv_close(to_utf8);
+  iconv_close(from_utf8);
 }
 
 TEST(CodePageTest, UnmappableAndInvalidInputBecomesQuestionMarks) {

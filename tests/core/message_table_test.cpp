@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -33,10 +35,19 @@ TEST_F(MessageTableTest, LoadingIsCumulativeAndCaseInsensitive) {
 }
 
 TEST_F(MessageTableTest, NothingIsReadWithoutAUsableName) {
-  dir_.Write("ONLYFORMS.lng", "[Form1]\nForm1=Quarvex\n");
+  // The language folder sits one level down, so that every path-like name leads to a
+  // planted language file: "." to "..lng", ".." to "...lng", "../x" to the folder above,
+  // "a/b" to a folder below.
+  const std::string folder = dir_.path() + "lang/";
+  std::filesystem::create_directories(folder + "a");
+  const std::string planted = "[Messages]\nmFound=planted\n";
+  for (const std::string file : {"lang/..lng", "lang/...lng", "x.lng", "lang/a/b.lng"}) {
+    dir_.Write(file, planted);
+  }
+  dir_.Write("lang/ONLYFORMS.lng", "[Form1]\nForm1=Quarvex\n");
   const MessageTable defaults;
   for (const std::string name : {"", "ONLYFORMS", "MISSING", "..", ".", "../x", "a/b"}) {
-    LoadMessages(table_, dir_.path(), name);
+    LoadMessages(table_, folder, name);
     EXPECT_EQ(table_.mFound, defaults.mFound) << name;
   }
 }

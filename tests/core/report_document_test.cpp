@@ -61,7 +61,13 @@ TEST(ReportDocumentTest, WriteReplacesAnEarlierPageWhole) {
   const std::string path = dir.Write("result.html", std::string(100000, 'x'));
   const MessageTable messages;
   ASSERT_TRUE(WriteReport(path, messages, "WORD", {5, 0, 0, 0}, "").ok());
-  EXPECT_EQ(dir.Read("result.html"), RenderPage(messages, "WORD", {5, 0, 0, 0}, ""));
+  EXPECT_EQ(dir.Read("result.html"),
+            kLine1 + "<center><h2>Correspondence<br>\r\n" + "<small>for string</small><br>\r\n" +
+                "<b>\"<font color=blue>WORD</font>\"</b></h2>\r\n" +
+                "<big><i>Searched <b>5</b> correspondence(-s):</i></big><br><br>\r\n" +
+                "<big>Found <b>0</b> correspondence(-s)::</big><br></center>\r\n" + "<dir>" +
+                Link("best", "Funny corespondences", 0) + Link("good", "Other corespondences", 0) +
+                kWarning + kFooter);
 }
 
 TEST(ReportDocumentTest, CreateFailureAndWriteFailureAreTold) {

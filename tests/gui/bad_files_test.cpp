@@ -205,6 +205,13 @@ class BadFilesTest : public QObject {
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
     const MessageTable defaults;
     QCOMPARE(bed_->boxes.boxes[0].text == defaults.mUnableToGetAlphabeticalInformation, !readable);
+    if (readable) {
+      // The letters were read as written: WORD over A-Z and a-z at the stored hard depth
+      // gives 265 + 1227 + 4806 matches.
+      const std::string& caption = bed_->boxes.boxes[0].caption;
+      QVERIFY2(caption.starts_with("Found 6298 correspondence(-s):;  Time spent: "),
+               caption.c_str());
+    }
   }
 
   void spoiledLanguageFile_data() { AddSpoilRows(); }

@@ -62,10 +62,9 @@ class CountCommandTest : public QObject {
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
     const RecordedBox& box = bed_->boxes.boxes[0];
     QCOMPARE(box.text, "Found coding variants were placed into file \"" + page + "\"");
-    QVERIFY2(
-        box.caption.starts_with("Found " + std::to_string(form->LastCount().counts.MatchCount) +
-                                " correspondence(-s):;  Time spent: "),
-        box.caption.c_str());
+    // WORD over the English letters at the quick depth: 265 + 1227 matches.
+    QVERIFY2(box.caption.starts_with("Found 1492 correspondence(-s):;  Time spent: "),
+             box.caption.c_str());
     QVERIFY(box.caption.ends_with(" ms"));
     QCOMPARE(box.icon, MessageIcon::kInformation);
     QVERIFY(form->LastCount().counts.MatchCount > 0);

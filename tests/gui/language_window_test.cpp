@@ -292,8 +292,8 @@ class LanguageWindowTest : public QObject {
     const std::string page = bed_->folder.PathOf(kResultPageName);
     QCOMPARE(found.text,
              ShippedMessage("RUSSIAN", "mFoundVariantsWerePlacedIntoFile") + " \"" + page + "\"");
-    const std::string caption_start = ShippedMessage("RUSSIAN", "mFound") + " " +
-                                      std::to_string(form->LastCount().counts.MatchCount) + " " +
+    // дом over the shipped Russian letters at the quick depth: 2 + 1276 matches.
+    const std::string caption_start = ShippedMessage("RUSSIAN", "mFound") + " 1278 " +
                                       ShippedMessage("RUSSIAN", "mcorrespondences") + ";  " +
                                       ShippedMessage("RUSSIAN", "mTimeSpent") + ": ";
     QVERIFY2(found.caption.starts_with(caption_start), found.caption.c_str());
