@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -278,11 +279,23 @@ void TForm1::FillAlphabetList() {
   ComboBox1->setCurrentIndex(-1);
 }
 
+void TForm1::SelectPhrasePrompt() {
+  QLineEdit* edit = Edit1->lineEdit();
+  const int length = static_cast<int>(edit->text().size());
+  // Selected from its end backwards: the cursor stays at the start, which keeps a prompt
+  // wider than the box showing from its first letter.
+  edit->setSelection(length, -length);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
   RunHandler(*state_.boxes, [this] { FormShow(); });
+  // As an edit control does when its window activates: the prompt is selected, so the
+  // first keystroke replaces it. Only here and after a change of language; a click
+  // places the cursor as usual.
+  SelectPhrasePrompt();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -342,9 +355,12 @@ void TForm1::About1Click() {
 
 void TForm1::Doyouspeak1Click() {
   // A failed write of the choice escapes before the refresh, which then does not run.
-  if (ChooseLanguageByCommand(*language_dialog_, state_.directory, state_.interface_language)) {
-    LanguageRefresh();
+  if (!ChooseLanguageByCommand(*language_dialog_, state_.directory, state_.interface_language)) {
+    return;
   }
+  LanguageRefresh();
+  // The translation has put the new language's prompt into the phrase box.
+  SelectPhrasePrompt();
 }
 
 }  // namespace quarvex

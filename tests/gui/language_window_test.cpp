@@ -327,6 +327,9 @@ class LanguageWindowTest : public QObject {
     }
     QCOMPARE(StoredLanguage(), std::string("ENGLISH"));
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("ENGLISH", "Form1", kMainWindowKeys));
+    // The new prompt is selected, so that typing replaces it.
+    QCOMPARE(form->Edit1->lineEdit()->selectedText(),
+             QString::fromStdString(ShippedValue("ENGLISH.lng", "Form1", "Edit1")));
     QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("ENGLISH"));
     QCOMPARE(alphabets->currentText(), QString("English"));
     const RecordedBox refused = EmptyPhraseBox(*form);
@@ -342,6 +345,9 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(StoredLanguage(), std::string("RUSSIAN"));
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
     QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(form->Edit1->lineEdit()->selectedText(),
+             QString::fromStdString(ShippedValue("RUSSIAN.lng", "Form1", "Edit1")));
+    QCOMPARE(form->Edit1->lineEdit()->cursorPosition(), 0);
     QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("RUSSIAN", "Form2", kAboutWindowKeys));
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});  // only the refused phrase's
   }

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
@@ -138,6 +139,33 @@ class MainWindowTest : public QObject {
     } else {
       QVERIFY(bed_->opener.urls.empty());
     }
+  }
+
+  // At the first showing the phrase box's whole prompt is selected, the cursor at its
+  // start, so that typing replaces it; a click still places the cursor where it lands.
+  void firstShowSelectsPromptForTyping() {
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    const QString prompt = QStringLiteral("Введите строку на английском или русском языках");
+    {
+      auto form = ShowWindow<TForm1>(bed_->state);
+      QVERIFY(form);
+      QLineEdit* edit = form->Edit1->lineEdit();
+      QVERIFY(edit != nullptr);
+      QCOMPARE(edit->selectedText(), prompt);
+      QCOMPARE(edit->cursorPosition(), 0);
+      QTest::keyClicks(edit, "Fig leaf");
+      QCOMPARE(form->Edit1->currentText(), QString("Fig leaf"));
+    }
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QLineEdit* edit = form->Edit1->lineEdit();
+    const QPoint spot(edit->width() / 3, edit->height() / 2);
+    const int spot_position = edit->cursorPositionAt(spot);
+    QVERIFY(spot_position > 0 && spot_position < prompt.size());
+    QTest::mouseClick(edit, Qt::LeftButton, {}, spot);
+    QVERIFY(!edit->hasSelectedText());
+    QCOMPARE(edit->cursorPosition(), spot_position);
+    QCOMPARE(form->Edit1->currentText(), prompt);
   }
 
   // What FormShow restores from the settings file; the constructor leaves the designed

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Smoke test of the real window: starts a private Xvfb, runs quarvex from a temporary
-# program folder and drives it with xdotool as a person would (type a phrase, press
-# Start counting, close the outcome box, choose Exit). Then checks the result page, the
-# request to open it and the exit code.
+# program folder and drives it with xdotool as a person would (type a phrase over the
+# prompt, press Start counting, close the outcome box, choose Exit). Then checks the
+# result page, the request to open it and the exit code.
 #
 # Usage: window_smoke.sh QUARVEX_EXECUTABLE DATA_FOLDER
 # Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or xwininfo).
@@ -156,13 +156,11 @@ menu_height=$((HEIGHT - 94))
 client_x=$X
 client_y=$((Y + menu_height))
 
-# --- Type the phrase over the prompt in the phrase box (Edit1 at 8,16 433x26). The
-# keyboard focus stays with the window while the pointer waits outside it, where it
-# raises no tooltip.
-xdo mousemove --sync $((client_x + 150)) $((client_y + 29)) click 1
+# --- Type the phrase as a new user does, straight away: the phrase box (Edit1) has the
+# focus with its prompt selected, so the typing replaces the prompt. The pointer waits
+# outside the window, where it raises no tooltip.
 xdo mousemove --sync 0 0
 xdo windowfocus --sync "$main_window"
-xdo key --clearmodifiers ctrl+a
 xdo type --delay 20 "$kPhrase"
 
 # --- Press Start counting (SpeedButton1 at 448,16 145x49) and wait for the box the
