@@ -12,6 +12,7 @@ required=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation
   xvfb xauth xdotool x11-utils
+  desktop-file-utils
   "$@"
 )
 optional=(chromium)
