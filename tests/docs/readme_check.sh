@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs what the README tells a new user, as that user would meet it: every quarvex-cli
+# example of the README, from a fresh copy of the build folder (the executable and the
+# shipped files, nothing stored yet), and the install, whose bin/ links the README names.
+#
+# Usage: readme_check.sh README BUILD_FOLDER
+# Exit status: 0 passed, 1 failed.
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 README BUILD_FOLDER" >&2
+  exit 2
+fi
+readme=$1
+build=$2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quarvex-readme.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# The lines of the README's sh blocks, without their comments.
+sh_lines() {
+  awk '/^```sh$/ { inside = 1; next } /^```/ { inside = 0 } inside' "$readme" |
+    sed 's/[[:space:]]*#.*$//'
+}
+
+# --- A fresh copy of the build folder: the command line and the files shipped beside it.
+mkdir -p "$work/build/bin"
+cp "$build/bin/quarvex-cli" "$work/build/bin/" || fail "no quarvex-cli in $build/bin"
+for file in "$build"/bin/*.abc "$build"/bin/*.lng "$build"/bin/*.htm; do
+  cp "$file" "$work/build/bin/" || fail "cannot copy $file"
+done
+page="$work/build/bin/result.html"
+
+mapfile -t examples < <(sh_lines | grep '^build/bin/quarvex-cli ')
+[ ${#examples[@]} -gt 0 ] || fail "the README shows no build/bin/quarvex-cli example"
+for example in "${examples[@]}"; do
+  rm -f "$page"
+  output=$(cd "$work" && bash -c "$example" 2>"$work/stderr")
+  status=$?
+  [ $status -eq 0 ] || fail "'$example' exited $status: $(cat "$work/stderr")"
+  [ -s "$page" ] || fail "'$example' wrote no $page"
+  if [[ $example == *--json* ]]; then
+    [ "$(wc -l <<<"$output")" -eq 1 ] || fail "'$example' printed more than one line: $output"
+    for field in '"outcome":"found"' '"page_written":true' "\"page\":\"$page\""; do
+      [[ $output == \{*"$field"*\} ]] || fail "'$example' printed no $field: $output"
+    done
+  else
+    [[ $output == *"\"$page\""* ]] || fail "'$example' did not name the page: $output"
+  fi
+  echo "ran: $example"
+done
+
+# --- The install and the links the README names.
+mapfile -t links < <(grep -o '~/\.local/bin/[a-z-]*' "$readme" | sort -u)
+[ ${#links[@]} -gt 0 ] || fail "the README names no link in ~/.local/bin"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  fail "cmake --install did not succeed: $(cat "$work/install.log")"
+for link in "${links[@]}"; do
+  installed="$prefix/${link#\~/.local/}"
+  [ -L "$installed" ] && [ -x "$installed" ] || fail "the install made no link $installed"
+  if [ "${link##*/}" = quarvex-cli ]; then
+    "$installed" --help >/dev/null 2>&1 || fail "$installed --help did not succeed"
+  fi
+done
+
+echo "PASSED: ${#examples[@]} examples from a fresh build folder; links ${links[*]}"
