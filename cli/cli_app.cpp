@@ -27,6 +27,17 @@ const std::map<std::string, SearchDepth> kDepthNames = {
     {"paranoic", SearchDepth::kParanoic},
 };
 
+// The end of --help: what a script can rely on, and a count to start from.
+constexpr const char* kHelpFooter =
+    "Exit status:\n"
+    "  0    variants found, page written\n"
+    "  1    no variant found, page written\n"
+    "  2    refused: phrase, option, alphabet or folder\n"
+    "  3    the page could not be written\n"
+    "  130  stopped with Ctrl+C; the page holds what was found\n"
+    "\n"
+    "Example: quarvex-cli --json --depth quick \"Fig leaf\"";
+
 std::string DepthName(SearchDepth depth) {
   for (const auto& [name, value] : kDepthNames) {
     if (value == depth) return name;
@@ -207,6 +218,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "How variants are searched: fast (default) or plain, the one-by-one reference")
       ->check(CLI::IsMember({"plain", "fast"}));
   app.add_flag("--json", options.json, "Print the outcome as one JSON object");
+  app.footer(kHelpFooter);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

@@ -212,7 +212,19 @@ TEST_F(CliAppTest, HelpAndVersion) {
   EXPECT_EQ(out.str(), "quarvex-cli ver. 0.2\n");
   out.str("");
   EXPECT_EQ(RunCli({"--help"}, out, err), 0);
-  EXPECT_NE(out.str().find("--depth"), std::string::npos);
+  const std::string help = out.str();
+  EXPECT_NE(help.find("--depth"), std::string::npos);
+  // After the options: every exit status, then one example as its last line.
+  const std::size_t statuses = help.find("\nExit status:");
+  ASSERT_NE(statuses, std::string::npos) << help;
+  EXPECT_GT(statuses, help.find("--json"));
+  for (const char* status : {" 0 ", " 1 ", " 2 ", " 3 ", " 130 "}) {
+    EXPECT_NE(help.find(status, statuses), std::string::npos) << status << " in " << help;
+  }
+  const std::size_t example = help.rfind("\nExample: quarvex-cli ");
+  ASSERT_NE(example, std::string::npos) << help;
+  EXPECT_GT(example, statuses);
+  EXPECT_EQ(help.find('\n', example + 1), help.size() - 1) << "the example ends the help";
 }
 
 }  // namespace
