@@ -34,6 +34,7 @@ constexpr Entry kEntries[] = {
     {"mNumericalCorrespondence", &MessageTable::mNumericalCorrespondence},
     {"mUnableToGetAlphabeticalInformation", &MessageTable::mUnableToGetAlphabeticalInformation},
     {"mFoundVariantsWerePlacedIntoFile", &MessageTable::mFoundVariantsWerePlacedIntoFile},
+    {"mFoundVariantsWereNotWritten", &MessageTable::mFoundVariantsWereNotWritten},
     {"mExecutionTerminatedByUser", &MessageTable::mExecutionTerminatedByUser},
     {"mSearchNotComplete", &MessageTable::mSearchNotComplete},
     {"mAreYouSure", &MessageTable::mAreYouSure},

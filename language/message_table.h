@@ -32,6 +32,8 @@ struct MessageTable {
   std::string mUnableToGetAlphabeticalInformation =
       "Unable to get alphabetical information from file";
   std::string mFoundVariantsWerePlacedIntoFile = "Found coding variants were placed into file";
+  // Text of the result box when the page could not be written; the page's path follows.
+  std::string mFoundVariantsWereNotWritten = "Found coding variants could NOT be placed into file";
   std::string mExecutionTerminatedByUser = "Execution was terminated by user";
   std::string mSearchNotComplete = "Search was not complete";
   std::string mAreYouSure = "Are you sure you use correct character encoding in the string?";

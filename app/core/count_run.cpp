@@ -54,9 +54,9 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     report.boxes.push_back({CountBoxKind::kWriteFailed,
                             {PageWriteErrorText(report.page_status), "", MessageIcon::kError}});
   }
-  report.boxes.push_back(
-      {CountBoxKind::kOutcome, OutcomeBox(messages, report.outcome, report.counts.MatchCount,
-                                          report.milliseconds, report.page_path)});
+  report.boxes.push_back({CountBoxKind::kOutcome,
+                          OutcomeBox(messages, report.outcome, report.counts.MatchCount,
+                                     report.milliseconds, report.page_path, report.page_written)});
   return report;
 }
 

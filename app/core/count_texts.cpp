@@ -31,10 +31,12 @@ MessageBoxText AlphabetErrorBox(const MessageTable& messages) {
 
 MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
                           std::int64_t match_count, std::int64_t milliseconds,
-                          const std::string& page_path) {
+                          const std::string& page_path, bool page_written) {
   switch (outcome) {
     case CountOutcome::kFound:
-      return {messages.mFoundVariantsWerePlacedIntoFile + " \"" + page_path + "\"",
+      return {(page_written ? messages.mFoundVariantsWerePlacedIntoFile
+                            : messages.mFoundVariantsWereNotWritten) +
+                  " \"" + page_path + "\"",
               messages.mFound + " " + std::to_string(match_count) + " " +
                   messages.mcorrespondences + ";  " + messages.mTimeSpent + ": " +
                   std::to_string(milliseconds) + " ms",

@@ -38,10 +38,11 @@ MessageBoxText AlphabetErrorBox(const MessageTable& messages);
 enum class CountOutcome { kFound, kStopped, kNotFound };
 
 // The outcome box: after a find, "Found 3 correspondence(-s):;  Time spent: 1250 ms" over
-// the text naming the page's full path in double quotes; after a stop or without a find,
-// the warning boxes.
+// the text naming the page's full path in double quotes, which says that the page was
+// written there, or with `page_written` false that it could not be; after a stop or
+// without a find, the warning boxes.
 MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
                           std::int64_t match_count, std::int64_t milliseconds,
-                          const std::string& page_path);
+                          const std::string& page_path, bool page_written = true);
 
 }  // namespace quarvex

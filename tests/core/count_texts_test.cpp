@@ -41,6 +41,13 @@ TEST(CountTextsTest, OutcomeBoxes) {
   EXPECT_EQ(found.caption, "Found 3 correspondence(-s):;  Time spent: 1250 ms");
   EXPECT_EQ(found.text, "Found coding variants were placed into file \"/opt/quarvex/result.html\"");
   EXPECT_EQ(found.icon, MessageIcon::kInformation);
+  // A page that could not be written: the same caption, and the text says so.
+  const MessageBoxText unwritten = OutcomeBox(messages, CountOutcome::kFound, 3, 1250,
+                                              "/opt/quarvex/result.html", /*page_written=*/false);
+  EXPECT_EQ(unwritten.caption, found.caption);
+  EXPECT_EQ(unwritten.text,
+            "Found coding variants could NOT be placed into file \"/opt/quarvex/result.html\"");
+  EXPECT_EQ(unwritten.icon, MessageIcon::kInformation);
   const MessageBoxText stopped = OutcomeBox(messages, CountOutcome::kStopped, 3, 0, "");
   EXPECT_EQ(stopped.caption, "Search was not complete");
   EXPECT_EQ(stopped.icon, MessageIcon::kWarning);

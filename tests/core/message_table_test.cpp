@@ -22,6 +22,14 @@ TEST_F(MessageTableTest, BuiltInDefaultsMixRussianChecksAndEnglishPage) {
   EXPECT_EQ(table_.mcorrespondences, "correspondence(-s):");
 }
 
+TEST_F(MessageTableTest, UnwrittenPageTextHasItsOwnKey) {
+  EXPECT_EQ(table_.mFoundVariantsWereNotWritten,
+            "Found coding variants could NOT be placed into file");
+  dir_.Write("ENGLISH.lng", "[Messages]\nmFoundVariantsWereNotWritten=Not written to\n");
+  LoadMessages(table_, dir_.path(), "ENGLISH");
+  EXPECT_EQ(table_.mFoundVariantsWereNotWritten, "Not written to");
+}
+
 TEST_F(MessageTableTest, LoadingIsCumulativeAndCaseInsensitive) {
   dir_.Write("FIRST.lng", "[messages]\nMFOUND=Найдено\nmTooLongTitle=Too long\nmSearched=\n");
   dir_.Write("SECOND.lng", "[Messages]\nmTimeSpent=Затрачено\n");

@@ -158,8 +158,9 @@ class FailedWritesTest : public QObject {
     QCOMPARE(SnapshotFolder(bed_->folder.Path()), before);
   }
 
-  // The page cannot be created: its box comes first, then the count's outcome; the page
-  // is not opened (there is none, or only the old one) and the window is idle again.
+  // The page cannot be created: its box comes first, then the count's outcome, which says
+  // that the page was not written; the page is not opened (there is none, or only the old
+  // one) and the window is idle again.
   void uncreatablePageIsShownThenTheOutcome_data() {
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("read-only program folder") << "folder";
@@ -190,6 +191,9 @@ class FailedWritesTest : public QObject {
     QCOMPARE(boxes[0].caption, std::string(kCreateFailedCaption));
     QCOMPARE(boxes[0].text, CreateFailedText(bed_->state.messages, page));
     QVERIFY2(boxes[1].caption.starts_with("Found "), boxes[1].caption.c_str());
+    // The outcome does not claim the page that was not written.
+    QCOMPARE(boxes[1].text,
+             bed_->state.messages.mFoundVariantsWereNotWritten + " \"" + page + "\"");
     QVERIFY(bed_->opener.urls.empty());
     QVERIFY(IsIdle(*form));
     QCOMPARE(SnapshotFolder(bed_->folder.Path()), before);

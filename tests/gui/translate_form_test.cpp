@@ -268,6 +268,7 @@ class TranslateFormTest : public QObject {
                                         "mNumericalCorrespondence",
                                         "mUnableToGetAlphabeticalInformation",
                                         "mFoundVariantsWerePlacedIntoFile",
+                                        "mFoundVariantsWereNotWritten",
                                         "mExecutionTerminatedByUser",
                                         "mSearchNotComplete",
                                         "mAreYouSure",
