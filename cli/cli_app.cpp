@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,9 @@ const std::map<std::string, SearchDepth> kDepthNames = {
     {"paranoic", SearchDepth::kParanoic},
 };
 
+// The --alphabet value that lets the count choose the alphabet by the phrase's letters.
+constexpr const char* kAutoAlphabet = "auto";
+
 // The end of --help: what a script can rely on, and a count to start from.
 constexpr const char* kHelpFooter =
     "Exit status:\n"
@@ -48,7 +52,7 @@ std::string DepthName(SearchDepth depth) {
 struct CliOptions {
   std::string phrase;
   std::optional<std::string> depth;
-  std::optional<int> alphabet;
+  std::optional<std::string> alphabet;  // a file number, or "auto"
   std::optional<std::string> language;
   std::optional<std::string> dir;
   std::optional<std::string> output;
@@ -58,6 +62,18 @@ struct CliOptions {
 
 void PrintBox(std::ostream& stream, const MessageBoxText& box) {
   stream << box.caption << "\n" << box.text << "\n";
+}
+
+std::string JsonLine(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+// Refused input or options: `message` goes to `err`, and with --json one object saying
+// so goes to `out` as well, so that a script reading stdout learns of it too.
+int Refuse(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
+  err << message << "\n";
+  if (json) out << JsonLine({{"outcome", "refused"}, {"message", message}});
+  return kExitRefused;
 }
 
 const char* OutcomeName(CountOutcome outcome) {
@@ -74,14 +90,14 @@ const char* OutcomeName(CountOutcome outcome) {
 
 // The interface language of the run: --language (which must name a language file), or
 // the stored language when its file exists, or none.
+// Returns false with `error` set when --language names no file.
 bool SettleLanguage(const CliOptions& options, const std::string& directory, std::string* language,
-                    std::ostream& err) {
+                    std::string* error) {
   if (options.language) {
     *language = ToUpperText(*options.language);
     const std::string path = LanguageFilePath(directory, *language);
     if (path.empty() || !RegularFileExists(path)) {
-      err << "quarvex-cli: no language file for \"" << *options.language << "\" in " << directory
-          << "\n";
+      *error = "quarvex-cli: no language file for \"" + *options.language + "\" in " + directory;
       return false;
     }
     return true;
@@ -97,15 +113,16 @@ SearchDepth SettleDepth(const CliOptions& options, const std::string& directory)
   return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
 }
 
-// The program folder of the run: --dir, else the executable's folder.
-bool SettleDirectory(const CliOptions& options, std::string* directory, std::ostream& err) {
+// The program folder of the run: --dir, else the executable's folder. Returns false with
+// `error` set when --dir names no folder.
+bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error) {
   if (!options.dir) {
     *directory = ProgramDirectory();
     return true;
   }
-  std::error_code error;
-  if (!std::filesystem::is_directory(*options.dir, error)) {
-    err << "quarvex-cli: folder not found: " << *options.dir << "\n";
+  std::error_code code;
+  if (!std::filesystem::is_directory(*options.dir, code)) {
+    *error = "quarvex-cli: folder not found: " + *options.dir;
     return false;
   }
   *directory = std::filesystem::absolute(*options.dir).string();
@@ -127,11 +144,24 @@ int ExitStatusOf(const CountReport& report) {
   return kExitNotFound;
 }
 
-void PrintJson(const CliOptions& options, const CountReport& report, int alphabet_index,
-               SearchDepth depth, std::ostream& out) {
+// The list entry of the alphabet to count with: --alphabet N; with --alphabet auto, or
+// with neither --alphabet nor an alphabet named after the language, the count chooses.
+int SettleAlphabet(const CliOptions& options, const std::string& directory,
+                   const std::string& language) {
+  if (options.alphabet && *options.alphabet != kAutoAlphabet) {
+    return std::stoi(*options.alphabet) - 1;
+  }
+  if (options.alphabet) return kChooseAlphabet;
+  const int preselected =
+      PreselectedAlphabetIndex(AlphabetDisplayNames(directory, language), language);
+  return preselected >= 0 ? preselected : kChooseAlphabet;
+}
+
+void PrintJson(const CliOptions& options, const CountReport& report, SearchDepth depth,
+               std::ostream& out) {
   const nlohmann::json json = {
       {"phrase", options.phrase},
-      {"alphabet", alphabet_index + 1},
+      {"alphabet", report.alphabet_index + 1},
       {"depth", DepthName(depth)},
       {"variants", report.counts.VariantCount},
       {"matches", report.counts.MatchCount},
@@ -140,23 +170,22 @@ void PrintJson(const CliOptions& options, const CountReport& report, int alphabe
       {"rest", report.counts.RestCount()},
       {"milliseconds", report.milliseconds},
       {"page", report.page_path},
+      {"page_written", report.page_written},
       {"outcome", OutcomeName(report.outcome)},
   };
-  out << json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  out << JsonLine(json);
 }
 
 int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const CliHooks& hooks) {
-  std::string directory;
-  if (!SettleDirectory(options, &directory, err)) return kExitRefused;
-  std::string language;
-  if (!SettleLanguage(options, directory, &language, err)) return kExitRefused;
+  std::string directory, language, error;
+  if (!SettleDirectory(options, &directory, &error) ||
+      !SettleLanguage(options, directory, &language, &error)) {
+    return Refuse(error, options.json, out, err);
+  }
   MessageTable messages;
   LoadMessages(messages, directory, language);
   const SearchDepth depth = SettleDepth(options, directory);
-  const int alphabet_index =
-      options.alphabet
-          ? *options.alphabet - 1
-          : PreselectedAlphabetIndex(AlphabetDisplayNames(directory, language), language);
+  const int alphabet_index = SettleAlphabet(options, directory, language);
 
   PageFile page(options.output ? *options.output : directory + kResultPageName);
   const bool show_progress =
@@ -172,9 +201,11 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   for (const CountBox& box : report.boxes) {
     switch (box.kind) {
       case CountBoxKind::kPhraseRefused:
+        return Refuse(box.box.caption + "\n" + box.box.text, options.json, out, err);
       case CountBoxKind::kNoAlphabet:
-        PrintBox(err, box.box);
-        break;
+        // The file that was looked for, after the message table's text.
+        return Refuse(box.box.caption + "\n" + box.box.text + " \"" + report.alphabet_path + "\"",
+                      options.json, out, err);
       case CountBoxKind::kCreateFailed:
         err << box.box.caption << ": " << box.box.text << "\n";
         break;
@@ -184,10 +215,14 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
         break;
       case CountBoxKind::kOutcome:
         if (options.json) {
-          PrintJson(options, report, alphabet_index, depth, out);
+          PrintJson(options, report, depth, out);
         } else {
+          if (report.alphabet_chosen) {
+            out << "Alphabet: " << report.alphabet_path << ", chosen for the phrase's letters\n";
+          }
+          // The box says whether the page was written; the page is named only when it was.
           PrintBox(out, box.box);
-          if (report.outcome != CountOutcome::kFound) {
+          if (report.outcome != CountOutcome::kFound && report.page_written) {
             out << "Result page: " << report.page_path << "\n";
           }
         }
@@ -209,8 +244,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
       ->check(CLI::IsMember({"quick", "normal", "hard", "paranoic"}));
   app.add_option("--alphabet", options.alphabet,
-                 "Alphabet file number N (N.abc); default: the alphabet named after the language")
-      ->check(CLI::Range(1, kMaxAlphabetFiles));
+                 "Alphabet file number N (N.abc), or auto: the file that holds the most of the "
+                 "phrase's letters; default: the alphabet named after the language, else auto")
+      ->check(CLI::IsMember({kAutoAlphabet}) | CLI::Range(1, kMaxAlphabetFiles));
   app.add_option("--language", options.language, "Interface language (a .lng file's name)");
   app.add_option("--dir", options.dir, "Program folder: where files are read and the page written");
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
@@ -230,9 +266,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << app.version() << "\n";
     return 0;
   } catch (const CLI::ParseError& error) {
-    err << "quarvex-cli: " << error.what() << "\n"
-        << "Run with --help for more information.\n";
-    return kExitRefused;
+    // --json may stand after the option that failed, so it is looked for among the words.
+    const bool json = options.json || std::find(args.begin(), args.end(), "--json") != args.end();
+    return Refuse(
+        std::string("quarvex-cli: ") + error.what() + "\nRun with --help for more information.",
+        json, out, err);
   }
   return Count(options, out, err, hooks);
 }

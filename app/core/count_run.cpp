@@ -1,5 +1,8 @@
 #include "app/core/count_run.h"
 
+#include <algorithm>
+
+#include "app/core/alphabet_choice.h"
 #include "app/core/alphabet_files.h"
 #include "app/core/searched_page.h"
 #include "platform/clock.h"
@@ -26,8 +29,15 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   }
   host.CountBegins();
 
+  report.alphabet_index = request.alphabet_index;
+  if (request.alphabet_index == kChooseAlphabet) {
+    report.alphabet_chosen = true;
+    // Without any alphabet, the first file is the one looked for.
+    report.alphabet_index = std::max(BestCoveringAlphabetIndex(request.directory, phrase), 0);
+  }
+  report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);
   SearchSession session;
-  LoadAlphabet(session.tables, request.directory, request.alphabet_index);
+  LoadAlphabet(session.tables, request.directory, report.alphabet_index);
   if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
     report.stage = CountStage::kNoAlphabet;
     report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});

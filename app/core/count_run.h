@@ -14,13 +14,17 @@
 
 namespace quarvex {
 
+// The alphabet index that asks the count to choose the alphabet by the phrase's letters.
+inline constexpr int kChooseAlphabet = -2;
+
 // What a front end asks of one count.
 struct CountRequest {
   // The program's folder, ending in a separator: the alphabet files are read there.
   std::string directory;
   // The phrase as typed (UTF-8).
   std::string phrase;
-  // The alphabet list's entry (file index + 1.abc); -1 when none is selected.
+  // The alphabet list's entry (file index + 1.abc); -1 when none is selected;
+  // kChooseAlphabet for the alphabet that holds the most of the phrase's letters.
   int alphabet_index = -1;
   // The texts of the boxes and the page, read at the moment of use: a language change
   // during the search reaches the sections found after it. Must outlive the count.
@@ -54,6 +58,11 @@ struct CountBox {
 struct CountReport {
   CountStage stage = CountStage::kPhraseRefused;
   PhraseCheck phrase_check = PhraseCheck::kOk;
+  // The alphabet list's entry counted with, or looked for; whether the count chose it.
+  int alphabet_index = -1;
+  bool alphabet_chosen = false;
+  // The path of that alphabet file.
+  std::string alphabet_path;
   // The outcome of a counted phrase.
   CountOutcome outcome = CountOutcome::kNotFound;
   ReportCounts counts;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -103,7 +106,8 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
       {"one character", {"--alphabet", "1", "W"}, "Слишком короткая фраза\n"},
       {"256 characters", {"--alphabet", "1", std::string(256, 'a')}, "Слишком длинная фраза\n"},
       {"no alphabet file", {"--alphabet", "7", "WORD"}, "Error\nUnable to get alphabetical"},
-      {"no preselection", {"WORD"}, "Error\nUnable to get alphabetical"},
+      {"alphabet 0", {"--alphabet", "0", "WORD"}, "--alphabet"},
+      {"alphabet not a number", {"--alphabet", "first", "WORD"}, "--alphabet"},
       {"unknown depth", {"--depth", "deep", "WORD"}, "--depth"},
       {"alphabet out of range", {"--alphabet", "101", "WORD"}, "--alphabet"},
       {"language without file", {"--language", "GERMAN", "WORD"}, "no language file"},
@@ -112,11 +116,33 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), kExitRefused) << c.label;
     EXPECT_NE(err_.str().find(c.error), std::string::npos) << c.label << ": " << err_.str();
+    EXPECT_TRUE(out_.str().empty()) << c.label << ": " << out_.str();
     EXPECT_TRUE(dir_.Read("result.html").empty()) << c.label;
+    // With --json, stdout carries the refusal too: one object with the stderr text.
+    std::vector<std::string> json_args = c.args;
+    json_args.insert(json_args.begin(), "--json");
+    const std::string error = err_.str();
+    EXPECT_EQ(Run(json_args), kExitRefused) << c.label;
+    EXPECT_EQ(err_.str(), error) << c.label;
+    const std::string printed = out_.str();
+    ASSERT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << c.label << printed;
+    const auto report = nlohmann::json::parse(printed, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << c.label << ": " << out_.str();
+    EXPECT_EQ(report.size(), 2u) << c.label << ": " << out_.str();
+    EXPECT_EQ(report.value("outcome", ""), "refused") << c.label;
+    EXPECT_EQ(report.value("message", "") + "\n", error) << c.label;
   }
-  std::ostringstream out, err;
-  EXPECT_EQ(RunCli({"--dir", dir_.path() + "missing", "WORD"}, out, err), kExitRefused);
-  EXPECT_NE(err.str().find("folder not found"), std::string::npos);
+  for (const bool json : {false, true}) {
+    std::ostringstream out, err;
+    std::vector<std::string> args = {"--dir", dir_.path() + "missing", "WORD"};
+    if (json) args.push_back("--json");
+    EXPECT_EQ(RunCli(args, out, err), kExitRefused);
+    EXPECT_NE(err.str().find("folder not found"), std::string::npos);
+    const nlohmann::json refused = {
+        {"outcome", "refused"},
+        {"message", "quarvex-cli: folder not found: " + dir_.path() + "missing"}};
+    EXPECT_EQ(out.str(), json ? refused.dump() + "\n" : "");
+  }
 
   // A language outside the folder, with a language file planted where "../ENGLISH" leads.
   std::filesystem::create_directory(dir_.path() + "program");
@@ -129,6 +155,17 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
             kExitRefused);
   EXPECT_NE(outside_err.str().find("no language file"), std::string::npos) << outside_err.str();
   EXPECT_TRUE(dir_.Read("program/result.html").empty());
+}
+
+// The alphabet box names the file that was looked for, after the message table's text.
+TEST_F(CliAppTest, MissingAlphabetNamesTheFileLookedFor) {
+  EXPECT_EQ(Run({"--alphabet", "3", "WORD"}), kExitRefused);
+  EXPECT_EQ(err_.str(), "Error\nUnable to get alphabetical information from file \"" + dir_.path() +
+                            "3.abc\"\n");
+  dir_.Write("ENGLISH.lng", "[Messages]\nmUnableToGetAlphabeticalInformation=No letters in\n");
+  dir_.Write("2.abc", "[General]\nbig_abc=\n");
+  EXPECT_EQ(Run({"--language", "english", "--alphabet", "2", "WORD"}), kExitRefused);
+  EXPECT_EQ(err_.str(), "Error\nNo letters in \"" + dir_.path() + "2.abc\"\n");
 }
 
 // Phrases at the edges of what the count takes: the page shows each one as the count
@@ -172,6 +209,7 @@ TEST_F(CliAppTest, PhrasesAtTheLimitsReachThePageAsCounted) {
   EXPECT_EQ(Run({"--alphabet", "1", emoji_256}), kExitRefused) << "256 UTF-16 units";
 }
 
+// A page that cannot be created: status 3, and nothing on stdout claims the page.
 TEST_F(CliAppTest, PageThatCannotBeCreatedEndsWithStatus3) {
   const std::string page = dir_.path() + "missing/result.html";
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "WORD"}),
@@ -181,7 +219,72 @@ TEST_F(CliAppTest, PageThatCannotBeCreatedEndsWithStatus3) {
                             page + "\n"),
             std::string::npos)
       << err_.str();
-  EXPECT_NE(out_.str().find("Found 1492"), std::string::npos) << "the outcome is still reported";
+  EXPECT_EQ(out_.str().rfind("Found 1492", 0), 0u) << "the outcome is still reported";
+  EXPECT_EQ(out_.str().find("were placed"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("\nFound coding variants could NOT be placed into file \"" + page),
+            std::string::npos)
+      << out_.str();
+
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "--json", "WORD"}),
+            kExitPageNotWritten);
+  auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["outcome"], "found");
+  EXPECT_EQ(report["page_written"], false);
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--json", "WORD"}), kExitFound);
+  report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["page_written"], true);
+
+  // Not found: the page is named only when it was written.
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "12 34"}),
+            kExitPageNotWritten);
+  EXPECT_EQ(out_.str(),
+            "Correspondence was NOT found\n"
+            "Are you sure you use correct character encoding in the string?\n");
+}
+
+// Without --alphabet and without a language, as in a fresh folder, or with --alphabet
+// auto: the alphabet that holds the most of the phrase's letters, named in the output.
+TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
+  dir_.Write("2.abc",
+             "[General]\nbig_abc=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n"
+             "small_abc=абвгдеёжзийклмнопрстуфхцчшщъыьэюя\n[ENGLISH]\nlanguage=Russian\n");
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    int alphabet;
+  };
+  const Case cases[] = {
+      {"fresh folder, Latin phrase", {"Fig leaf"}, 1},
+      {"fresh folder, Cyrillic phrase", {"Фиговый листок"}, 2},
+      {"auto over the language's alphabet",
+       {"--language", "ENGLISH", "--alphabet", "auto", "Лист"},
+       2},
+      {"the language's alphabet", {"--language", "ENGLISH", "Лист"}, 1},
+      {"a given number", {"--alphabet", "2", "Fig leaf"}, 2},
+  };
+  dir_.Write("ENGLISH.lng", "[Messages]\n");
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--depth", "quick", "--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const int status = Run(args);
+    EXPECT_TRUE(status == kExitFound || status == kExitNotFound) << c.label << ": " << err_.str();
+    const auto report = nlohmann::json::parse(out_.str(), nullptr, false);
+    EXPECT_EQ(report.value("alphabet", 0), c.alphabet) << c.label << ": " << out_.str();
+  }
+
+  EXPECT_EQ(Run({"--depth", "quick", "Фиговый листок"}), kExitFound);
+  EXPECT_EQ(
+      out_.str().rfind("Alphabet: " + dir_.path() + "2.abc, chosen for the phrase's letters\n", 0),
+      0u)
+      << out_.str();
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "2", "Фиговый листок"}), kExitFound);
+  EXPECT_EQ(out_.str().find("Alphabet:"), std::string::npos) << "a given alphabet goes unsaid";
+
+  testing::TempDir empty;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCli({"--dir", empty.path(), "--alphabet", "auto", "WORD"}, out, err), kExitRefused);
+  EXPECT_EQ(err.str(), "Error\nUnable to get alphabetical information from file \"" + empty.path() +
+                           "1.abc\"\n");
 }
 
 TEST_F(CliAppTest, CtrlCStopsTheSearchAndTheFoundPartIsWritten) {
@@ -225,6 +328,13 @@ TEST_F(CliAppTest, HelpAndVersion) {
   ASSERT_NE(example, std::string::npos) << help;
   EXPECT_GT(example, statuses);
   EXPECT_EQ(help.find('\n', example + 1), help.size() - 1) << "the example ends the help";
+
+  // The example counts as it stands in a folder with the shipped alphabets.
+  std::vector<std::string> args;
+  std::istringstream words(help.substr(example + std::strlen("\nExample: quarvex-cli ")));
+  std::string word;
+  while (words >> std::quoted(word)) args.push_back(word);
+  EXPECT_EQ(Run(args), kExitFound) << err_.str();
 }
 
 }  // namespace

@@ -132,6 +132,42 @@ TEST_F(CountRunTest, PageThatCannotBeCreatedIsReportedBeforeTheOutcome) {
   EXPECT_EQ(report.boxes[0].box.caption, "If such file exists - remove it and try one more time");
   EXPECT_EQ(report.boxes[0].box.icon, MessageIcon::kError);
   EXPECT_EQ(report.boxes[1].kind, CountBoxKind::kOutcome);
+  EXPECT_EQ(report.boxes[1].box.text, "Found coding variants could NOT be placed into file \"" +
+                                          dir_.path() + "missing/result.html\"");
+}
+
+// Asked to choose, the count takes the alphabet that holds the most of the phrase's
+// letters, and says which file it read or looked for.
+TEST_F(CountRunTest, ChosenAlphabetFollowsThePhrasesLetters) {
+  dir_.Write("2.abc", "[General]\nbig_abc=АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n");
+  struct Case {
+    const char* label;
+    std::string phrase;
+    int alphabet_index;
+    int counted_index;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"Latin", "Fig leaf", kChooseAlphabet, 0, true},
+      {"Cyrillic", "ФИГА", kChooseAlphabet, 1, true},
+      {"given", "ФИГА", 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    const CountReport report = Count(c.phrase, SearchEngine::kFast, c.alphabet_index);
+    EXPECT_EQ(report.stage, CountStage::kCounted) << c.label;
+    EXPECT_EQ(report.alphabet_index, c.counted_index) << c.label;
+    EXPECT_EQ(report.alphabet_chosen, c.chosen) << c.label;
+    EXPECT_EQ(report.alphabet_path, dir_.path() + std::to_string(c.counted_index + 1) + ".abc")
+        << c.label;
+  }
+  const CountReport missing = Count("WORD", SearchEngine::kFast, 6);
+  EXPECT_EQ(missing.stage, CountStage::kNoAlphabet);
+  EXPECT_EQ(missing.alphabet_path, dir_.path() + "7.abc");
+  TempDir empty;
+  const CountReport none = RunCount(
+      {empty.path(), "WORD", kChooseAlphabet, &messages_, nullptr, SearchEngine::kFast}, host_);
+  EXPECT_EQ(none.stage, CountStage::kNoAlphabet);
+  EXPECT_EQ(none.alphabet_path, empty.path() + "1.abc") << "the first file is looked for";
 }
 
 TEST_F(CountRunTest, WithoutATargetNoPageIsWritten) {
