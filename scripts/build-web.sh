@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the web page alone: the core compiled to WebAssembly with Debian's emscripten
+# (installed when missing) and the static site around it, into ./build/web (or
+# $QUARVEX_WEB_DIR). The compiler's own build lies in ./build-web (or
+# $QUARVEX_WEB_BUILD_DIR). Open build/web/index.html from disk, or serve the folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${QUARVEX_WEB_BUILD_DIR:-$root/build-web}
+site_dir=${QUARVEX_WEB_DIR:-$root/build/web}
+
+bash "$root/scripts/install-deps.sh" emscripten
+
+# Debian's emscripten runs its JavaScript tools with Node and the modules Debian ships
+# (acorn among them); a Node that is not Debian's own does not look in that folder.
+node_modules=$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")
+export NODE_PATH=$(dirname "$node_modules")${NODE_PATH:+:$NODE_PATH}
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+emcmake cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+  -DQUARVEX_BUILD_WEB=ON -DQUARVEX_BUILD_CLI=OFF -DQUARVEX_BUILD_GUI=OFF \
+  -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF -DQUARVEX_WEB_SITE_DIR="$site_dir" \
+  >/dev/null
+cmake --build "$build_dir" --target quarvex_site -j "$(nproc)"
+echo "web page: $site_dir/index.html"

@@ -1,0 +1,18 @@
+// The functions the compiled core calls on its JavaScript side (see page_imports.h).
+// Whoever creates the module hands in onYield, onProgressRange and onPageChunk.
+mergeInto(LibraryManager.library, {
+  QuarvexYield__deps: ['$Asyncify'],
+  QuarvexYield: function (progress1, progress2) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module['onYield'](progress1, progress2, function (stop) {
+        wakeUp(stop ? 1 : 0);
+      });
+    });
+  },
+  QuarvexProgressRange: function (maximum) {
+    Module['onProgressRange'](maximum);
+  },
+  QuarvexPageChunk: function (bytes, size) {
+    Module['onPageChunk'](HEAPU8.subarray(bytes, bytes + size));
+  },
+});
