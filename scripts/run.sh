@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the desktop program from the build folder,
 # where the shipped alphabet, language and help files lie beside it.
+#   scripts/run.sh --web [PORT]   builds the web page and serves build/web on
+#                                 127.0.0.1 (PORT, default 8666) until Ctrl+C
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${QUARVEX_BUILD_DIR:-$root/build}
+
+if [ "${1:-}" = --web ]; then
+  bash "$root/scripts/build-web.sh"
+  site_dir=${QUARVEX_WEB_DIR:-$root/build/web}
+  echo "The page also opens straight from disk: file://$site_dir/index.html"
+  exec node "$root/web/tools/static_server.js" "$site_dir" "${2:-8666}"
+fi
 
 bash "$root/scripts/build.sh"
 

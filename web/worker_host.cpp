@@ -13,8 +13,7 @@ WorkerHost::WorkerHost(SearchSession& session, SearchDepth depth, int stop_at_st
 void WorkerHost::SetProgress2Range(int maximum) { QuarvexProgressRange(maximum); }
 
 void WorkerHost::ProgressStep(int progress1, int progress2) {
-  ++step_;
-  if (step_ == stop_at_step_) session_.StopRequested = true;
+  if (progress2 == stop_at_step_) session_.StopRequested = true;
   const std::int64_t now = MillisecondClock();
   if (now - last_yield_ < kYieldIntervalMs) return;
   if (QuarvexYield(progress1, progress2) != 0) session_.StopRequested = true;

@@ -17,7 +17,8 @@ inline constexpr std::int64_t kYieldIntervalMs = 15;
 // the page across the worker boundary, and message boxes collected for the page.
 class WorkerHost final : public SearchHost {
  public:
-  // `stop_at_step` > 0 presses the stop button at that step (for tests); 0 never does.
+  // `stop_at_step` > 0 presses the stop button when the second bar reaches it (for
+  // tests, as the command line's step hook does); 0 never does.
   WorkerHost(SearchSession& session, SearchDepth depth, int stop_at_step);
 
   SearchDepth CheckedDepth() override { return depth_; }
@@ -35,7 +36,6 @@ class WorkerHost final : public SearchHost {
   SearchSession& session_;
   SearchDepth depth_;
   int stop_at_step_;
-  int step_ = 0;
   std::int64_t last_yield_ = 0;
   std::vector<MessageBoxText> boxes_;
 };

@@ -1,0 +1,54 @@
+// Headless Chromium for the page's test and benchmark: Debian's chromium driven by
+// puppeteer-core, each launch with a fresh profile and nothing that reaches the network.
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {spawn} = require('child_process');
+
+const kChromium = process.env.QUARVEX_CHROMIUM || '/usr/bin/chromium';
+// The exit status ctest reads as "skipped".
+const kSkipped = 77;
+
+// puppeteer-core, or null (with the reason printed) when it or Chromium is missing.
+function LoadPuppeteer() {
+  if (!fs.existsSync(kChromium)) {
+    console.log(`SKIPPED: no Chromium at ${kChromium} (scripts/install-deps.sh could not install it)`);
+    return null;
+  }
+  try {
+    return require(path.join(__dirname, 'node_modules', 'puppeteer-core'));
+  } catch (error) {
+    console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web failed)');
+    return null;
+  }
+}
+
+async function Launch(puppeteer, language) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: kChromium,
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--no-first-run', `--lang=${language || 'en-US'}`],
+  });
+  browser.once('disconnected', () => fs.rmSync(profile, {recursive: true, force: true}));
+  return browser;
+}
+
+// Starts the static server on a free port; resolves to {url, stop()}.
+function StartServer(siteDir) {
+  const server = spawn(process.execPath,
+                       [path.join(__dirname, '..', '..', 'web', 'tools', 'static_server.js'), siteDir, '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.stdout.once('data', (data) => {
+      resolve({url: String(data).trim(), stop: () => server.kill('SIGTERM')});
+    });
+  });
+}
+
+module.exports = {LoadPuppeteer, Launch, StartServer, kSkipped};

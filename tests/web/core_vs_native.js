@@ -1,0 +1,113 @@
+// The core compiled to WebAssembly (as the built page holds it) against the native
+// command line, on a table of counts: the figures, the boxes and the page bytes must be
+// the same. Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
+'use strict';
+const assert = require('assert');
+const {execFileSync, spawnSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {StartCore} = require('./web_core');
+
+const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
+const kDepths = ['quick', 'normal', 'hard', 'paranoic'];
+
+const cases = [
+  ...kDepths.map((depth) => ({phrase: 'WORD', alphabet: 1, depth})),
+  ...kDepths.map((depth) => ({phrase: 'Зверь из бездны', alphabet: 2, depth})),
+  {phrase: 'a<b & c', alphabet: 1, depth: 'quick'},
+  {phrase: '<script>alert("x")</script>', alphabet: 1, depth: 'normal'},
+  {phrase: 'Hello, World', alphabet: 1, depth: 'hard', language: 'RUSSIAN'},
+  {phrase: 'qq', alphabet: 2, depth: 'quick'},  // Latin in the Russian alphabet: not found
+  {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep: 1500},
+  {phrase: 'ЗВЕРЬ', alphabet: 2, depth: 'normal', stopAtStep: 3},
+];
+const refusals = [
+  {phrase: '', alphabet: 1, depth: 'quick'},
+  {phrase: 'W', alphabet: 1, depth: 'quick'},
+  {phrase: 'x'.repeat(256), alphabet: 1, depth: 'quick'},
+  {phrase: 'ё'.repeat(300), alphabet: 2, depth: 'quick', language: 'RUSSIAN'},
+  {phrase: 'WORD', alphabet: 50, depth: 'quick'},  // no such alphabet file
+];
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-web-'));
+const folder = path.join(work, 'program');
+fs.mkdirSync(folder);
+for (const name of fs.readdirSync(dataDir)) {
+  if (/\.(abc|lng|htm)$/.test(name)) fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
+}
+
+function NativeArgs(item, output) {
+  return ['--dir', folder, '--language', item.language || 'ENGLISH', '--alphabet',
+          String(item.alphabet), '--depth', item.depth, '--output', output, '--json', item.phrase];
+}
+
+function WebRequest(item) {
+  return {language: item.language || 'ENGLISH', phrase: item.phrase, alphabetIndex: item.alphabet - 1,
+          depth: kDepths.indexOf(item.depth) + 1, stopAtStep: item.stopAtStep || 0};
+}
+
+function Name(item) {
+  const phrase = item.phrase.length > 20 ? item.phrase.slice(0, 20) + '…' : item.phrase;
+  return `"${phrase}" alphabet ${item.alphabet} ${item.depth}` +
+         (item.stopAtStep ? ` stopped at step ${item.stopAtStep}` : '') +
+         (item.language ? ` in ${item.language}` : '');
+}
+
+(async () => {
+  const core = await StartCore(siteDir);
+  let failures = 0;
+  const check = (name, body) => {
+    try {
+      body();
+      console.log(`ok    ${name}`);
+    } catch (error) {
+      failures++;
+      console.log(`FAIL  ${name}\n      ${error.message.split('\n').join('\n      ')}`);
+    }
+  };
+
+  for (const item of cases) {
+    const output = path.join(work, 'native.html');
+    fs.rmSync(output, {force: true});
+    const native = item.stopAtStep
+        ? spawnSync(stopCli, [String(item.stopAtStep), ...NativeArgs(item, output)], {encoding: 'utf8'})
+        : spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'});
+    const expected = JSON.parse(native.stdout);
+    const {report, page} = await core.Count(WebRequest(item));
+    check(Name(item), () => {
+      assert.strictEqual(report.stage, 'counted');
+      for (const figure of ['outcome', 'variants', 'matches', 'best', 'good', 'rest']) {
+        assert.strictEqual(report[figure], expected[figure], figure);
+      }
+      assert.ok(report.pageWritten, 'page written');
+      const nativePage = fs.readFileSync(output);
+      assert.ok(nativePage.length > 0, 'native page written');
+      assert.ok(page.equals(nativePage),
+                `page bytes differ: ${page.length} bytes against the native ${nativePage.length}`);
+      const box = report.boxes[report.boxes.length - 1];
+      assert.strictEqual(box.icon, report.outcome === 'found' ? 'information' : 'warning');
+    });
+  }
+
+  for (const item of refusals) {
+    const native = spawnSync(cli, NativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});
+    const {report, page} = await core.Count(WebRequest(item));
+    check(`refused: ${Name(item)}`, () => {
+      assert.strictEqual(native.status, 2, 'the command line refuses it');
+      assert.notStrictEqual(report.stage, 'counted');
+      assert.strictEqual(page.length, 0, 'no page');
+      assert.strictEqual(report.boxes.length, 1);
+      const [caption, text] = native.stderr.split('\n');
+      assert.strictEqual(report.boxes[0].caption, caption);
+      assert.strictEqual(report.boxes[0].text, text);
+    });
+  }
+
+  fs.rmSync(work, {recursive: true, force: true});
+  console.log(failures === 0 ? 'all counts match the native build' : `${failures} case(s) differ`);
+  process.exit(failures === 0 ? 0 : 1);
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

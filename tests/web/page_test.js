@@ -1,0 +1,316 @@
+// The page in headless Chromium, opened from disk and from a local static server: a
+// count with its progress, outcome box, result tab and download (the same bytes as the
+// native command line), a stop, a change of language, a shared link, the user's own
+// alphabet files and every refused input. No request may leave the machine.
+// Usage: node page_test.js SITE_DIR QUARVEX_CLI DATA_DIR
+'use strict';
+const assert = require('assert');
+const {spawnSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {LoadPuppeteer, Launch, StartServer, kSkipped} = require('./browser');
+
+const [siteDir, cli, dataDir] = process.argv.slice(2);
+const puppeteer = LoadPuppeteer();
+if (!puppeteer) process.exit(kSkipped);
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-page-'));
+const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
+const englishForm = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
+const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
+
+// key -> value of one section of a shipped (UTF-8) language file.
+function ReadIniSection(file, section) {
+  const values = {};
+  let current = '';
+  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/)) {
+    const header = /^\[(.*)\]$/.exec(line.trim());
+    if (header) current = header[1];
+    else if (current === section && line.includes('=')) {
+      values[line.slice(0, line.indexOf('='))] = line.slice(line.indexOf('=') + 1);
+    }
+  }
+  return values;
+}
+
+function NativePage(phrase, alphabet, depth) {
+  const folder = fs.mkdtempSync(path.join(work, 'native-'));
+  for (const name of fs.readdirSync(dataDir)) {
+    if (/\.(abc|lng)$/.test(name)) fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
+  }
+  const output = path.join(folder, 'result.html');
+  spawnSync(cli, ['--dir', folder, '--language', 'ENGLISH', '--alphabet', String(alphabet),
+                  '--depth', depth, '--output', output, phrase]);
+  return fs.readFileSync(output);
+}
+
+// Every request the page makes must stay on this machine.
+function WatchRequests(page, allowedOrigin) {
+  const outside = [];
+  page.on('request', (request) => {
+    const url = request.url();
+    const local = /^(file|blob|data):/.test(url) || (allowedOrigin && url.startsWith(allowedOrigin));
+    if (!local) outside.push(url);
+  });
+  return outside;
+}
+
+async function OpenPage(browser, url, languages) {
+  const page = await browser.newPage();
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', {get: () => list});
+    }, languages);
+  }
+  page.on('pageerror', (error) => console.log(`      page error: ${error.message}`));
+  await page.goto(url);
+  return page;
+}
+
+async function Ready(page) {
+  await page.waitForSelector('body[data-ready="true"]', {timeout: 30000});
+}
+
+async function SetPhrase(page, phrase) {
+  await page.$eval('#Edit1', (box, text) => {
+    box.value = text;
+  }, phrase);
+}
+
+async function ChooseDepth(page, id) {
+  await page.hover('#Options1');
+  await page.click('#' + id);
+}
+
+// Presses start and answers every box; resolves to {boxes, progress: highest second bar}.
+async function Count(page) {
+  await page.evaluate(() => {
+    window.highestProgress = 0;
+    window.progressSampler = setInterval(() => {
+      window.highestProgress = Math.max(window.highestProgress, document.getElementById('ProgressBar2').value);
+    }, 5);
+  });
+  await page.click('#SpeedButton1');
+  const boxes = [];
+  for (;;) {
+    await page.waitForFunction(() => document.getElementById('MessageBox').open ||
+                                     !document.getElementById('SpeedButton1').disabled,
+                               {timeout: 120000, polling: 20});
+    const box = await page.evaluate(() => {
+      const dialog = document.getElementById('MessageBox');
+      if (!dialog.open) return null;
+      return {caption: document.getElementById('MessageCaption').textContent,
+              text: document.getElementById('MessageText').textContent, icon: dialog.dataset.icon};
+    });
+    if (!box) break;
+    boxes.push(box);
+    await page.click('#MessageOk');
+    await page.waitForFunction(() => !document.getElementById('MessageBox').open || true);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const progress = await page.evaluate(() => {
+    clearInterval(window.progressSampler);
+    return window.highestProgress;
+  });
+  return {boxes, progress};
+}
+
+async function ExpectOneBox(page, caption, text) {
+  const {boxes} = await Count(page);
+  assert.strictEqual(boxes.length, 1, JSON.stringify(boxes));
+  assert.strictEqual(boxes[0].caption, caption);
+  if (text !== undefined) assert.strictEqual(boxes[0].text, text);
+}
+
+async function PageBytes(page, url) {
+  const bytes = await page.evaluate(async (address) => {
+    const buffer = await (await fetch(address)).arrayBuffer();
+    return Array.from(new Uint8Array(buffer)).map((b) => String.fromCharCode(b)).join('');
+  }, url);
+  return Buffer.from(bytes, 'latin1');
+}
+
+async function UploadAlphabet(page, file) {
+  const input = await page.$('#AlphabetFile');
+  await input.uploadFile(file);
+  await page.waitForFunction(() => document.getElementById('AlphabetFile').value === '');
+}
+
+async function Scenario(origin, indexUrl, failures) {
+  const check = async (name, body) => {
+    try {
+      await body();
+      console.log(`ok    ${origin}: ${name}`);
+    } catch (error) {
+      failures.push(`${origin}: ${name}`);
+      console.log(`FAIL  ${origin}: ${name}\n      ${String(error.stack || error).split('\n').slice(0, 4).join('\n      ')}`);
+    }
+  };
+  const allowed = indexUrl.startsWith('http') ? new URL(indexUrl).origin : null;
+  const browser = await Launch(puppeteer, 'en-US');
+  try {
+    const page = await OpenPage(browser, indexUrl);
+    const outside = WatchRequests(page, allowed);
+    await Ready(page);
+
+    await check('English from the browser on a first visit', async () => {
+      assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), englishForm.SpeedButton1);
+      assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.language')), 'ENGLISH');
+      assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'English');
+    });
+
+    let tabs = [];
+    browser.on('targetcreated', (target) => tabs.push(target.url()));
+    await check('a count: progress, outcome box, result tab, download bytes', async () => {
+      await SetPhrase(page, 'WORD');
+      await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box) => box.options[0].value));
+      await ChooseDepth(page, 'Paranoicsearch1');
+      tabs = [];
+      const {boxes, progress} = await Count(page);
+      assert.ok(progress > 0, 'the second bar moved');
+      assert.strictEqual(boxes.length, 1);
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} 8569 `));
+      assert.strictEqual(boxes[0].icon, 'information');
+      const link = await page.$eval('#ResultLink', (a) => ({href: a.href, download: a.download, hidden: a.hidden}));
+      assert.strictEqual(link.download, 'result.html');
+      assert.ok(!link.hidden && link.href.startsWith('blob:'), link.href);
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.ok(tabs.includes(link.href), `result tab opened: ${tabs}`);
+      const bytes = await PageBytes(page, link.href);
+      assert.ok(bytes.equals(NativePage('WORD', 1, 'paranoic')), 'same bytes as quarvex-cli');
+      assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '4');
+    });
+
+    await check('a phrase with markup stays as typed', async () => {
+      const phrase = 'a<b & c';
+      await SetPhrase(page, phrase);
+      await ChooseDepth(page, 'BestResults');
+      await Count(page);
+      assert.strictEqual(await page.$eval('#Edit1', (box) => box.value), phrase);
+      const history = await page.$$eval('#Edit1List option', (options) => options.map((o) => o.value));
+      assert.deepStrictEqual(history, ['WORD', phrase]);
+      const href = await page.$eval('#ResultLink', (a) => a.href);
+      assert.ok((await PageBytes(page, href)).equals(NativePage(phrase, 1, 'quick')));
+    });
+
+    await check('stop', async () => {
+      await SetPhrase(page, 'Quarvex counts '.repeat(17));
+      await ChooseDepth(page, 'Paranoicsearch1');
+      const counting = Count(page);
+      await page.waitForSelector('#SpeedButton2:not([hidden])');
+      await page.waitForFunction(() => document.getElementById('ProgressBar2').value > 0, {polling: 10});
+      await page.click('#SpeedButton2');
+      const {boxes} = await counting;
+      assert.strictEqual(boxes[boxes.length - 1].caption, english.mSearchNotComplete);
+      assert.strictEqual(boxes[boxes.length - 1].text, english.mExecutionTerminatedByUser);
+      assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
+    });
+
+    await check('every refused input gets its box', async () => {
+      await SetPhrase(page, '');
+      await ExpectOneBox(page, english.mNoWorkTitle, english.mNoWork);
+      await SetPhrase(page, 'W');
+      await ExpectOneBox(page, english.mTooShortTitle, english.mTooShort);
+      await SetPhrase(page, 'x'.repeat(256));
+      await ExpectOneBox(page, english.mTooLongTitle, english.mTooLong);
+      const history = await page.$$eval('#Edit1List option', (options) => options.length);
+      await SetPhrase(page, 'WORD');
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = -1));
+      await ExpectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
+      assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length), history);
+    });
+
+    await check('own alphabet files: garbage, empty and huge ones are refused, a windows-1251 one counts', async () => {
+      const garbage = path.join(work, 'garbage.abc');
+      fs.writeFileSync(garbage, Buffer.from(Array.from({length: 5000}, (_, i) => (i * 97 + 13) % 256)));
+      const empty = path.join(work, 'empty.abc');
+      fs.writeFileSync(empty, '');
+      const huge = path.join(work, 'huge.abc');
+      fs.writeFileSync(huge, Buffer.alloc(40 * 1024 * 1024, '[General]\nbig_abc=AB\n'));
+      for (const file of [garbage, empty, huge]) {
+        await UploadAlphabet(page, file);
+        await SetPhrase(page, 'WORD');
+        await ExpectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
+      }
+      const cyrillic = path.join(work, 'cyrillic.abc');
+      const text = fs.readFileSync(path.join(dataDir, '2.abc'), 'utf8');
+      const iconv = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP1251'], {input: text});
+      fs.writeFileSync(cyrillic, iconv.stdout);
+      await UploadAlphabet(page, cyrillic);
+      assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Russian');
+      await SetPhrase(page, 'ЗВЕРЬ');
+      await ChooseDepth(page, 'BestResults');
+      await Count(page);
+      const href = await page.$eval('#ResultLink', (a) => a.href);
+      assert.ok((await PageBytes(page, href)).equals(NativePage('ЗВЕРЬ', 2, 'quick')), 'same page as 2.abc');
+    });
+
+    await check('a shared link opens the page ready to count', async () => {
+      await SetPhrase(page, 'Зверь & <b>');
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
+      await ChooseDepth(page, 'HardSearch');
+      await page.click('#CopyLink');
+      const link = await page.$eval('#SharedLink', (field) => field.value);
+      assert.match(link, /#phrase=.*&alphabet=2&depth=hard$/);
+      const other = await OpenPage(browser, link);
+      await Ready(other);
+      assert.strictEqual(await other.$eval('#Edit1', (box) => box.value), 'Зверь & <b>');
+      assert.strictEqual(await other.$eval('#ComboBox1', (box) => box.selectedIndex), 1);
+      assert.strictEqual(await other.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
+      await other.close();
+    });
+
+    await check('"Do you speak.." changes the language, and it is kept', async () => {
+      await page.click('#Doyouspeak1');
+      await page.waitForSelector('#Form8[open]');
+      await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
+      await page.click('#LanguageOk');
+      assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
+      assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Русский');
+      await page.reload();
+      await Ready(page);
+      assert.strictEqual(await page.$eval('#Label1', (label) => label.textContent), russianForm.Label1);
+      assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length) >= 2, true, 'history kept');
+      assert.strictEqual(await page.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
+    });
+
+    await check('nothing was requested from elsewhere', async () => {
+      assert.deepStrictEqual(outside, []);
+    });
+  } finally {
+    await browser.close();
+  }
+
+  const asking = await Launch(puppeteer, 'de-DE');
+  try {
+    await check('a browser language without a file: the choice is offered', async () => {
+      const page = await OpenPage(asking, indexUrl, ['de-DE', 'de']);
+      await page.waitForSelector('#Form8[open]');
+      assert.strictEqual(await page.$eval('#LanguageChoice', (box) => box.value), 'ENGLISH');
+      await page.$eval('#LanguageChoice', (box) => (box.value = 'RUSSIAN'));
+      await page.click('#LanguageOk');
+      await Ready(page);
+      assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
+    });
+  } finally {
+    await asking.close();
+  }
+}
+
+(async () => {
+  const failures = [];
+  const server = await StartServer(siteDir);
+  try {
+    await Scenario('file://', 'file://' + path.resolve(siteDir, 'index.html'), failures);
+    await Scenario('server', server.url + 'index.html', failures);
+  } finally {
+    server.stop();
+    fs.rmSync(work, {recursive: true, force: true});
+  }
+  console.log(failures.length === 0 ? 'the page passed every check' : `${failures.length} check(s) failed`);
+  process.exit(failures.length === 0 ? 0 : 1);
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

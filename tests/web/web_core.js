@@ -1,0 +1,54 @@
+// The compiled core exactly as the built page holds it (sources.js and data_files.js),
+// run in Node: shared by the comparison test and the benchmark.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+
+// Loads the page's scripts from `siteDir`; returns {core, files}.
+function LoadSiteSources(siteDir) {
+  const context = {};
+  vm.createContext(context);
+  for (const name of ['data_files.js', 'sources.js']) {
+    vm.runInContext(fs.readFileSync(path.join(siteDir, name), 'utf8') + '\nthis.QuarvexSources = QuarvexSources;', context);
+  }
+  return context.QuarvexSources;
+}
+
+// Starts one instance of the page's core with the shipped files in /quarvex/.
+// Returns {Count(request) -> {report, page: Buffer}}.
+async function StartCore(siteDir) {
+  const sources = LoadSiteSources(siteDir);
+  const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
+                               sources.core + '\nreturn QuarvexCore;')(
+      require, siteDir, path.join(siteDir, 'sources.js'), {exports: {}}, process);
+  let chunks = [];
+  let stopNow = false;
+  const core = await factory({
+    onYield(progress1, progress2, resume) {
+      setImmediate(() => resume(stopNow));
+    },
+    onProgressRange() {},
+    onPageChunk(view) {
+      chunks.push(Buffer.from(view));
+    },
+  });
+  core.FS.mkdir('/quarvex');
+  for (const [name, base64] of Object.entries(sources.files)) {
+    core.FS.writeFile('/quarvex/' + name, Buffer.from(base64, 'base64'));
+  }
+  return {
+    async Count(request) {
+      chunks = [];
+      stopNow = false;
+      const text = await core.ccall(
+          'QuarvexCount', 'string', ['string', 'string', 'string', 'number', 'number', 'number'],
+          ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
+           request.stopAtStep || 0],
+          {async: true});
+      return {report: JSON.parse(text), page: Buffer.concat(chunks)};
+    },
+  };
+}
+
+module.exports = {StartCore, LoadSiteSources};
