@@ -34,7 +34,13 @@ async function Launch(puppeteer, language) {
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--no-first-run', `--lang=${language || 'en-US'}`],
   });
-  browser.once('disconnected', () => fs.rmSync(profile, {recursive: true, force: true}));
+  browser.once('disconnected', () => {
+    try {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    } catch (error) {
+      // Chromium may still be writing its profile as it exits; the folder is in /tmp.
+    }
+  });
   return browser;
 }
 

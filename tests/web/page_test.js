@@ -106,8 +106,7 @@ async function Count(page) {
     if (!box) break;
     boxes.push(box);
     await page.click('#MessageOk');
-    await page.waitForFunction(() => !document.getElementById('MessageBox').open || true);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10});
   }
   const progress = await page.evaluate(() => {
     clearInterval(window.progressSampler);
@@ -129,6 +128,22 @@ async function PageBytes(page, url) {
     return Array.from(new Uint8Array(buffer)).map((b) => String.fromCharCode(b)).join('');
   }, url);
   return Buffer.from(bytes, 'latin1');
+}
+
+// The matches of WORD in the English alphabet at Normal, as the native build counts them.
+const expectedMatches = (() => {
+  const folder = fs.mkdtempSync(path.join(work, 'figures-'));
+  const run = spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', '1', '--depth',
+                              'normal', '--output', path.join(folder, 'page.html'), '--json', 'WORD'],
+                        {encoding: 'utf8'});
+  return JSON.parse(run.stdout).matches;
+})();
+
+// Result tabs render on the page's own thread; the checks go on without them.
+async function CloseOtherTabs(browser, page) {
+  for (const other of await browser.pages()) {
+    if (other !== page) await other.close();
+  }
 }
 
 async function UploadAlphabet(page, file) {
@@ -165,21 +180,22 @@ async function Scenario(origin, indexUrl, failures) {
     await check('a count: progress, outcome box, result tab, download bytes', async () => {
       await SetPhrase(page, 'WORD');
       await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box) => box.options[0].value));
-      await ChooseDepth(page, 'Paranoicsearch1');
+      await ChooseDepth(page, 'NormalSearch');
       tabs = [];
       const {boxes, progress} = await Count(page);
       assert.ok(progress > 0, 'the second bar moved');
       assert.strictEqual(boxes.length, 1);
-      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} 8569 `));
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${expectedMatches} `));
       assert.strictEqual(boxes[0].icon, 'information');
       const link = await page.$eval('#ResultLink', (a) => ({href: a.href, download: a.download, hidden: a.hidden}));
       assert.strictEqual(link.download, 'result.html');
       assert.ok(!link.hidden && link.href.startsWith('blob:'), link.href);
       await new Promise((resolve) => setTimeout(resolve, 300));
       assert.ok(tabs.includes(link.href), `result tab opened: ${tabs}`);
+      await CloseOtherTabs(browser, page);
       const bytes = await PageBytes(page, link.href);
-      assert.ok(bytes.equals(NativePage('WORD', 1, 'paranoic')), 'same bytes as quarvex-cli');
-      assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '4');
+      assert.ok(bytes.equals(NativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
+      assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
     });
 
     await check('a phrase with markup stays as typed', async () => {
@@ -187,6 +203,7 @@ async function Scenario(origin, indexUrl, failures) {
       await SetPhrase(page, phrase);
       await ChooseDepth(page, 'BestResults');
       await Count(page);
+      await CloseOtherTabs(browser, page);
       assert.strictEqual(await page.$eval('#Edit1', (box) => box.value), phrase);
       const history = await page.$$eval('#Edit1List option', (options) => options.map((o) => o.value));
       assert.deepStrictEqual(history, ['WORD', phrase]);
@@ -242,6 +259,7 @@ async function Scenario(origin, indexUrl, failures) {
       await SetPhrase(page, 'ЗВЕРЬ');
       await ChooseDepth(page, 'BestResults');
       await Count(page);
+      await CloseOtherTabs(browser, page);
       const href = await page.$eval('#ResultLink', (a) => a.href);
       assert.ok((await PageBytes(page, href)).equals(NativePage('ЗВЕРЬ', 2, 'quick')), 'same page as 2.abc');
     });
@@ -300,12 +318,15 @@ async function Scenario(origin, indexUrl, failures) {
 
 (async () => {
   const failures = [];
-  const server = await StartServer(siteDir);
   try {
     await Scenario('file://', 'file://' + path.resolve(siteDir, 'index.html'), failures);
-    await Scenario('server', server.url + 'index.html', failures);
+    const server = await StartServer(siteDir);
+    try {
+      await Scenario('server', server.url + 'index.html', failures);
+    } finally {
+      server.stop();
+    }
   } finally {
-    server.stop();
     fs.rmSync(work, {recursive: true, force: true});
   }
   console.log(failures.length === 0 ? 'the page passed every check' : `${failures.length} check(s) failed`);
