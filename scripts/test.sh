@@ -3,7 +3,10 @@
 # for use, once built with the address and undefined-behaviour sanitizers. The window
 # tests run on Qt's offscreen platform and the window smoke test on its own Xvfb, so no
 # display is needed. QUARVEX_SANITIZE=0 skips the sanitizer pass, QUARVEX_SANITIZE=only
-# runs just that pass. Every C++ file must follow .clang-format first.
+# runs just that pass. Every C++ file must follow .clang-format first. The web page is
+# built too (scripts/build-web.sh), with the browser driver of its tests (puppeteer-core
+# from tests/web/package-lock.json); the browser tests are skipped where Chromium or the
+# driver cannot be installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=${QUARVEX_SANITIZE:-1}
@@ -19,6 +22,8 @@ run_suite() {
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/check-format.sh"
+bash "$root/scripts/build-web.sh"
+bash "$root/scripts/install-web-test-deps.sh"
 
 if [ "$sanitize" != only ]; then
   run_suite "${QUARVEX_BUILD_DIR:-$root/build}"
