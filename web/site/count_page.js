@@ -104,5 +104,6 @@ Quarvex.CountPage = class {
     this.stop_.hidden = true;
     this.start_.hidden = false;
     document.body.dataset.lastOutcome = report.outcome || report.stage;
+    document.body.dataset.lastMilliseconds = report.milliseconds ?? '';
   }
 };

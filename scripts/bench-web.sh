@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The web page's benchmark: builds the page and the command line, then prints the time
+# of a count in headless Chromium side by side with the native command line (medians;
+# the goal is within 2x of native). Optional argument: the number of runs (default 5).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${QUARVEX_BUILD_DIR:-$root/build}
+
+bash "$root/scripts/build-web.sh" >/dev/null
+bash "$root/scripts/install-web-test-deps.sh"
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" --target quarvex-cli -j "$(nproc)" >/dev/null
+node "$root/tests/web/bench.js" "${QUARVEX_WEB_DIR:-$root/build/web}" "$build_dir/bin/quarvex-cli" \
+  "$root/data" "${1:-5}"

@@ -1,0 +1,98 @@
+// The count's time in headless Chromium (the built page opened from disk) side by side
+// with the native command line: WORD at Quick and a 255-character phrase at Paranoic.
+// Prints the medians of RUNS runs after one warm-up run each, and their ratio.
+// Usage: node bench.js SITE_DIR QUARVEX_CLI DATA_DIR [RUNS]
+'use strict';
+const {spawnSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {LoadPuppeteer, Launch, kSkipped} = require('./browser');
+
+const [siteDir, cli, dataDir, runsText] = process.argv.slice(2);
+const runs = Number(runsText || 5);
+const kPhrase255 = ('It was the best of times, it was the worst of times, it was the age of wisdom, it was ' +
+                    'the age of foolishness, it was the epoch of belief, it was the epoch of incredulity, it ' +
+                    'was the season of Light, it was the season of Darkness, it was the spring of hope, it ' +
+                    'was the winter of despair.').slice(0, 255);
+const cases = [
+  {name: 'WORD at Quick', phrase: 'WORD', depth: 'quick', item: 'BestResults'},
+  {name: '255 characters at Paranoic', phrase: kPhrase255, depth: 'paranoic', item: 'Paranoicsearch1'},
+];
+
+const Median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function Native(item, folder) {
+  const times = [];
+  const walls = [];
+  for (let i = 0; i <= runs; ++i) {
+    const start = process.hrtime.bigint();
+    const run = spawnSync(cli, ['--dir', folder, '--language', 'ENGLISH', '--alphabet', '1', '--depth',
+                                item.depth, '--json', item.phrase], {encoding: 'utf8'});
+    const wall = Number(process.hrtime.bigint() - start) / 1e6;
+    if (i === 0) continue;
+    times.push(JSON.parse(run.stdout).milliseconds);
+    walls.push(wall);
+  }
+  return {count: Median(times), wall: Median(walls)};
+}
+
+async function Browser(page, item) {
+  const times = [];
+  const walls = [];
+  for (let i = 0; i <= runs; ++i) {
+    await page.$eval('#Edit1', (box, text) => (box.value = text), item.phrase);
+    await page.hover('#Options1');
+    await page.click('#' + item.item);
+    const wall = await page.evaluate(() => new Promise((resolve) => {
+      const dialog = document.getElementById('MessageBox');
+      const start = performance.now();
+      new MutationObserver((changes, observer) => {
+        if (!dialog.open) return;
+        observer.disconnect();
+        resolve(performance.now() - start);
+      }).observe(dialog, {attributes: true});
+      document.getElementById('SpeedButton1').click();
+    }));
+    await page.click('#MessageOk');
+    await page.waitForFunction(() => !document.getElementById('SpeedButton1').disabled);
+    if (i === 0) continue;
+    times.push(Number(await page.evaluate(() => document.body.dataset.lastMilliseconds)));
+    walls.push(wall);
+  }
+  return {count: Median(times), wall: Median(walls)};
+}
+
+(async () => {
+  const puppeteer = LoadPuppeteer();
+  if (!puppeteer) process.exit(kSkipped);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-bench-'));
+  for (const name of ['1.abc', '2.abc', 'ENGLISH.lng']) {
+    fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
+  }
+  const browser = await Launch(puppeteer, 'en-US');
+  const page = await browser.newPage();
+  // The result tab would render on the page's thread; the benchmark leaves it closed.
+  await page.evaluateOnNewDocument(() => {
+    window.open = () => null;
+  });
+  await page.goto('file://' + path.resolve(siteDir, 'index.html'));
+  await page.waitForSelector('body[data-ready="true"]');
+  console.log(`medians of ${runs} runs (after one warm-up), milliseconds`);
+  console.log('case                          native count  browser count  ratio   native total  browser total  ratio');
+  for (const item of cases) {
+    const native = Native(item, folder);
+    const web = await Browser(page, item);
+    const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + 'x' : '-');
+    console.log(`${item.name.padEnd(30)}${String(native.count).padStart(12)}${String(web.count).padStart(15)}` +
+                `${ratio(web.count, native.count).padStart(8)}${native.wall.toFixed(0).padStart(15)}` +
+                `${web.wall.toFixed(0).padStart(15)}${ratio(web.wall, native.wall).padStart(8)}`);
+  }
+  console.log('count: the time the core reports (search and page); total: the command from start to exit,');
+  console.log('the page from the start button to the outcome box (the worker, the chunks and the Blob included)');
+  await browser.close();
+  fs.rmSync(folder, {recursive: true, force: true});
+})().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
