@@ -18,6 +18,7 @@ if (!puppeteer) process.exit(kSkipped);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-page-'));
 const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 const englishForm = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
+const russianAbout = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
 const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
 
 // key -> value of one section of a shipped (UTF-8) language file.
@@ -285,12 +286,31 @@ async function Scenario(origin, indexUrl, failures) {
       await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
       await page.click('#LanguageOk');
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
+      assert.strictEqual(await page.$eval('#OpenAlphabet', (b) => b.textContent), russianForm.OpenAlphabet);
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Русский');
       await page.reload();
       await Ready(page);
       assert.strictEqual(await page.$eval('#Label1', (label) => label.textContent), russianForm.Label1);
       assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length) >= 2, true, 'history kept');
       assert.strictEqual(await page.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
+    });
+
+    await check('Help opens the help page, About shows the credit', async () => {
+      tabs = [];
+      await page.hover('#Help1');
+      await page.click('#Help2');
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      assert.strictEqual(tabs.length, 1, `help tab: ${tabs}`);
+      const help = (await browser.pages()).find((other) => other !== page);
+      assert.strictEqual(await help.evaluate(() => document.documentElement.outerHTML.length > 500), true);
+      await CloseOtherTabs(browser, page);
+      await page.hover('#Help1');
+      await page.click('#About1');
+      await page.waitForSelector('#Form2[open]');
+      // The page speaks Russian since the check above.
+      const credit = await page.$eval('#Form2', (dialog) => dialog.textContent);
+      assert.ok(credit.includes(russianAbout.Label2) && credit.includes(russianAbout.Label4), credit);
+      await page.click('#Form2 button');
     });
 
     await check('nothing was requested from elsewhere', async () => {
