@@ -1,6 +1,13 @@
 // The functions the compiled core calls on its JavaScript side (see page_imports.h).
-// Whoever creates the module hands in onYield, onProgressRange and onPageChunk.
+// Whoever creates the module hands in onCountBegins, onProgressRange, onYield,
+// onPageOpened and onPageChunk.
 mergeInto(LibraryManager.library, {
+  QuarvexCountBegins: function () {
+    Module['onCountBegins']();
+  },
+  QuarvexProgressRange: function (maximum) {
+    Module['onProgressRange'](maximum);
+  },
   QuarvexYield__deps: ['$Asyncify'],
   QuarvexYield: function (progress1, progress2) {
     return Asyncify.handleSleep(function (wakeUp) {
@@ -9,8 +16,8 @@ mergeInto(LibraryManager.library, {
       });
     });
   },
-  QuarvexProgressRange: function (maximum) {
-    Module['onProgressRange'](maximum);
+  QuarvexPageOpened: function () {
+    Module['onPageOpened']();
   },
   QuarvexPageChunk: function (bytes, size) {
     Module['onPageChunk'](HEAPU8.subarray(bytes, bytes + size));

@@ -1,23 +1,14 @@
 #include "web/web_count.h"
 
-#include <cstdio>
 #include <vector>
 
-#include "app/core/alphabet_files.h"
-#include "app/core/count_texts.h"
-#include "engine/variant_search.h"
-#include "platform/clock.h"
-#include "report/report_document.h"
+#include "app/core/count_run.h"
+#include "web/chunk_page.h"
 #include "web/json_text.h"
-#include "web/page_imports.h"
 #include "web/worker_host.h"
 
 namespace quarvex {
 namespace {
-
-// The page leaves the worker in pieces of this size, so no second copy of a big page
-// is ever held whole.
-constexpr std::size_t kPageChunkBytes = 1 << 20;
 
 const char* IconName(MessageIcon icon) {
   switch (icon) {
@@ -33,6 +24,34 @@ const char* IconName(MessageIcon icon) {
   return "none";
 }
 
+const char* BoxKindName(CountBoxKind kind) {
+  switch (kind) {
+    case CountBoxKind::kPhraseRefused:
+      return "phrase_refused";
+    case CountBoxKind::kNoAlphabet:
+      return "no_alphabet";
+    case CountBoxKind::kCreateFailed:
+      return "create_failed";
+    case CountBoxKind::kWriteFailed:
+      return "write_failed";
+    case CountBoxKind::kOutcome:
+      break;
+  }
+  return "outcome";
+}
+
+const char* StageName(CountStage stage) {
+  switch (stage) {
+    case CountStage::kPhraseRefused:
+      return "refused";
+    case CountStage::kNoAlphabet:
+      return "no_alphabet";
+    case CountStage::kCounted:
+      break;
+  }
+  return "counted";
+}
+
 const char* OutcomeName(CountOutcome outcome) {
   switch (outcome) {
     case CountOutcome::kFound:
@@ -45,32 +64,16 @@ const char* OutcomeName(CountOutcome outcome) {
   return "not_found";
 }
 
-std::string BoxesJson(const std::vector<MessageBoxText>& boxes) {
+std::string BoxesJson(const std::vector<CountBox>& boxes) {
   std::string out = "[";
-  for (const MessageBoxText& box : boxes) {
+  for (const CountBox& box : boxes) {
     if (out.size() > 1) out += ",";
-    out += "{\"caption\":" + JsonString(box.caption) + ",\"text\":" + JsonString(box.text) +
-           ",\"icon\":\"" + IconName(box.icon) + "\"}";
+    out += std::string("{\"kind\":\"") + BoxKindName(box.kind) +
+           "\",\"caption\":" + JsonString(box.box.caption) +
+           ",\"text\":" + JsonString(box.box.text) + ",\"icon\":\"" + IconName(box.box.icon) +
+           "\"}";
   }
   return out + "]";
-}
-
-std::string StoppedEarly(const char* stage, const MessageBoxText& box) {
-  return std::string("{\"stage\":\"") + stage + "\",\"boxes\":" + BoxesJson({box}) + "}";
-}
-
-// Sends the page file to the page in chunks and removes it from the worker's memory.
-bool StreamPage(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::vector<char> buffer(kPageChunkBytes);
-  std::size_t got = 0;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-    QuarvexPageChunk(buffer.data(), static_cast<int>(got));
-  }
-  std::fclose(file);
-  std::remove(path.c_str());
-  return true;
 }
 
 }  // namespace
@@ -78,38 +81,23 @@ bool StreamPage(const std::string& path) {
 std::string RunWebCount(const WebCountRequest& request) {
   MessageTable& messages = Messages();
   LoadMessages(messages, request.directory, request.language);
+  ChunkPageTarget page(kResultPageName);
+  WorkerHost host(request.depth, request.stop_at_step);
+  const CountReport report =
+      RunCount({request.directory, request.phrase, request.alphabet_index, &messages, &page}, host);
 
-  ShortString phrase;
-  if (const PhraseCheck check = CheckPhrase(request.phrase, &phrase); check != PhraseCheck::kOk) {
-    return StoppedEarly("refused", PhraseCheckBox(messages, check));
+  std::string json = std::string("{\"stage\":\"") + StageName(report.stage) + "\"";
+  if (report.stage == CountStage::kCounted) {
+    json += std::string(",\"outcome\":\"") + OutcomeName(report.outcome) +
+            "\",\"variants\":" + std::to_string(report.counts.VariantCount) +
+            ",\"matches\":" + std::to_string(report.counts.MatchCount) +
+            ",\"best\":" + std::to_string(report.counts.MatchesInBestPass) +
+            ",\"good\":" + std::to_string(report.counts.MatchesInGoodPass) +
+            ",\"rest\":" + std::to_string(report.counts.RestCount()) +
+            ",\"milliseconds\":" + std::to_string(report.milliseconds) +
+            ",\"pageWritten\":" + (report.page_written ? "true" : "false");
   }
-  SearchSession session;
-  LoadAlphabet(session.tables, request.directory, request.alphabet_index);
-  if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
-    return StoppedEarly("no_alphabet", AlphabetErrorBox(messages));
-  }
-
-  session.PagePath = request.directory + kResultPageName;
-  WorkerHost host(session, request.depth, request.stop_at_step);
-  const std::int64_t start = MillisecondClock();
-  const int result = SearchVariants(session, host, phrase);
-  const std::int64_t milliseconds = MillisecondClock() - start;
-  const bool page_written = session.PageStatus.ok() && StreamPage(session.PagePath);
-
-  const CountOutcome outcome = result == kFoundResult  ? CountOutcome::kFound
-                               : session.StopRequested ? CountOutcome::kStopped
-                                                       : CountOutcome::kNotFound;
-  std::vector<MessageBoxText> boxes = host.boxes();
-  boxes.push_back(OutcomeBox(messages, outcome, session.MatchCount, milliseconds, kResultPageName));
-  return std::string("{\"stage\":\"counted\",\"outcome\":\"") + OutcomeName(outcome) +
-         "\",\"variants\":" + std::to_string(session.VariantCount) +
-         ",\"matches\":" + std::to_string(session.MatchCount) +
-         ",\"best\":" + std::to_string(session.MatchesInBestPass) +
-         ",\"good\":" + std::to_string(session.MatchesInGoodPass) +
-         ",\"rest\":" + std::to_string(session.Counts().RestCount()) +
-         ",\"milliseconds\":" + std::to_string(milliseconds) +
-         ",\"pageWritten\":" + (page_written ? "true" : "false") +
-         ",\"boxes\":" + BoxesJson(boxes) + "}";
+  return json + ",\"boxes\":" + BoxesJson(report.boxes) + "}";
 }
 
 }  // namespace quarvex

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/search_host.h"
+#include "engine/search_depth.h"
 
 namespace quarvex {
 
@@ -22,11 +22,13 @@ struct WebCountRequest {
   int stop_at_step = 0;
 };
 
-// Runs the count: checks the phrase, loads the alphabet, searches, and streams the
-// result page to QuarvexPageChunk. Returns the report as one JSON object: stage
-// ("refused", "no_alphabet", "counted"), outcome ("found", "stopped", "not_found"),
-// variants, matches, best, good, rest, milliseconds, pageWritten and boxes (caption,
-// text and icon of each message box to show, in order).
+// Runs the core's count with the page's host and streams the result page out in chunks
+// (QuarvexPageChunk). The message table is the worker's own: each count loads the
+// language onto it, so like the window's it keeps texts a later language lacks.
+// Returns the report as one JSON object: stage ("refused", "no_alphabet", "counted"),
+// outcome ("found", "stopped", "not_found"), variants, matches, best, good, rest,
+// milliseconds, pageWritten and boxes (kind, caption, text and icon of each message box
+// to show, in order).
 std::string RunWebCount(const WebCountRequest& request);
 
 }  // namespace quarvex

@@ -25,6 +25,10 @@ async function StartCore(siteDir) {
   let chunks = [];
   let stopNow = false;
   const core = await factory({
+    onCountBegins() {},
+    onPageOpened() {
+      chunks = [];
+    },
     onYield(progress1, progress2, resume) {
       setImmediate(() => resume(stopNow));
     },

@@ -25,8 +25,9 @@ Quarvex.ShowMessageBoxes = async function (boxes) {
 };
 
 // Runs the counts of the page in `worker`. `request()` gives the count's request when
-// the start button is pressed; `onChecked(report)` runs once the phrase passed its
-// checks (the history grows then); `openPage(url)` opens a found page.
+// the start button is pressed; `onChecked()` runs once the phrase passed its
+// checks and the count begins (the history grows then); `openPage(url)` opens a found
+// page.
 Quarvex.CountPage = class {
   constructor(worker, request, onChecked, openPage) {
     this.worker_ = worker;
@@ -61,16 +62,21 @@ Quarvex.CountPage = class {
 
   OnMessage(message) {
     switch (message.type) {
-      case 'range':
-        // The phrase passed its checks and the search begins.
+      case 'begun':
         this.start_.hidden = true;
         this.stop_.hidden = false;
+        this.onChecked_();
+        break;
+      case 'range':
         this.bar2_.max = Math.max(1, message.maximum);
         this.bar2_.value = 0;
         break;
       case 'progress':
         this.bar1_.value = message.progress1;
         this.bar2_.value = message.progress2;
+        break;
+      case 'pageOpened':
+        this.chunks_ = [];
         break;
       case 'chunk':
         this.chunks_.push(message.bytes);
@@ -85,7 +91,6 @@ Quarvex.CountPage = class {
   }
 
   async Finish(report) {
-    if (report.stage !== 'refused' && report.stage !== 'failed') this.onChecked_(report);
     let url = '';
     if (report.stage === 'counted' && report.pageWritten) {
       if (this.pageUrl_) URL.revokeObjectURL(this.pageUrl_);

@@ -4,8 +4,9 @@
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
 //               {type: 'count', request: {...}}              run one count
 //               {type: 'stop'}                               the stop button
-// Messages out: {type: 'ready'}, {type: 'range', maximum}, {type: 'progress', progress1,
-//               progress2}, {type: 'chunk', bytes}, {type: 'done', report}, {type: 'failed', text}
+// Messages out: {type: 'ready'}, {type: 'begun'}, {type: 'range', maximum},
+//               {type: 'progress', progress1, progress2}, {type: 'pageOpened'},
+//               {type: 'chunk', bytes}, {type: 'done', report}, {type: 'failed', text}
 'use strict';
 
 const kFolder = '/quarvex/';
@@ -20,6 +21,12 @@ resumeChannel.port1.onmessage = () => {
 };
 
 const corePromise = QuarvexCore({
+  onCountBegins() {
+    postMessage({type: 'begun'});
+  },
+  onPageOpened() {
+    postMessage({type: 'pageOpened'});
+  },
   onYield(progress1, progress2, resume) {
     postMessage({type: 'progress', progress1, progress2});
     resumeCount = resume;
