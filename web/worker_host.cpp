@@ -13,6 +13,8 @@ void WorkerHost::CountBegins() { QuarvexCountBegins(); }
 void WorkerHost::SetProgress2Range(int maximum) { QuarvexProgressRange(maximum); }
 
 bool WorkerHost::ProgressStep(int progress1, int progress2) {
+  progress1_ = progress1;
+  progress2_ = progress2;
   bool stop = progress2 == stop_at_step_;
   const std::int64_t now = MillisecondClock();
   if (now - last_yield_ >= kYieldIntervalMs) {
@@ -21,5 +23,7 @@ bool WorkerHost::ProgressStep(int progress1, int progress2) {
   }
   return stop;
 }
+
+void WorkerHost::ShowLastStep() const { QuarvexProgress(progress1_, progress2_); }
 
 }  // namespace quarvex

@@ -25,10 +25,16 @@ class WorkerHost final : public CountHost {
   // pressed on the page takes effect at the first step after that.
   bool ProgressStep(int progress1, int progress2) override;
 
+  // Shows the bars at the last step's positions, which the window's bars keep while its
+  // outcome box is up; the page's were last moved at the latest yield.
+  void ShowLastStep() const;
+
  private:
   SearchDepth depth_;
   int stop_at_step_;
   std::int64_t last_yield_ = 0;
+  int progress1_ = 0;
+  int progress2_ = 0;
 };
 
 }  // namespace quarvex

@@ -213,16 +213,22 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('stop', async () => {
-      await SetPhrase(page, 'Quarvex counts '.repeat(17));
+      await SetPhrase(page, 'a<b & c');
       await ChooseDepth(page, 'Paranoicsearch1');
-      const counting = Count(page);
-      await page.waitForSelector('#SpeedButton2:not([hidden])');
-      await page.waitForFunction(() => document.getElementById('ProgressBar2').value > 0, {polling: 10});
-      await page.click('#SpeedButton2');
-      const {boxes} = await counting;
+      // The stop button is pressed the moment it shows, from inside the page.
+      await page.evaluate(() => {
+        const stop = document.getElementById('SpeedButton2');
+        new MutationObserver((changes, observer) => {
+          if (stop.hidden) return;
+          observer.disconnect();
+          stop.click();
+        }).observe(stop, {attributes: true});
+      });
+      const {boxes} = await Count(page);
       assert.strictEqual(boxes[boxes.length - 1].caption, english.mSearchNotComplete);
       assert.strictEqual(boxes[boxes.length - 1].text, english.mExecutionTerminatedByUser);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
+      assert.ok(!(await page.$eval('#SpeedButton1', (b) => b.hidden || b.disabled)));
     });
 
     await check('every refused input gets its box', async () => {

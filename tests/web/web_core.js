@@ -26,6 +26,7 @@ async function StartCore(siteDir) {
   let stopNow = false;
   const core = await factory({
     onCountBegins() {},
+    onProgress() {},
     onPageOpened() {
       chunks = [];
     },

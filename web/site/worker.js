@@ -27,6 +27,9 @@ const corePromise = QuarvexCore({
   onPageOpened() {
     postMessage({type: 'pageOpened'});
   },
+  onProgress(progress1, progress2) {
+    postMessage({type: 'progress', progress1, progress2});
+  },
   onYield(progress1, progress2, resume) {
     postMessage({type: 'progress', progress1, progress2});
     resumeCount = resume;
