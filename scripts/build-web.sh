@@ -12,8 +12,8 @@ bash "$root/scripts/install-deps.sh" emscripten
 
 # Debian's emscripten runs its JavaScript tools with Node and the modules Debian ships
 # (acorn among them); a Node that is not Debian's own does not look in that folder.
-node_modules=$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")
-export NODE_PATH=$(dirname "$node_modules")${NODE_PATH:+:$NODE_PATH}
+acorn_dir=$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")
+export NODE_PATH=$(dirname "$acorn_dir")${NODE_PATH:+:$NODE_PATH}
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -57,8 +57,17 @@ function WatchRequests(page, allowedOrigin) {
   return outside;
 }
 
+// Tabs the page opens are written down instead of rendered: a big result page would
+// render on the page's own thread and hold up the checks.
 async function OpenPage(browser, url, languages) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.openedTabs = [];
+    window.open = (address) => {
+      window.openedTabs.push(String(address));
+      return null;
+    };
+  });
   if (languages) {
     await page.evaluateOnNewDocument((list) => {
       Object.defineProperty(navigator, 'languages', {get: () => list});
@@ -140,13 +149,6 @@ const expectedMatches = (() => {
   return JSON.parse(run.stdout).matches;
 })();
 
-// Result tabs render on the page's own thread; the checks go on without them.
-async function CloseOtherTabs(browser, page) {
-  for (const other of await browser.pages()) {
-    if (other !== page) await other.close();
-  }
-}
-
 async function UploadAlphabet(page, file) {
   const input = await page.$('#AlphabetFile');
   await input.uploadFile(file);
@@ -176,13 +178,12 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'English');
     });
 
-    let tabs = [];
-    browser.on('targetcreated', (target) => tabs.push(target.url()));
+    const OpenedTabs = () => page.evaluate(() => window.openedTabs.splice(0));
     await check('a count: progress, outcome box, result tab, download bytes', async () => {
       await SetPhrase(page, 'WORD');
       await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box) => box.options[0].value));
       await ChooseDepth(page, 'NormalSearch');
-      tabs = [];
+      await OpenedTabs();
       const {boxes, progress} = await Count(page);
       assert.ok(progress > 0, 'the second bar moved');
       assert.strictEqual(boxes.length, 1);
@@ -191,9 +192,7 @@ async function Scenario(origin, indexUrl, failures) {
       const link = await page.$eval('#ResultLink', (a) => ({href: a.href, download: a.download, hidden: a.hidden}));
       assert.strictEqual(link.download, 'result.html');
       assert.ok(!link.hidden && link.href.startsWith('blob:'), link.href);
-      await new Promise((resolve) => setTimeout(resolve, 300));
-      assert.ok(tabs.includes(link.href), `result tab opened: ${tabs}`);
-      await CloseOtherTabs(browser, page);
+      assert.deepStrictEqual(await OpenedTabs(), [link.href], 'the result opens in a new tab');
       const bytes = await PageBytes(page, link.href);
       assert.ok(bytes.equals(NativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
@@ -204,7 +203,6 @@ async function Scenario(origin, indexUrl, failures) {
       await SetPhrase(page, phrase);
       await ChooseDepth(page, 'BestResults');
       await Count(page);
-      await CloseOtherTabs(browser, page);
       assert.strictEqual(await page.$eval('#Edit1', (box) => box.value), phrase);
       const history = await page.$$eval('#Edit1List option', (options) => options.map((o) => o.value));
       assert.deepStrictEqual(history, ['WORD', phrase]);
@@ -266,7 +264,6 @@ async function Scenario(origin, indexUrl, failures) {
       await SetPhrase(page, 'ЗВЕРЬ');
       await ChooseDepth(page, 'BestResults');
       await Count(page);
-      await CloseOtherTabs(browser, page);
       const href = await page.$eval('#ResultLink', (a) => a.href);
       assert.ok((await PageBytes(page, href)).equals(NativePage('ЗВЕРЬ', 2, 'quick')), 'same page as 2.abc');
     });
@@ -286,6 +283,19 @@ async function Scenario(origin, indexUrl, failures) {
       await other.close();
     });
 
+    await check('a broken shared link changes only what it names well', async () => {
+      const broken = await OpenPage(browser, indexUrl + '#phrase=%E0%A4%A&alphabet=999&depth=evil');
+      const errors = [];
+      broken.on('pageerror', (error) => errors.push(error.message));
+      await Ready(broken);
+      assert.strictEqual(await broken.$eval('#Edit1', (box) => box.value), '\uFFFD%A');
+      assert.strictEqual(await broken.$eval('#ComboBox1', (box) => box.selectedIndex), 0);
+      const checked = await broken.$$eval('[data-depth][aria-checked="true"]', (items) => items.map((i) => i.id));
+      assert.deepStrictEqual(checked, ['HardSearch']);
+      assert.deepStrictEqual(errors, []);
+      await broken.close();
+    });
+
     await check('"Do you speak.." changes the language, and it is kept', async () => {
       await page.click('#Doyouspeak1');
       await page.waitForSelector('#Form8[open]');
@@ -302,14 +312,13 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('Help opens the help page, About shows the credit', async () => {
-      tabs = [];
+      await OpenedTabs();
       await page.hover('#Help1');
       await page.click('#Help2');
-      await new Promise((resolve) => setTimeout(resolve, 300));
-      assert.strictEqual(tabs.length, 1, `help tab: ${tabs}`);
-      const help = (await browser.pages()).find((other) => other !== page);
-      assert.strictEqual(await help.evaluate(() => document.documentElement.outerHTML.length > 500), true);
-      await CloseOtherTabs(browser, page);
+      const [help] = await OpenedTabs();
+      assert.ok(help && help.startsWith('blob:'), `help tab: ${help}`);
+      const helpPage = (await PageBytes(page, help)).toString('utf8');
+      assert.ok(helpPage.includes('Quarvex') && helpPage.length > 500, 'the shipped help page');
       await page.hover('#Help1');
       await page.click('#About1');
       await page.waitForSelector('#Form2[open]');
