@@ -79,7 +79,7 @@ std::string BoxesJson(const std::vector<CountBox>& boxes) {
 }  // namespace
 
 std::string RunWebCount(const WebCountRequest& request) {
-  MessageTable& messages = Messages();
+  static MessageTable messages;
   LoadMessages(messages, request.directory, request.language);
   ChunkPageTarget page(kResultPageName);
   WorkerHost host(request.depth, request.stop_at_step);

@@ -100,7 +100,8 @@ function Name(item) {
       assert.strictEqual(report.boxes.length, 1);
       const [caption, text] = native.stderr.split('\n');
       assert.strictEqual(report.boxes[0].caption, caption);
-      assert.strictEqual(report.boxes[0].text, text);
+      // The command line names the alphabet file it looked for after the box's text.
+      assert.strictEqual(report.boxes[0].text, text.replace(/ "[^"]*\.abc"$/, ''));
     });
   }
 
