@@ -29,6 +29,14 @@ std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine = SearchEngine::
 int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
                    SearchEngine engine = SearchEngine::kFast);
 
+// The passes of SearchVariants without the page: installs each string variant of
+// `phrase` and hands its blocks to `searcher` at the depth `host` marks (read at the
+// start and when the second pass ends), with the same progress steps, and sets
+// MatchesInBestPass and MatchesInGoodPass from what the searcher counts. Resets the
+// session's counters and report first. Returns the number of string variants.
+int RunSearchPasses(SearchSession& session, SearchHost& host, const ShortString& phrase,
+                    BlockSearcher& searcher);
+
 // The maximum of the second progress bar for `slots` string variants at `depth`.
 int Progress2Maximum(int slots, SearchDepth depth);
 
