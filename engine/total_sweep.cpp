@@ -18,14 +18,6 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
 
-std::int64_t SpanTests(const std::vector<TotalSweepSearcher::RowSpan>& spans) {
-  std::int64_t tests = 0;
-  for (const auto& span : spans) {
-    if (span.high >= span.low) tests += 2 * (std::int64_t{span.high} - span.low + 1);
-  }
-  return tests;
-}
-
 }  // namespace
 
 bool SweepRangeAccepted(const TotalRange& range) {
@@ -43,14 +35,8 @@ void TotalSweepSearcher::SearchForwardBlock(SearchSession& session, std::string_
                                             std::int32_t MirrorMask) {
   // The stop flag only changes between blocks: a block begun after it tests nothing.
   if (session.StopRequested) return;
-  const std::int32_t high = Tier == 1 ? kBestPassHigh : kGoodPassHigh;
-  spans_.clear();
-  for (std::int32_t FirstColumn = 0; FirstColumn <= high; ++FirstColumn) {
-    // The second pass leaves out the pairs of the first.
-    const std::int32_t low = Tier == 2 && FirstColumn <= kBestPassHigh ? kBestPassHigh + 1 : 0;
-    spans_.push_back({FirstColumn, low, high});
-  }
-  const std::int64_t tests = SpanTests(spans_);
+  spans_ = PassSpans(Tier);
+  const std::int64_t tests = TestsPerShape(spans_);
   const std::int32_t n = sums_.AlphabetLength();
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
     for (const bool Reversed : {false, true}) {
@@ -64,12 +50,8 @@ void TotalSweepSearcher::SearchBackwardBlock(SearchSession& session, std::string
                                              std::int32_t MirrorMask, bool Reversed,
                                              std::int32_t high, std::int32_t low) {
   if (session.StopRequested) return;
-  spans_.clear();
-  for (std::int32_t FirstColumn = high; FirstColumn >= low; --FirstColumn) {
-    // Only pairs with a negative member: all rows for a negative FirstColumn.
-    spans_.push_back({FirstColumn, low, FirstColumn < 0 ? high : std::min(high, -1)});
-  }
-  const std::int64_t tests = SpanTests(spans_);
+  spans_ = PassSpans(3, high, low);
+  const std::int64_t tests = TestsPerShape(spans_);
   const std::int32_t n = sums_.AlphabetLength();
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
     if (!CombinationTried(n, Columns, Reversed, MirrorMask)) continue;

@@ -5,6 +5,7 @@
 
 #include "engine/block_searcher.h"
 #include "engine/fast_block_searcher.h"
+#include "engine/pass_spans.h"
 #include "engine/search_host.h"
 #include "engine/search_session.h"
 
@@ -43,13 +44,6 @@ class TotalSweepSearcher final : public BlockSearcher {
 
   // counts()[i]: how many variants tried so far summed to range.from + i.
   const std::vector<std::int64_t>& counts() const { return counts_; }
-
-  // FirstRow from `low` to `high` for one FirstColumn (empty when high < low).
-  struct RowSpan {
-    std::int32_t FirstColumn;
-    std::int32_t low;
-    std::int32_t high;
-  };
 
  private:
   void SearchShape(SearchSession& session, std::int32_t Columns, bool Reversed,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/match_count_searcher.h"
 #include "engine/search_session.h"
-#include "engine/total_sweep.h"
 #include "engine/variant_search.h"
 #include "platform/seeded_random.h"
 
@@ -33,7 +33,7 @@ bool Stopped(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);
 }
 
-// The count's MatchCount without sections: a sweep of the single total 666.
+// The count's MatchCount, without sections.
 // Returns -1 when the count was stopped.
 std::int64_t CountMatches(const LetterTables& alphabets, const ShortString& phrase,
                           SearchDepth depth, const std::atomic<bool>* stop) {
@@ -41,7 +41,7 @@ std::int64_t CountMatches(const LetterTables& alphabets, const ShortString& phra
   session.tables.UpperAlphabet = alphabets.UpperAlphabet;
   session.tables.LowerAlphabet = alphabets.LowerAlphabet;
   SilentHost host(session, depth, stop);
-  TotalSweepSearcher searcher({666, 666});
+  MatchCountSearcher searcher;
   RunSearchPasses(session, host, phrase, searcher);
   return session.StopRequested ? -1 : session.MatchCount;
 }

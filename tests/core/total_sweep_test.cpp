@@ -8,6 +8,7 @@
 #include <cctype>
 #include <map>
 
+#include "engine/match_count_searcher.h"
 #include "engine/sum_check.h"
 #include "engine/variant_search.h"
 #include "support/recording_host.h"
@@ -149,6 +150,17 @@ TEST_P(TotalSweepTest, EqualsPlainEnumerationAndMatchCount) {
     EXPECT_EQ(session.StopRequested, count.stopped);
     EXPECT_EQ(host.steps.size(), reference_host.steps.size());
   }
+
+  // The count-only searcher leaves the same counters.
+  SearchSession session = Session(c);
+  testing::RecordingHost host(c.depth);
+  if (c.stop_at_step != 0) host.StopAtStep(session, c.stop_at_step);
+  MatchCountSearcher count_only;
+  RunSearchPasses(session, host, c.phrase, count_only);
+  EXPECT_EQ(session.VariantCount, count.variants);
+  EXPECT_EQ(session.MatchCount, count.matches);
+  EXPECT_EQ(session.MatchesInBestPass, count.best);
+  EXPECT_EQ(session.MatchesInGoodPass, count.good);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TotalSweepTest, ::testing::ValuesIn(kCases), [](const auto& info) {
