@@ -21,7 +21,10 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); 
 }  // namespace
 
 bool SweepRangeAccepted(const TotalRange& range) {
-  return range.from <= range.to && range.to - range.from < kMaxSweepWidth;
+  // Unsigned, so that ranges as wide as the whole 64-bit span do not overflow.
+  return range.from <= range.to &&
+         static_cast<std::uint64_t>(range.to) - static_cast<std::uint64_t>(range.from) <
+             static_cast<std::uint64_t>(kMaxSweepWidth);
 }
 
 TotalSweepSearcher::TotalSweepSearcher(TotalRange range)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/core/silent_host.h"
 #include "engine/match_count_searcher.h"
 #include "engine/search_session.h"
 #include "engine/variant_search.h"
@@ -10,24 +11,6 @@
 
 namespace quarvex {
 namespace {
-
-// A host without bars at a fixed depth; a raised stop flag is the stop button.
-class SilentHost final : public SearchHost {
- public:
-  SilentHost(SearchSession& session, SearchDepth depth, const std::atomic<bool>* stop)
-      : session_(session), depth_(depth), stop_(stop) {}
-  SearchDepth CheckedDepth() override { return depth_; }
-  void SetProgress2Range(int) override {}
-  void ProgressStep(int, int) override {
-    if (stop_ != nullptr && stop_->load(std::memory_order_relaxed)) session_.StopRequested = true;
-  }
-  void ShowMessageBox(const std::string&, const std::string&, MessageIcon) override {}
-
- private:
-  SearchSession& session_;
-  SearchDepth depth_;
-  const std::atomic<bool>* stop_;
-};
 
 bool Stopped(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <limits>
 #include <map>
 
 #include "engine/match_count_searcher.h"
@@ -176,6 +177,8 @@ TEST(SweepRangeTest, AcceptsOrderedRangesUpToTheWidestWidth) {
   EXPECT_TRUE(SweepRangeAccepted({-50000, 49999}));
   EXPECT_FALSE(SweepRangeAccepted({-50000, 50000}));
   EXPECT_FALSE(SweepRangeAccepted({10, 9}));
+  EXPECT_FALSE(SweepRangeAccepted(
+      {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}));
 }
 
 }  // namespace
