@@ -6,14 +6,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/core/baseline.h"
+#include "app/core/batch_count.h"
 #include "bench/bench_support.h"
 #include "engine/total_sweep.h"
 
 namespace quarvex {
 namespace {
+
+// The baseline and the batch should each take at most a second.
+constexpr double kGoalSeconds = 1.0;
 
 double fast_count_seconds = 0;
 
@@ -56,11 +62,34 @@ void Baseline(benchmark::State& state) {
   PrepareEnglishCount(session, "");
   const ShortString phrase = EnglishPhrase255().substr(0, 40);
   BaselineFigures figures;
-  SecondsPerIteration(state, [&] {
+  const double seconds = SecondsPerIteration(state, [&] {
     figures = RunBaseline(session.tables, phrase, SearchDepth::kParanoic, 0, 100, 1, 0, nullptr);
   });
   state.counters["median"] = static_cast<double>(figures.median);
   state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["of_goal"] = seconds / kGoalSeconds;
+}
+
+void Batch(benchmark::State& state) {
+  // 1,000 lines of 5 to 44 characters cut from the English text.
+  const ShortString text = EnglishPhrase255();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < 1000; ++i) {
+    lines.push_back(text.substr((i * 37) % 200, 5 + i % 40));
+  }
+  BatchOptions options;
+  SearchSession session;
+  PrepareEnglishCount(session, "");
+  options.alphabets = session.tables;
+  options.depth = SearchDepth::kNormal;
+  std::int64_t matches = 0;
+  const double seconds = SecondsPerIteration(state, [&] {
+    matches = 0;
+    CountBatch(lines, options, [&](const BatchRow& row) { matches += row.matches; });
+  });
+  state.counters["matches"] = static_cast<double>(matches);
+  state.counters["cores"] = std::thread::hardware_concurrency();
+  state.counters["of_goal"] = seconds / kGoalSeconds;
 }
 
 }  // namespace
@@ -75,6 +104,12 @@ void RegisterSkepticBenchmarks() {
       ->Repetitions(5)
       ->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark("skeptic/baseline_100x40/paranoic", Baseline)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(3)
+      ->ReportAggregatesOnly(true)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark("skeptic/batch_1000/normal", Batch)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
       ->Repetitions(3)
