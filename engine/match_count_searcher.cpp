@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/letter_values.h"
+#include "letters/letter_values.h"
 
 namespace quarvex {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/variant_search.h"
 
 #include "engine/fast_block_searcher.h"
+#include "engine/match_count_searcher.h"
 #include "engine/plain_block_searcher.h"
 #include "engine/string_variants.h"
 
@@ -66,6 +67,7 @@ void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& 
 
 std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine) {
   if (engine == SearchEngine::kPlain) return std::make_unique<PlainBlockSearcher>();
+  if (engine == SearchEngine::kCountOnly) return std::make_unique<MatchCountSearcher>();
   return std::make_unique<FastBlockSearcher>();
 }
 

@@ -15,7 +15,8 @@ inline constexpr int kFoundResult = 666;
 // Which searcher tests the variants; both give the same counters and the same page.
 // kPlain tries every variant one by one and is the reference; kFast solves for the
 // matches and counts the rest.
-enum class SearchEngine { kPlain, kFast };
+// kCountOnly gives the same counters and hands no match on: for counts without a page.
+enum class SearchEngine { kPlain, kFast, kCountOnly };
 
 // A new searcher of the given kind, owned by the caller.
 std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine = SearchEngine::kFast);

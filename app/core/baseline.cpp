@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "app/core/silent_host.h"
-#include "engine/match_count_searcher.h"
 #include "engine/search_session.h"
 #include "engine/variant_search.h"
 #include "platform/seeded_random.h"
@@ -23,9 +22,8 @@ std::int64_t CountMatches(const LetterTables& alphabets, const ShortString& phra
   SearchSession session;
   session.tables.UpperAlphabet = alphabets.UpperAlphabet;
   session.tables.LowerAlphabet = alphabets.LowerAlphabet;
-  SilentHost host(session, depth, stop);
-  MatchCountSearcher searcher;
-  RunSearchPasses(session, host, phrase, searcher);
+  SilentHost host(depth, stop);
+  SearchVariants(session, host, phrase, SearchEngine::kCountOnly);
   return session.StopRequested ? -1 : session.MatchCount;
 }
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/letter_tables.h"
 #include "engine/search_host.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 

@@ -5,44 +5,38 @@
 #include <mutex>
 #include <thread>
 
+#include "app/core/count_run.h"
 #include "app/core/silent_host.h"
-#include "engine/match_count_searcher.h"
-#include "engine/variant_search.h"
+#include "app/core/skeptic_run.h"
 
 namespace quarvex {
 
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options) {
   BatchRow row;
   row.phrase = line;
-  ShortString phrase;
-  if (const PhraseCheck check = CheckPhrase(line, &phrase); check != PhraseCheck::kOk) {
+  SilentHost host(options.depth, options.stop);
+  const CountReport count =
+      RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr}, host);
+  if (count.stage != CountStage::kCounted) {
     row.refused = true;
-    row.message = PhraseCheckBox(*options.messages, check).text;
+    if (!count.boxes.empty()) row.message = count.boxes.front().box.text;
     return row;
   }
-  SearchSession session;
-  session.tables.UpperAlphabet = options.alphabets.UpperAlphabet;
-  session.tables.LowerAlphabet = options.alphabets.LowerAlphabet;
-  SilentHost host(session, options.depth, options.stop);
-  if (options.sweep) {
-    // The sweep leaves the count's counters too.
-    row.sweep = SweepTotals(session, host, phrase, *options.sweep);
-  } else {
-    MatchCountSearcher searcher;
-    RunSearchPasses(session, host, phrase, searcher);
-  }
-  row.variants = session.VariantCount;
-  row.matches = session.MatchCount;
-  row.best = session.MatchesInBestPass;
-  row.good = session.MatchesInGoodPass;
-  row.rest = session.Counts().RestCount();
-  row.outcome = session.StopRequested    ? CountOutcome::kStopped
-                : session.MatchCount > 0 ? CountOutcome::kFound
-                                         : CountOutcome::kNotFound;
-  if (options.baseline && !session.StopRequested) {
-    // The rows already keep every core busy.
-    row.baseline = RunBaseline(options.alphabets, phrase, options.depth, session.MatchCount,
-                               *options.baseline, options.seed, 1, options.stop);
+  row.outcome = count.outcome;
+  row.variants = count.counts.VariantCount;
+  row.matches = count.counts.MatchCount;
+  row.best = count.counts.MatchesInBestPass;
+  row.good = count.counts.MatchesInGoodPass;
+  row.rest = count.counts.RestCount();
+  if ((options.sweep || options.baseline) && count.outcome != CountOutcome::kStopped) {
+    // The rows already keep every core busy: one thread per baseline.
+    const SkepticReport skeptic =
+        RunSkeptic({options.directory, line, count.alphabet_index, options.sweep, options.baseline,
+                    options.seed, row.matches, 1, options.stop},
+                   host);
+    row.sweep = skeptic.sweep;
+    row.baseline = skeptic.baseline;
+    if (skeptic.stopped) row.outcome = CountOutcome::kStopped;
   }
   return row;
 }

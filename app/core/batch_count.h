@@ -9,7 +9,6 @@
 
 #include "app/core/baseline.h"
 #include "app/core/count_texts.h"
-#include "engine/letter_tables.h"
 #include "engine/search_host.h"
 #include "engine/total_sweep.h"
 #include "language/message_table.h"
@@ -18,17 +17,20 @@ namespace quarvex {
 
 // How the rows of a list are counted.
 struct BatchOptions {
-  LetterTables alphabets;  // UpperAlphabet and LowerAlphabet loaded, not both empty
+  // The program's folder and the alphabet, as in a CountRequest.
+  std::string directory;
+  int alphabet_index = -1;
   SearchDepth depth = SearchDepth::kNormal;
-  const MessageTable* messages = &Messages();
-  std::optional<TotalRange> sweep;       // also sweep each row over this range
-  std::optional<std::int64_t> baseline;  // also draw this many random phrases per row
+  const MessageTable* messages = nullptr;  // must outlive the batch
+  std::optional<TotalRange> sweep;         // also sweep each row over this range
+  std::optional<std::int64_t> baseline;    // also draw this many random phrases per row
   std::uint64_t seed = kDefaultBaselineSeed;
   unsigned threads = 0;                     // 0: one per core
   const std::atomic<bool>* stop = nullptr;  // once set, no further row starts
 };
 
-// The figures of one row: a refused phrase carries the message that refused it.
+// The figures of one row: a refused phrase (or alphabet) carries the message that refused
+// it.
 struct BatchRow {
   std::string phrase;  // the line as read
   bool refused = false;
@@ -39,7 +41,7 @@ struct BatchRow {
   std::optional<BaselineFigures> baseline;  // when options.baseline
 };
 
-// Counts one line as a count without a page would (a stop ends it as stopped).
+// Counts one line as RunCount does without a page (a stop ends it as stopped).
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options);
 
 // Counts every line on options.threads threads and hands the rows to `emit` on the

@@ -38,8 +38,9 @@ TEST(BatchLinesTest, SplitsLinesOfEveryEnding) {
 class BatchCountTest : public ::testing::Test {
  protected:
   BatchCountTest() {
-    options_.alphabets.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    options_.alphabets.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
+    dir_.Write("1.abc", testing::EnglishAlphabetFile());
+    options_.directory = dir_.path();
+    options_.alphabet_index = 0;
     options_.depth = SearchDepth::kQuick;
     options_.messages = &messages_;
   }
@@ -51,6 +52,7 @@ class BatchCountTest : public ::testing::Test {
     return rows;
   }
 
+  testing::TempDir dir_;
   MessageTable messages_;
   BatchOptions options_;
 };
@@ -62,7 +64,6 @@ TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
   const std::vector<BatchRow> rows = Count(lines, &complete);
   EXPECT_TRUE(complete);
   ASSERT_EQ(rows.size(), lines.size());
-  testing::TempDir dir;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(lines[i]);
     EXPECT_EQ(rows[i].phrase, lines[i]);
@@ -72,8 +73,8 @@ TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
       continue;
     }
     const testing::SearchOutcome count = testing::RunSearchCase(
-        {options_.alphabets.UpperAlphabet, options_.alphabets.LowerAlphabet, lines[i]},
-        SearchEngine::kFast, dir.path() + "result.html", messages_);
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", lines[i]}, SearchEngine::kFast,
+        dir_.path() + "result.html", messages_);
     EXPECT_FALSE(rows[i].refused);
     EXPECT_EQ(rows[i].variants, count.variants);
     EXPECT_EQ(rows[i].matches, count.matches);
@@ -94,6 +95,16 @@ TEST_F(BatchCountTest, SweepAndBaselineApplyToEveryRow) {
     EXPECT_EQ(row.sweep[66], row.matches);
     ASSERT_TRUE(row.baseline.has_value());
     EXPECT_EQ(row.baseline->phrases, 5);
+  }
+}
+
+TEST_F(BatchCountTest, AMissingAlphabetRefusesEveryRow) {
+  options_.alphabet_index = 4;
+  const std::vector<BatchRow> rows = Count({"WORD", "dog"});
+  ASSERT_EQ(rows.size(), 2u);
+  for (const BatchRow& row : rows) {
+    EXPECT_TRUE(row.refused);
+    EXPECT_EQ(row.message, messages_.mUnableToGetAlphabeticalInformation);
   }
 }
 

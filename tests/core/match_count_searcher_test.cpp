@@ -63,7 +63,7 @@ TEST(MatchCountSearcherTest, SameCountersAsTheFastSearcher) {
       session.tables.UpperAlphabet = c.upper;
       session.tables.LowerAlphabet = c.lower;
       testing::RecordingHost host(c.first_depth);
-      if (c.stop_at_step != 0) host.StopAtStep(session, c.stop_at_step);
+      host.stop_at_step = c.stop_at_step;
       MatchCountSearcher searcher;
       RunSearchPasses(session, host, c.phrase, searcher);
       EXPECT_EQ(session.VariantCount, fast.variants);

@@ -155,7 +155,7 @@ TEST_P(TotalSweepTest, EqualsPlainEnumerationAndMatchCount) {
   // The count-only searcher leaves the same counters.
   SearchSession session = Session(c);
   testing::RecordingHost host(c.depth);
-  if (c.stop_at_step != 0) host.StopAtStep(session, c.stop_at_step);
+  host.stop_at_step = c.stop_at_step;
   MatchCountSearcher count_only;
   RunSearchPasses(session, host, c.phrase, count_only);
   EXPECT_EQ(session.VariantCount, count.variants);
