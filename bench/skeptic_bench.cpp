@@ -1,11 +1,12 @@
-// The skeptic's numbers against one fast count: the sweep of the totals 1..1000 at the
-// Paranoic depth on a 255-character phrase (row `ratio`: its median over the fast count's),
-// a baseline of 100 random 40-character phrases at Paranoic, and a batch of 1,000 lines
-// at Normal, both on every core (row `cores`).
+// The skeptic's numbers against one fast count (the counting run of a count, no page): the sweep of
+// the totals 1..1000 at the Paranoic depth on a 255-character phrase (row `ratio`: its median over
+// the fast count's), a baseline of 100 random 40-character phrases at Paranoic, and a batch of
+// 1,000 lines at Normal, both on every core (row `cores`).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,9 +39,9 @@ void FastCount(benchmark::State& state) {
   const ShortString phrase = EnglishPhrase255();
   SearchSession session;
   fast_count_seconds = SecondsPerIteration(state, [&] {
-    PrepareEnglishCount(session, BenchDirectory() + "/skeptic.html");
+    PrepareEnglishCount(session);
     QuietHost host(SearchDepth::kParanoic);
-    benchmark::DoNotOptimize(SearchVariants(session, host, phrase));
+    benchmark::DoNotOptimize(SearchVariants(session, host, phrase, SearchEngine::kFast));
   });
   state.counters["matches"] = static_cast<double>(session.MatchCount);
 }
@@ -49,7 +50,7 @@ void Sweep(benchmark::State& state) {
   const ShortString phrase = EnglishPhrase255();
   SearchSession session;
   const double seconds = SecondsPerIteration(state, [&] {
-    PrepareEnglishCount(session, "");
+    PrepareEnglishCount(session);
     QuietHost host(SearchDepth::kParanoic);
     benchmark::DoNotOptimize(SweepTotals(session, host, phrase, {1, 1000}));
   });
@@ -59,7 +60,7 @@ void Sweep(benchmark::State& state) {
 
 void Baseline(benchmark::State& state) {
   SearchSession session;
-  PrepareEnglishCount(session, "");
+  PrepareEnglishCount(session);
   const ShortString phrase = EnglishPhrase255().substr(0, 40);
   BaselineFigures figures;
   const double seconds = SecondsPerIteration(state, [&] {
@@ -77,11 +78,16 @@ void Batch(benchmark::State& state) {
   for (std::size_t i = 0; i < 1000; ++i) {
     lines.push_back(text.substr((i * 37) % 200, 5 + i % 40));
   }
+  // The list's alphabet file, as the program folder holds it.
+  const std::string directory = BenchDirectory() + "/";
+  std::ofstream(directory + "1.abc")
+      << "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\nsmall_abc=abcdefghijklmnopqrstuvwxyz\n";
+  MessageTable messages;
   BatchOptions options;
-  SearchSession session;
-  PrepareEnglishCount(session, "");
-  options.alphabets = session.tables;
+  options.directory = directory;
+  options.alphabet_index = 0;
   options.depth = SearchDepth::kNormal;
+  options.messages = &messages;
   std::int64_t matches = 0;
   const double seconds = SecondsPerIteration(state, [&] {
     matches = 0;

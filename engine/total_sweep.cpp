@@ -38,13 +38,12 @@ void TotalSweepSearcher::SearchForwardBlock(SearchSession& session, std::string_
                                             std::int32_t MirrorMask) {
   // The stop flag only changes between blocks: a block begun after it tests nothing.
   if (session.StopRequested) return;
-  spans_ = PassSpans(Tier);
-  const std::int64_t tests = TestsPerShape(spans_);
+  PreparePass(Tier, 0, 0);
   const std::int32_t n = sums_.AlphabetLength();
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
     for (const bool Reversed : {false, true}) {
       if (!CombinationTried(n, Columns, Reversed, MirrorMask)) continue;
-      SearchShape(session, Columns, Reversed, MirrorMask, spans_, tests);
+      SearchShape(session, Columns, Reversed, MirrorMask);
     }
   }
 }
@@ -53,54 +52,98 @@ void TotalSweepSearcher::SearchBackwardBlock(SearchSession& session, std::string
                                              std::int32_t MirrorMask, bool Reversed,
                                              std::int32_t high, std::int32_t low) {
   if (session.StopRequested) return;
-  spans_ = PassSpans(3, high, low);
-  const std::int64_t tests = TestsPerShape(spans_);
+  PreparePass(3, high, low);
   const std::int32_t n = sums_.AlphabetLength();
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
     if (!CombinationTried(n, Columns, Reversed, MirrorMask)) continue;
-    SearchShape(session, Columns, Reversed, MirrorMask, spans_, tests);
+    SearchShape(session, Columns, Reversed, MirrorMask);
   }
+}
+
+void TotalSweepSearcher::PreparePass(int Tier, std::int32_t high, std::int32_t low) {
+  if (pass_.tier == Tier && pass_.high == high && pass_.low == low) return;
+  pass_ = {Tier, high, low};
+  const std::vector<RowSpan> spans = PassSpans(Tier, high, low);
+  pass_.tests = TestsPerShape(spans);
+  pass_.first = spans.front().FirstColumn;
+  for (const RowSpan& span : spans) pass_.first = std::min(pass_.first, span.FirstColumn);
+  pass_.last = pass_.first + static_cast<std::int32_t>(spans.size()) - 1;
+  pass_.rows.assign(spans.size(), {});
+  pass_.lowest_row = spans.front().low;
+  pass_.highest_row = spans.front().high;
+  for (const RowSpan& span : spans) {
+    pass_.rows[span.FirstColumn - pass_.first] = span;
+    pass_.lowest_row = std::min(pass_.lowest_row, span.low);
+    pass_.highest_row = std::max(pass_.highest_row, span.high);
+  }
+}
+
+std::int64_t TotalSweepSearcher::PairsOnLine(std::int64_t line, std::int64_t row_step,
+                                             std::int64_t low, std::int64_t high) const {
+  std::int64_t pairs = 0;
+  low = std::max<std::int64_t>(low, pass_.first);
+  high = std::min<std::int64_t>(high, pass_.last);
+  if (low > high) return 0;
+  // FirstColumn = line mod row_step, in steps of row_step, with FirstRow one lower each step.
+  std::int64_t FirstColumn = low + ((line - low) % row_step + row_step) % row_step;
+  std::int64_t FirstRow = (line - FirstColumn) / row_step;
+  for (; FirstColumn <= high; FirstColumn += row_step, --FirstRow) {
+    const RowSpan& rows = pass_.rows[FirstColumn - pass_.first];
+    if (FirstRow >= rows.low && FirstRow <= rows.high) ++pairs;
+  }
+  return pairs;
 }
 
 void TotalSweepSearcher::SearchShape(SearchSession& session, std::int32_t Columns, bool Reversed,
-                                     std::int32_t MirrorMask, const std::vector<RowSpan>& spans,
-                                     std::int64_t tests) {
-  session.VariantCount += tests;
+                                     std::int32_t MirrorMask) {
+  session.VariantCount += pass_.tests;
   const FastBlockSearcher::WeightedSums& plain = sums_.Sums(Columns, Reversed, false);
   if (plain.W == 0) {
     // No letter: every variant sums to 0.
-    if (range_.Contains(0)) counts_[static_cast<std::size_t>(-range_.from)] += tests;
+    if (range_.Contains(0)) counts_[static_cast<std::size_t>(-range_.from)] += pass_.tests;
     return;
   }
-  const FastBlockSearcher::WeightedSums& weighted = sums_.Sums(Columns, Reversed, true);
-  const std::int64_t plain_a = plain.MirroredA(MirrorMask);
-  const std::int64_t weighted_a = weighted.MirroredA(MirrorMask);
-  for (const RowSpan& span : spans) {
-    if (span.high < span.low) continue;
-    const std::int64_t row_step = RowStep(Columns, span.FirstColumn);
-    // The sum is FirstColumn*W + A + row_step*B + FirstRow * row_step*W.
-    session.MatchCount +=
-        AddProgression(span.FirstColumn * plain.W + plain_a + row_step * plain.B,
-                       row_step * plain.W, span.low, span.high) +
-        AddProgression(span.FirstColumn * weighted.W + weighted_a + row_step * weighted.B,
-                       row_step * weighted.W, span.low, span.high);
+  for (const bool Weighted : {false, true}) {
+    const FastBlockSearcher::WeightedSums& sums = sums_.Sums(Columns, Reversed, Weighted);
+    const std::int64_t W = sums.W;
+    const std::int64_t A = sums.MirroredA(MirrorMask);
+    for (const std::int64_t row_step : {10, 100}) {
+      // The sum is A + row_step*B + W*line with line = FirstColumn + row_step*FirstRow.
+      // RowStep is 10 for FirstColumn in -9..9 - Columns, 100 elsewhere.
+      struct Piece {
+        std::int64_t low, high;
+      };
+      Piece pieces[2];
+      int piece_count = 0;
+      if (row_step == 10) {
+        pieces[piece_count++] = {-9, 9 - std::int64_t{Columns}};
+      } else {
+        pieces[piece_count++] = {pass_.first, -10};
+        pieces[piece_count++] = {std::max<std::int64_t>(-9, 10 - std::int64_t{Columns}),
+                                 pass_.last};
+      }
+      const std::int64_t base = A + row_step * sums.B;
+      const std::int64_t line_low =
+          std::max(CeilDiv(range_.from - base, W), pass_.first + row_step * pass_.lowest_row);
+      const std::int64_t line_high =
+          std::min(FloorDiv(range_.to - base, W), pass_.last + row_step * pass_.highest_row);
+      for (std::int64_t line = line_low; line <= line_high; ++line) {
+        std::int64_t pairs = 0;
+        for (int i = 0; i < piece_count; ++i) {
+          pairs += PairsOnLine(line, row_step, pieces[i].low, pieces[i].high);
+        }
+        const std::int64_t total = base + W * line;
+        counts_[static_cast<std::size_t>(total - range_.from)] += pairs;
+        if (total == kTarget) session.MatchCount += pairs;
+      }
+      if (!range_.Contains(kTarget) && (kTarget - base) % W == 0) {
+        for (int i = 0; i < piece_count; ++i) {
+          session.MatchCount +=
+              PairsOnLine((kTarget - base) / W, row_step, pieces[i].low, pieces[i].high);
+        }
+      }
+    }
   }
-}
-
-std::int64_t TotalSweepSearcher::AddProgression(std::int64_t first, std::int64_t step,
-                                                std::int32_t low, std::int32_t high) {
-  std::int64_t matches = 0;
-  if (!range_.Contains(kTarget)) {
-    const std::int64_t rest = kTarget - first;
-    if (rest % step == 0 && rest / step >= low && rest / step <= high) matches = 1;
-  }
-  std::int64_t row = std::max<std::int64_t>(low, CeilDiv(range_.from - first, step));
-  for (std::int64_t total = first + row * step; row <= high && total <= range_.to;
-       ++row, total += step) {
-    ++counts_[static_cast<std::size_t>(total - range_.from)];
-    if (total == kTarget) matches = 1;
-  }
-  return matches;
 }
 
 std::vector<std::int64_t> SweepTotals(SearchSession& session, SearchHost& host,

@@ -29,8 +29,9 @@ bool SweepRangeAccepted(const TotalRange& range);
 // A searcher that tests no variant one by one: for every variant the passes try it adds
 // 1 to the count of the variant's total when the total lies in the range. It keeps
 // VariantCount and MatchCount as the other searchers do (so the driver derives the pass
-// counts), but appends no section. Under one table shape and FirstColumn the totals over
-// FirstRow form an arithmetic progression, so only the totals inside the range cost time.
+// counts), but hands no match on. Under one table shape, weighting and RowStep the sum
+// is A + RowStep*B + W*(FirstColumn + RowStep*FirstRow), so the totals lie W apart and
+// only those inside the range cost time.
 class TotalSweepSearcher final : public BlockSearcher {
  public:
   // Requires SweepRangeAccepted(range).
@@ -46,17 +47,29 @@ class TotalSweepSearcher final : public BlockSearcher {
   const std::vector<std::int64_t>& counts() const { return counts_; }
 
  private:
+  // A pass's pairs: FirstColumn from first to last, each with its FirstRow span.
+  struct Pass {
+    int tier = 0;
+    std::int32_t high = 0, low = 0;  // the third pass's bounds
+    std::int64_t tests = 0;          // variants per table shape
+    std::int32_t first = 0, last = -1;
+    std::int32_t lowest_row = 0, highest_row = -1;
+    std::vector<RowSpan> rows;  // by FirstColumn - first
+  };
+
+  void PreparePass(int Tier, std::int32_t high, std::int32_t low);
+  // Counts the totals of one table shape under both weightings.
   void SearchShape(SearchSession& session, std::int32_t Columns, bool Reversed,
-                   std::int32_t MirrorMask, const std::vector<RowSpan>& spans, std::int64_t tests);
-  // Counts the totals first + FirstRow * step (step > 0) for FirstRow in [low, high];
-  // returns how many of them are 666.
-  std::int64_t AddProgression(std::int64_t first, std::int64_t step, std::int32_t low,
-                              std::int32_t high);
+                   std::int32_t MirrorMask);
+  // The pass's pairs with FirstColumn + row_step * FirstRow == line and FirstColumn in
+  // [low, high].
+  std::int64_t PairsOnLine(std::int64_t line, std::int64_t row_step, std::int64_t low,
+                           std::int64_t high) const;
 
   TotalRange range_;
   std::vector<std::int64_t> counts_;
   FastBlockSearcher sums_;
-  std::vector<RowSpan> spans_;
+  Pass pass_;
 };
 
 // Runs the passes of a count of `phrase` at the depth `host` marks, with its progress
