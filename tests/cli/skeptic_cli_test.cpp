@@ -8,7 +8,6 @@
 
 #include "cli/cli_app.h"
 #include "language/message_table.h"
-#include "platform/program_directory.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -16,14 +15,7 @@ namespace {
 
 class SkepticCliTest : public ::testing::Test {
  protected:
-  SkepticCliTest() {
-    Messages() = MessageTable{};
-    dir_.Write("1.abc", testing::EnglishAlphabetFile());
-  }
-  ~SkepticCliTest() override {
-    Messages() = MessageTable{};
-    SetProgramDirectory("");
-  }
+  SkepticCliTest() { dir_.Write("1.abc", testing::EnglishAlphabetFile()); }
 
   int Run(std::vector<std::string> args, const CliHooks& hooks = {}) {
     out_.str("");
