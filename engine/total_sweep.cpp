@@ -78,20 +78,29 @@ void TotalSweepSearcher::PreparePass(int Tier, std::int32_t high, std::int32_t l
   }
 }
 
-std::int64_t TotalSweepSearcher::PairsOnLine(std::int64_t line, std::int64_t row_step,
-                                             std::int64_t low, std::int64_t high) const {
+template <std::int64_t row_step>
+std::int64_t TotalSweepSearcher::PairsOnLine(std::int64_t line, std::int64_t low,
+                                             std::int64_t high) const {
   std::int64_t pairs = 0;
   low = std::max<std::int64_t>(low, pass_.first);
   high = std::min<std::int64_t>(high, pass_.last);
   if (low > high) return 0;
   // FirstColumn = line mod row_step, in steps of row_step, with FirstRow one lower each step.
-  std::int64_t FirstColumn = low + ((line - low) % row_step + row_step) % row_step;
+  std::int64_t offset = (line - low) % row_step;
+  if (offset < 0) offset += row_step;
+  std::int64_t FirstColumn = low + offset;
   std::int64_t FirstRow = (line - FirstColumn) / row_step;
   for (; FirstColumn <= high; FirstColumn += row_step, --FirstRow) {
     const RowSpan& rows = pass_.rows[FirstColumn - pass_.first];
     if (FirstRow >= rows.low && FirstRow <= rows.high) ++pairs;
   }
   return pairs;
+}
+
+std::int64_t TotalSweepSearcher::PairsOn(std::int64_t line, std::int64_t row_step, std::int64_t low,
+                                         std::int64_t high) const {
+  // Constant steps let the compiler divide without a division instruction.
+  return row_step == 10 ? PairsOnLine<10>(line, low, high) : PairsOnLine<100>(line, low, high);
 }
 
 void TotalSweepSearcher::SearchShape(SearchSession& session, std::int32_t Columns, bool Reversed,
@@ -130,7 +139,7 @@ void TotalSweepSearcher::SearchShape(SearchSession& session, std::int32_t Column
       for (std::int64_t line = line_low; line <= line_high; ++line) {
         std::int64_t pairs = 0;
         for (int i = 0; i < piece_count; ++i) {
-          pairs += PairsOnLine(line, row_step, pieces[i].low, pieces[i].high);
+          pairs += PairsOn(line, row_step, pieces[i].low, pieces[i].high);
         }
         const std::int64_t total = base + W * line;
         counts_[static_cast<std::size_t>(total - range_.from)] += pairs;
@@ -139,7 +148,7 @@ void TotalSweepSearcher::SearchShape(SearchSession& session, std::int32_t Column
       if (!range_.Contains(kTarget) && (kTarget - base) % W == 0) {
         for (int i = 0; i < piece_count; ++i) {
           session.MatchCount +=
-              PairsOnLine((kTarget - base) / W, row_step, pieces[i].low, pieces[i].high);
+              PairsOn((kTarget - base) / W, row_step, pieces[i].low, pieces[i].high);
         }
       }
     }

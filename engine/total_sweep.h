@@ -63,8 +63,10 @@ class TotalSweepSearcher final : public BlockSearcher {
                    std::int32_t MirrorMask);
   // The pass's pairs with FirstColumn + row_step * FirstRow == line and FirstColumn in
   // [low, high].
-  std::int64_t PairsOnLine(std::int64_t line, std::int64_t row_step, std::int64_t low,
-                           std::int64_t high) const;
+  std::int64_t PairsOn(std::int64_t line, std::int64_t row_step, std::int64_t low,
+                       std::int64_t high) const;
+  template <std::int64_t row_step>
+  std::int64_t PairsOnLine(std::int64_t line, std::int64_t low, std::int64_t high) const;
 
   TotalRange range_;
   std::vector<std::int64_t> counts_;
