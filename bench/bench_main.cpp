@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   quarvex::RegisterSearchBenchmarks();
   quarvex::RegisterPageBenchmarks();
+  quarvex::RegisterSkepticBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

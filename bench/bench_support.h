@@ -36,5 +36,6 @@ const std::string& BenchDirectory();
 // The benchmarks, registered in the order in which they run and print.
 void RegisterSearchBenchmarks();
 void RegisterPageBenchmarks();
+void RegisterSkepticBenchmarks();
 
 }  // namespace quarvex

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,7 +13,11 @@
 #include "app/core/alphabet_files.h"
 #include "app/core/count_run.h"
 #include "app/core/settings_file.h"
+#include "app/core/skeptic_figures.h"
+#include "app/core/skeptic_run.h"
+#include "cli/batch_command.h"
 #include "cli/cli_host.h"
+#include "cli/skeptic_output.h"
 #include "platform/code_page.h"
 #include "platform/program_directory.h"
 #include "report/credit.h"
@@ -58,6 +63,10 @@ struct CliOptions {
   std::optional<std::string> output;
   std::string engine = "fast";
   bool json = false;
+  std::optional<std::string> sweep;
+  std::optional<std::int64_t> baseline;
+  std::uint64_t seed = kDefaultBaselineSeed;
+  std::optional<std::string> batch;
 };
 
 void PrintBox(std::ostream& stream, const MessageBoxText& box) {
@@ -157,9 +166,16 @@ int SettleAlphabet(const CliOptions& options, const std::string& directory,
   return preselected >= 0 ? preselected : kChooseAlphabet;
 }
 
+// The --sweep range, already checked by the option's validator.
+std::optional<TotalRange> ParsedSweep(const CliOptions& options) {
+  TotalRange range;
+  if (!options.sweep || !ParseSweepRange(*options.sweep, &range)) return std::nullopt;
+  return range;
+}
+
 void PrintJson(const CliOptions& options, const CountReport& report, SearchDepth depth,
-               std::ostream& out) {
-  const nlohmann::json json = {
+               const SkepticReport& skeptic, std::ostream& out) {
+  nlohmann::json json = {
       {"phrase", options.phrase},
       {"alphabet", report.alphabet_index + 1},
       {"depth", DepthName(depth)},
@@ -169,10 +185,15 @@ void PrintJson(const CliOptions& options, const CountReport& report, SearchDepth
       {"good", report.counts.MatchesInGoodPass},
       {"rest", report.counts.RestCount()},
       {"milliseconds", report.milliseconds},
-      {"page", report.page_path},
+      {"page",
+       report.page_path.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.page_path)},
       {"page_written", report.page_written},
       {"outcome", OutcomeName(report.outcome)},
   };
+  if (!skeptic.stopped) {
+    if (options.sweep) AddSweepJson(json, *ParsedSweep(options), skeptic.sweep);
+    if (skeptic.baseline) AddBaselineJson(json, *skeptic.baseline);
+  }
   out << JsonLine(json);
 }
 
@@ -187,15 +208,39 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   const SearchDepth depth = SettleDepth(options, directory);
   const int alphabet_index = SettleAlphabet(options, directory, language);
 
+  InstallStopSignal();
+  if (options.batch) {
+    BatchCommand command;
+    command.path = *options.batch;
+    command.alphabet_number = alphabet_index + 1;
+    command.depth_name = DepthName(depth);
+    command.json = options.json;
+    command.options = {
+        directory,        alphabet_index, depth, &messages,       ParsedSweep(options),
+        options.baseline, options.seed,   0,     StopSignalFlag()};
+    return RunBatchCommand(command, hooks.input != nullptr ? *hooks.input : std::cin, out, err,
+                           hooks.on_row);
+  }
+
+  // A sweep alone writes no page.
+  const bool write_page = !options.sweep || options.output;
   PageFile page(options.output ? *options.output : directory + kResultPageName);
   const bool show_progress =
       hooks.show_progress >= 0 ? hooks.show_progress == 1 : ::isatty(STDERR_FILENO) == 1;
-  InstallStopSignal();
   CliHost host(depth, err, show_progress, hooks.on_step);
-  const CountReport report =
-      RunCount({directory, options.phrase, alphabet_index, &messages, &page,
+  CountReport report =
+      RunCount({directory, options.phrase, alphabet_index, &messages, write_page ? &page : nullptr,
                 options.engine == "plain" ? SearchEngine::kPlain : SearchEngine::kFast},
                host);
+  SkepticReport skeptic;
+  if ((options.sweep || options.baseline) && report.stage == CountStage::kCounted &&
+      report.outcome != CountOutcome::kStopped) {
+    skeptic =
+        RunSkeptic({directory, options.phrase, report.alphabet_index, ParsedSweep(options),
+                    options.baseline, options.seed, report.counts.MatchCount, 0, StopSignalFlag()},
+                   host);
+    if (skeptic.stopped) report.outcome = CountOutcome::kStopped;
+  }
   host.FinishProgress();
 
   for (const CountBox& box : report.boxes) {
@@ -215,15 +260,31 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
         break;
       case CountBoxKind::kOutcome:
         if (options.json) {
-          PrintJson(options, report, depth, out);
+          PrintJson(options, report, depth, skeptic, out);
         } else {
           if (report.alphabet_chosen) {
             out << "Alphabet: " << report.alphabet_path << ", chosen for the phrase's letters\n";
           }
           // The box says whether the page was written; the page is named only when it was.
-          PrintBox(out, box.box);
+          if (report.outcome == CountOutcome::kStopped) {
+            // A stop during the sweep or the baseline comes after the count's own box.
+            PrintBox(out, OutcomeBox(messages, report.outcome, report.counts.MatchCount,
+                                     report.milliseconds, report.page_path));
+          } else if (write_page) {
+            PrintBox(out, box.box);
+          } else {
+            // Without a page the found box's text, which names the page, is left out.
+            out << box.box.caption << "\n";
+            if (report.outcome != CountOutcome::kFound) out << box.box.text << "\n";
+          }
           if (report.outcome != CountOutcome::kFound && report.page_written) {
             out << "Result page: " << report.page_path << "\n";
+          }
+          if (!skeptic.stopped && options.sweep) {
+            PrintSweepTable(out, *ParsedSweep(options), skeptic.sweep);
+          }
+          if (!skeptic.stopped && skeptic.baseline) {
+            out << BaselineSentence(messages, *skeptic.baseline) << "\n";
           }
         }
         break;
@@ -240,7 +301,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                "quarvex-cli"};
   CliOptions options;
   app.set_version_flag("--version", std::string("quarvex-cli ") + kProgramVersion);
-  app.add_option("PHRASE", options.phrase, "The word or phrase to count")->required();
+  CLI::Option* phrase_option =
+      app.add_option("PHRASE", options.phrase, "The word or phrase to count");
   app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
       ->check(CLI::IsMember({"quick", "normal", "hard", "paranoic"}));
   app.add_option("--alphabet", options.alphabet,
@@ -254,6 +316,24 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "How variants are searched: fast (default) or plain, the one-by-one reference")
       ->check(CLI::IsMember({"plain", "fast"}));
   app.add_flag("--json", options.json, "Print the outcome as one JSON object");
+  app.add_option("--sweep", options.sweep,
+                 "Also count, for every total FROM..TO, the variants that sum to it "
+                 "(no page unless --output is given)")
+      ->check(
+          [](const std::string& text) -> std::string {
+            TotalRange range;
+            if (ParseSweepRange(text, &range)) return {};
+            return "expected FROM..TO with FROM <= TO and at most " +
+                   std::to_string(kMaxSweepWidth) + " totals, got " + text;
+          },
+          "FROM..TO");
+  app.add_option("--baseline", options.baseline,
+                 "Also count N random phrases of the same shape and compare")
+      ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
+  app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)");
+  app.add_option("--batch", options.batch,
+                 "Count every line of FILE (- for standard input); prints CSV, or JSON Lines "
+                 "with --json; writes no pages");
   app.footer(kHelpFooter);
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -271,6 +351,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return Refuse(
         std::string("quarvex-cli: ") + error.what() + "\nRun with --help for more information.",
         json, out, err);
+  }
+  if ((phrase_option->count() == 0) == !options.batch) {
+    return Refuse(
+        std::string("quarvex-cli: ") +
+            (options.batch ? "give either PHRASE or --batch, not both" : "PHRASE is required") +
+            "\nRun with --help for more information.",
+        options.json, out, err);
   }
   return Count(options, out, err, hooks);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ struct CliHooks {
   std::function<void(int step)> on_step;
   // Forces the progress line on or off; by default it is drawn when stderr is a terminal.
   int show_progress = -1;
+  // Standard input for --batch -; null: std::cin.
+  std::istream* input = nullptr;
+  // Runs after each row of --batch is printed, with its 1-based number.
+  std::function<void(int row)> on_row;
 };
 
 // Runs quarvex-cli with `args` (without the program name): parses the options, counts

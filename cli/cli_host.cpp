@@ -5,21 +5,25 @@
 namespace quarvex {
 namespace {
 
-volatile std::sig_atomic_t g_stop_signal = 0;
+// Lock-free, so the handler may set it and other threads (a baseline's, a list's) read it.
+std::atomic<bool> g_stop_signal{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void OnStopSignal(int) { g_stop_signal = 1; }
+extern "C" void OnStopSignal(int) { g_stop_signal.store(true); }
 
 }  // namespace
 
 void InstallStopSignal() {
-  g_stop_signal = 0;
+  g_stop_signal.store(false);
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
 }
 
-bool StopSignalRaised() { return g_stop_signal != 0; }
+bool StopSignalRaised() { return g_stop_signal.load(); }
+
+const std::atomic<bool>* StopSignalFlag() { return &g_stop_signal; }
 
 CliHost::CliHost(SearchDepth depth, std::ostream& err, bool show_progress,
                  std::function<void(int step)> on_step)

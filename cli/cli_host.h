@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <ostream>
@@ -37,5 +38,7 @@ class CliHost final : public CountHost {
 void InstallStopSignal();
 // Whether Ctrl+C was pressed since InstallStopSignal.
 bool StopSignalRaised();
+// The flag behind StopSignalRaised, for counts that run on other threads.
+const std::atomic<bool>* StopSignalFlag();
 
 }  // namespace quarvex

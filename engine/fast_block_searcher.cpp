@@ -66,15 +66,6 @@ void SolveShape(std::int64_t W, std::int64_t A, std::int64_t B, std::int32_t Col
   }
 }
 
-// A after the rows of the set MirrorMask bits are numbered right to left.
-std::int64_t MirroredA(const FastBlockSearcher::WeightedSums& sums, std::int32_t MirrorMask) {
-  std::int64_t A = sums.A;
-  for (int bit = 0; bit < FastBlockSearcher::kMaskBits; ++bit) {
-    if ((MirrorMask >> bit) & 1) A += sums.mirror[bit];
-  }
-  return A;
-}
-
 // Counts the solutions the pass admits and hands them on in the plain loops' order:
 // FirstColumn, then FirstRow (both ascending, or both descending), then the unweighted
 // variant before the weighted one.
@@ -176,9 +167,9 @@ void FastBlockSearcher::SearchForwardBlock(SearchSession& session, std::string_v
       const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
       const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
       solutions_.clear();
-      SolveShape(plain.W, MirroredA(plain, MirrorMask), plain.B, Columns, false, 0, high, 0, high,
+      SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, 0, high, 0, high,
                  solutions_);
-      SolveShape(weighted.W, MirroredA(weighted, MirrorMask), weighted.B, Columns, true, 0, high, 0,
+      SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, 0, high, 0,
                  high, solutions_);
       AppendSolutions(
           session, solutions_, phrase, Columns, Reversed, MirrorMask, Tier,
@@ -201,9 +192,9 @@ void FastBlockSearcher::SearchBackwardBlock(SearchSession& session, std::string_
     const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
     const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
     solutions_.clear();
-    SolveShape(plain.W, MirroredA(plain, MirrorMask), plain.B, Columns, false, low, high, low, high,
+    SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, low, high, low, high,
                solutions_);
-    SolveShape(weighted.W, MirroredA(weighted, MirrorMask), weighted.B, Columns, true, low, high,
+    SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, low, high,
                low, high, solutions_);
     AppendSolutions(session, solutions_, phrase, Columns, Reversed, MirrorMask, 3,
                     /*ascending=*/false, [](std::int32_t FirstColumn, std::int32_t FirstRow) {

@@ -36,6 +36,15 @@ class FastBlockSearcher final : public BlockSearcher {
     std::int64_t B = 0;  // sum of weight * row
     // What mirroring the rows of bit b adds to A: (Columns - 1) * W_b - 2 * A_b.
     std::array<std::int64_t, kMaskBits> mirror{};
+
+    // A after the rows of the set MirrorMask bits are numbered right to left.
+    std::int64_t MirroredA(std::int32_t MirrorMask) const {
+      std::int64_t mirrored = A;
+      for (int bit = 0; bit < kMaskBits; ++bit) {
+        if ((MirrorMask >> bit) & 1) mirrored += mirror[bit];
+      }
+      return mirrored;
+    }
   };
 
   // A variant of one table shape at which the phrase sums to 666.
@@ -44,6 +53,13 @@ class FastBlockSearcher final : public BlockSearcher {
     std::int32_t FirstRow;
     bool Weighted;
   };
+
+  // The sums of the string variant last begun, for Columns 1..AlphabetLength().
+  const WeightedSums& Sums(std::int32_t Columns, bool Reversed, bool Weighted) const {
+    return shapes_[ShapeIndex(Columns, Reversed, Weighted)];
+  }
+  // The length of ActiveAlphabet when the string variant began.
+  std::int32_t AlphabetLength() const { return n_; }
 
  private:
   // Index of the shape (Columns, Reversed) in shapes_; two weightings follow each other.

@@ -1,6 +1,7 @@
 #include "engine/variant_search.h"
 
 #include "engine/fast_block_searcher.h"
+#include "engine/match_count_searcher.h"
 #include "engine/plain_block_searcher.h"
 #include "engine/string_variants.h"
 
@@ -66,6 +67,7 @@ void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& 
 
 std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine) {
   if (engine == SearchEngine::kPlain) return std::make_unique<PlainBlockSearcher>();
+  if (engine == SearchEngine::kCountOnly) return std::make_unique<MatchCountSearcher>();
   return std::make_unique<FastBlockSearcher>();
 }
 
@@ -73,19 +75,18 @@ int Progress2Maximum(int slots, SearchDepth depth) {
   return depth == SearchDepth::kQuick ? slots * 512 : slots * 1024;
 }
 
-int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                   SearchEngine engine) {
+int RunSearchPasses(SearchSession& session, SearchHost& host, const ShortString& phrase,
+                    BlockSearcher& searcher) {
   const ShortString S = phrase.substr(0, kShortStringMaxLength);
   ResetCounters(session);
   const std::vector<StringVariant> variants = BuildStringVariants(session.tables, S);
   const auto slots = static_cast<int>(variants.size());
   host.SetProgress2Range(Progress2Maximum(slots, host.CheckedDepth()));
 
-  const std::unique_ptr<BlockSearcher> searcher = MakeSearcher(engine);
   Progress progress(host);
-  RunForwardPass(session, *searcher, progress, variants, 1);
+  RunForwardPass(session, searcher, progress, variants, 1);
   session.MatchesInBestPass = session.MatchCount;
-  RunForwardPass(session, *searcher, progress, variants, 2);
+  RunForwardPass(session, searcher, progress, variants, 2);
   session.MatchesInGoodPass = session.MatchCount - session.MatchesInBestPass;
 
   // The depth is read again here: a change made during the first two passes counts.
@@ -93,10 +94,16 @@ int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& 
   if (depth != SearchDepth::kQuick) {
     const std::int32_t factor =
         depth == SearchDepth::kParanoic ? 8 : (depth == SearchDepth::kHard ? 4 : 1);
-    RunBackwardPass(session, *searcher, progress, variants, kDeepPassHigh * factor,
+    RunBackwardPass(session, searcher, progress, variants, kDeepPassHigh * factor,
                     kDeepPassLow * factor);
   }
+  return slots;
+}
 
+int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
+                   SearchEngine engine) {
+  const std::unique_ptr<BlockSearcher> searcher = MakeSearcher(engine);
+  RunSearchPasses(session, host, phrase, *searcher);
   if (session.StopRequested || session.MatchCount == 0) return 0;
   return kFoundResult;
 }

@@ -15,7 +15,8 @@ inline constexpr int kFoundResult = 666;
 // Which searcher tests the variants; both give the same counters and the same page.
 // kPlain tries every variant one by one and is the reference; kFast solves for the
 // matches and counts the rest.
-enum class SearchEngine { kPlain, kFast };
+// kCountOnly gives the same counters and hands no match on: for counts without a page.
+enum class SearchEngine { kPlain, kFast, kCountOnly };
 
 // A new searcher of the given kind, owned by the caller.
 std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine = SearchEngine::kFast);
@@ -28,6 +29,14 @@ std::unique_ptr<BlockSearcher> MakeSearcher(SearchEngine engine = SearchEngine::
 // otherwise. Requires UpperAlphabet and LowerAlphabet loaded and StopRequested cleared.
 int SearchVariants(SearchSession& session, SearchHost& host, const ShortString& phrase,
                    SearchEngine engine = SearchEngine::kFast);
+
+// The passes of SearchVariants without the page: installs each string variant of
+// `phrase` and hands its blocks to `searcher` at the depth `host` marks (read at the
+// start and when the second pass ends), with the same progress steps, and sets
+// MatchesInBestPass and MatchesInGoodPass from what the searcher counts. Resets the
+// session's counters and report first. Returns the number of string variants.
+int RunSearchPasses(SearchSession& session, SearchHost& host, const ShortString& phrase,
+                    BlockSearcher& searcher);
 
 // The maximum of the second progress bar for `slots` string variants at `depth`.
 int Progress2Maximum(int slots, SearchDepth depth);

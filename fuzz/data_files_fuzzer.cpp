@@ -58,7 +58,8 @@ std::vector<decltype(&std::declval<Table&>().mTooLong)> Texts(Table& t) {
           &t.mSearchNotComplete,
           &t.mAreYouSure,
           &t.mCorrespondenceNotFound,
-          &t.mTimeSpent};
+          &t.mTimeSpent,
+          &t.mBaselineSentence};
 }
 
 void CheckAlphabets(std::string_view folder) {

@@ -40,6 +40,7 @@ constexpr Entry kEntries[] = {
     {"mAreYouSure", &MessageTable::mAreYouSure},
     {"mCorrespondenceNotFound", &MessageTable::mCorrespondenceNotFound},
     {"mTimeSpent", &MessageTable::mTimeSpent},
+    {"mBaselineSentence", &MessageTable::mBaselineSentence},
 };
 
 }  // namespace

@@ -39,6 +39,10 @@ struct MessageTable {
   std::string mAreYouSure = "Are you sure you use correct character encoding in the string?";
   std::string mCorrespondenceNotFound = "Correspondence was NOT found";
   std::string mTimeSpent = "Time spent";
+  // %1 is how many random phrases reached 666 at least as often as the phrase, %2 how
+  // many were drawn.
+  std::string mBaselineSentence =
+      "%1 of %2 random phrases of the same shape reach 666 at least as often.";
 
   bool operator==(const MessageTable&) const = default;
 };

@@ -46,9 +46,14 @@ class BufferSink final : public PageSink {
 // writing itself, and memory stays the same whatever the page's size.
 Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                            const MessageTable& messages, PageTarget* target, int* result) {
+  if (target == nullptr) {
+    // Without a page nothing is retraced: the count-only searcher gives the same counters
+    // many times faster.
+    *result = SearchVariants(session, host, phrase, SearchEngine::kCountOnly);
+    return Status::Ok();
+  }
   TracingHost tracing(host, messages);
   *result = SearchVariants(session, tracing, phrase, SearchEngine::kFast);
-  if (target == nullptr) return Status::Ok();
 
   Status status;
   const std::unique_ptr<PageSink> sink = target->Open(&status);

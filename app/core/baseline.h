@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/search_host.h"
+#include "letters/letter_tables.h"
+
+namespace quarvex {
+
+// How many random phrases a baseline may draw.
+inline constexpr std::int64_t kMaxBaselinePhrases = 100000;
+// The seed when none is given.
+inline constexpr std::uint64_t kDefaultBaselineSeed = 1;
+
+// Whether a baseline of `phrases` random phrases is accepted: 1..kMaxBaselinePhrases.
+bool BaselineSizeAccepted(std::int64_t phrases);
+
+// `count` random phrases of the shape of `phrase`: every byte found in UpperAlphabet
+// becomes a random capital of it, every other byte found in LowerAlphabet a random small
+// letter, every other byte stays. The same seed gives the same phrases everywhere.
+std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
+                                             const ShortString& phrase, std::int64_t count,
+                                             std::uint64_t seed);
+
+// The MatchCount of a count of each phrase at `depth` under the alphabets' UpperAlphabet
+// and LowerAlphabet, without pages, on `threads` threads (0: one per core). The result
+// does not depend on the number of threads. Once `*stop` is set (it may be null), no
+// further phrase is counted and the phrases not counted in full are left out.
+std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
+                                             const std::vector<ShortString>& phrases,
+                                             SearchDepth depth, unsigned threads,
+                                             const std::atomic<bool>* stop);
+
+// How a phrase's MatchCount stands among those of random phrases of its shape.
+struct BaselineFigures {
+  std::int64_t phrases = 0;  // how many random phrases were counted
+  std::uint64_t seed = kDefaultBaselineSeed;
+  std::int64_t min = 0, median = 0, p90 = 0, max = 0;
+  // How many random phrases reached 666 at least as often as the phrase.
+  std::int64_t at_least = 0;
+  bool stopped = false;
+};
+
+// The figures of `matches` against the phrase's `phrase_matches`. The median is the lower
+// middle value, p90 the smallest value that at least 90% of the phrases do not exceed.
+BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_t phrase_matches,
+                                  std::uint64_t seed);
+
+// Draws `count` phrases of the shape of `phrase` with `seed`, counts them as above and
+// sums them up against `phrase_matches`. Requires BaselineSizeAccepted(count).
+BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
+                            SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
+                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop);
+
+}  // namespace quarvex

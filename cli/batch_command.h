@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "app/core/batch_count.h"
+
+namespace quarvex {
+
+// A list to count: where it is read, how its rows are counted and printed.
+struct BatchCommand {
+  std::string path;  // "-": standard input
+  int alphabet_number = 0;
+  std::string depth_name;
+  BatchOptions options;
+  bool json = false;
+};
+
+// Reads the list (from `in` when the path is "-"), counts its rows and prints them to
+// `out` in input order: CSV with a header, or JSON Lines. A refused row gets outcome
+// "refused" (its message in the JSON row, and on `err` for CSV). `on_row` (may be empty)
+// runs after each printed row with its 1-based number. Returns 0 when every row was
+// counted, kExitRefused when a row was refused or the list cannot be read, kExitStopped
+// when Ctrl+C stopped it.
+int RunBatchCommand(const BatchCommand& command, std::istream& in, std::ostream& out,
+                    std::ostream& err, const std::function<void(int row)>& on_row);
+
+}  // namespace quarvex

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/block_searcher.h"
+#include "engine/fast_block_searcher.h"
+#include "engine/pass_spans.h"
+#include "engine/search_host.h"
+#include "engine/search_session.h"
+
+namespace quarvex {
+
+// A closed range of totals, both ends included.
+struct TotalRange {
+  std::int64_t from = 0;
+  std::int64_t to = 0;
+
+  std::int64_t Width() const { return to - from + 1; }
+  bool Contains(std::int64_t total) const { return from <= total && total <= to; }
+};
+
+// The widest range a sweep accepts.
+inline constexpr std::int64_t kMaxSweepWidth = 100000;
+
+// Whether a sweep accepts `range`: from <= to and at most kMaxSweepWidth totals.
+bool SweepRangeAccepted(const TotalRange& range);
+
+// A searcher that tests no variant one by one: for every variant the passes try it adds
+// 1 to the count of the variant's total when the total lies in the range. It keeps
+// VariantCount and MatchCount as the other searchers do (so the driver derives the pass
+// counts), but hands no match on. Under one table shape, weighting and RowStep the sum
+// is A + RowStep*B + W*(FirstColumn + RowStep*FirstRow), so the totals lie W apart and
+// only those inside the range cost time.
+class TotalSweepSearcher final : public BlockSearcher {
+ public:
+  // Requires SweepRangeAccepted(range).
+  explicit TotalSweepSearcher(TotalRange range);
+
+  void BeginStringVariant(SearchSession& session, std::string_view phrase) override;
+  void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
+                          std::int32_t MirrorMask) override;
+  void SearchBackwardBlock(SearchSession& session, std::string_view phrase, std::int32_t MirrorMask,
+                           bool Reversed, std::int32_t high, std::int32_t low) override;
+
+  // counts()[i]: how many variants tried so far summed to range.from + i.
+  const std::vector<std::int64_t>& counts() const { return counts_; }
+
+ private:
+  // A pass's pairs: FirstColumn from first to last, each with its FirstRow span.
+  struct Pass {
+    int tier = 0;
+    std::int32_t high = 0, low = 0;  // the third pass's bounds
+    std::int64_t tests = 0;          // variants per table shape
+    std::int32_t first = 0, last = -1;
+    std::int32_t lowest_row = 0, highest_row = -1;
+    std::vector<RowSpan> rows;  // by FirstColumn - first
+  };
+
+  void PreparePass(int Tier, std::int32_t high, std::int32_t low);
+  // Counts the totals of one table shape under both weightings.
+  void SearchShape(SearchSession& session, std::int32_t Columns, bool Reversed,
+                   std::int32_t MirrorMask);
+  // The pass's pairs with FirstColumn + row_step * FirstRow == line and FirstColumn in
+  // [low, high].
+  std::int64_t PairsOn(std::int64_t line, std::int64_t row_step, std::int64_t low,
+                       std::int64_t high) const;
+  template <std::int64_t row_step>
+  std::int64_t PairsOnLine(std::int64_t line, std::int64_t low, std::int64_t high) const;
+
+  TotalRange range_;
+  std::vector<std::int64_t> counts_;
+  FastBlockSearcher sums_;
+  Pass pass_;
+};
+
+// Runs the passes of a count of `phrase` at the depth `host` marks, with its progress
+// steps and its stop, and returns for every total of `range` how many variants summed to
+// it (element i for range.from + i). Leaves in `session` the counters a count-only search
+// leaves (variants, matches and the pass counts) and no report. Requires UpperAlphabet
+// and LowerAlphabet loaded, StopRequested cleared and SweepRangeAccepted(range).
+std::vector<std::int64_t> SweepTotals(SearchSession& session, SearchHost& host,
+                                      const ShortString& phrase, TotalRange range);
+
+}  // namespace quarvex

@@ -1,0 +1,190 @@
+// The skeptic's options of the command line: --sweep, --baseline and --batch.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "language/message_table.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+class SkepticCliTest : public ::testing::Test {
+ protected:
+  SkepticCliTest() { dir_.Write("1.abc", testing::EnglishAlphabetFile()); }
+
+  int Run(std::vector<std::string> args, const CliHooks& hooks = {}) {
+    out_.str("");
+    err_.str("");
+    args.insert(args.begin(), {"--dir", dir_.path(), "--alphabet", "1"});
+    return RunCli(args, out_, err_, hooks);
+  }
+
+  std::vector<std::string> OutLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(out_.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  testing::TempDir dir_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(SkepticCliTest, SweepCountsEveryTotalWithoutAPage) {
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "600..700", "--json", "WORD"}), kExitFound);
+  const auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["matches"], 1492);
+  EXPECT_EQ(report["variants"], 3884584);
+  EXPECT_EQ(report["sweep"]["from"], 600);
+  EXPECT_EQ(report["sweep"]["to"], 700);
+  const auto counts = report["sweep"]["counts"].get<std::vector<std::int64_t>>();
+  ASSERT_EQ(counts.size(), 101u);
+  EXPECT_EQ(counts[66], 1492);
+  std::int64_t larger = 0;
+  for (const std::int64_t count : counts) larger += count > 1492 ? 1 : 0;
+  EXPECT_EQ(report["rank"], 1 + larger);
+  EXPECT_TRUE(report["page"].is_null());
+  EXPECT_TRUE(dir_.Read("result.html").empty());
+
+  // With --output the page is written as well, and the figures stay the same.
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "600..700", "--json", "--output",
+                 dir_.path() + "page.html", "WORD"}),
+            kExitFound);
+  const auto with_page = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(with_page["sweep"], report["sweep"]);
+  EXPECT_EQ(with_page["matches"], 1492);
+  EXPECT_NE(dir_.Read("page.html").find("Found <b>1492</b>"), std::string::npos);
+
+  // Without 666 in the range there is no rank.
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "-5..5", "--json", "WORD"}), kExitFound);
+  EXPECT_FALSE(nlohmann::json::parse(out_.str()).contains("rank"));
+}
+
+TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..999", "--baseline", "20", "WORD"}), kExitFound);
+  const std::vector<std::string> lines = OutLines();
+  ASSERT_EQ(lines.size(), 7u) << out_.str();
+  EXPECT_EQ(lines[0].rfind("Found 1492 correspondence(-s):;  Time spent: ", 0), 0u);
+  EXPECT_EQ(lines[1], "Totals 1..999");
+  EXPECT_EQ(lines[2], "  666             1492 variants");
+  EXPECT_EQ(lines[3].rfind("  median count    ", 0), 0u);
+  EXPECT_EQ(lines[4].rfind("  most reached    ", 0), 0u);
+  EXPECT_EQ(lines[5].rfind("  rank of 666     ", 0), 0u);
+  EXPECT_NE(lines[5].find(" of 999"), std::string::npos);
+  EXPECT_NE(lines[6].find(" of 20 random phrases of the same shape reach 666 at least as often."),
+            std::string::npos)
+      << lines[6];
+
+  dir_.Write("RUSSIAN.lng", "[Messages]\nmBaselineSentence=%1 из %2 случайных фраз\n");
+  ASSERT_EQ(Run({"--depth", "quick", "--language", "russian", "--baseline", "20", "WORD"}),
+            kExitFound);
+  EXPECT_NE(out_.str().find(" из 20 случайных фраз\n"), std::string::npos) << out_.str();
+}
+
+TEST_F(SkepticCliTest, BaselineIsRepeatableWithItsSeed) {
+  const auto baseline = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--depth", "quick", "--baseline", "30", "--json"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.push_back("Fig leaf");
+    EXPECT_EQ(Run(args), kExitFound);
+    return nlohmann::json::parse(out_.str())["baseline"];
+  };
+  const auto first = baseline({});
+  EXPECT_EQ(first["phrases"], 30);
+  EXPECT_EQ(first["seed"], 1);
+  EXPECT_LE(first["min"], first["median"]);
+  EXPECT_LE(first["median"], first["p90"]);
+  EXPECT_LE(first["p90"], first["max"]);
+  EXPECT_EQ(baseline({"--seed", "1"}), first);
+  EXPECT_NE(baseline({"--seed", "2"}), first);
+}
+
+TEST_F(SkepticCliTest, RefusedRangesAndSizes) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"reversed range", {"--sweep", "10..1", "WORD"}, "--sweep"},
+      {"too wide", {"--sweep", "0..100000", "WORD"}, "at most 100000 totals"},
+      {"not a range", {"--sweep", "666", "WORD"}, "--sweep"},
+      {"no random phrase", {"--baseline", "0", "WORD"}, "--baseline"},
+      {"too many", {"--baseline", "100001", "WORD"}, "--baseline"},
+      {"a phrase and a list", {"--batch", "-", "WORD"}, "not both"},
+      {"no list", {"--batch", dir_.path() + "missing.txt"}, "cannot read the list"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), kExitRefused) << c.label;
+    EXPECT_NE(err_.str().find(c.error), std::string::npos) << c.label << ": " << err_.str();
+    EXPECT_TRUE(dir_.Read("result.html").empty()) << c.label;
+  }
+}
+
+TEST_F(SkepticCliTest, BatchWritesCsvInInputOrder) {
+  const std::string list = dir_.Write(
+      "list.txt", "\xEF\xBB\xBFWORD\r\nx\r\n\r\nsay \"hi\", you\r\nFig leaf\r\nline\nbreak");
+  ASSERT_EQ(Run({"--depth", "quick", "--batch", list}), kExitRefused);
+  const std::vector<std::string> lines = OutLines();
+  ASSERT_EQ(lines.size(), 7u) << out_.str();
+  EXPECT_EQ(lines[0], "phrase,alphabet,depth,outcome,variants,matches,best,good,rest");
+  EXPECT_EQ(lines[1], "WORD,1,quick,found,3884584,1492,265,1227,0");
+  EXPECT_EQ(lines[2], "x,1,quick,refused,,,,,");
+  EXPECT_EQ(lines[3].rfind("\"say \"\"hi\"\", you\",1,quick,", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4].rfind("Fig leaf,1,quick,found,", 0), 0u) << lines[4];
+  EXPECT_EQ(lines[5].rfind("line,", 0), 0u);
+  EXPECT_EQ(lines[6].rfind("break,", 0), 0u);
+  EXPECT_NE(err_.str().find("row 2: " + MessageTable{}.mTooShort), std::string::npos);
+  EXPECT_TRUE(dir_.Read("result.html").empty()) << "a list writes no page";
+
+  // Every row counted: exit 0.
+  EXPECT_EQ(Run({"--depth", "quick", "--batch", dir_.Write("ok.txt", "WORD\n")}), kExitFound);
+}
+
+TEST_F(SkepticCliTest, BatchFromStandardInputAsJsonLinesWithSweepAndBaseline) {
+  std::istringstream in("WORD\n\nA\ndog\n");
+  CliHooks hooks;
+  hooks.input = &in;
+  ASSERT_EQ(
+      Run({"--depth", "quick", "--json", "--sweep", "660..670", "--baseline", "3", "--batch", "-"},
+          hooks),
+      kExitRefused);
+  const std::vector<std::string> lines = OutLines();
+  ASSERT_EQ(lines.size(), 3u) << out_.str();
+  const auto word = nlohmann::json::parse(lines[0]);
+  EXPECT_EQ(word["phrase"], "WORD");
+  EXPECT_EQ(word["outcome"], "found");
+  EXPECT_EQ(word["matches"], 1492);
+  EXPECT_EQ(word["sweep"]["counts"][6], 1492);
+  EXPECT_EQ(word["rank"].is_number_integer(), true);
+  EXPECT_EQ(word["baseline"]["phrases"], 3);
+  const auto refused = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(refused["outcome"], "refused");
+  EXPECT_EQ(refused["message"], MessageTable{}.mTooShort);
+  EXPECT_FALSE(refused.contains("matches"));
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["phrase"], "dog");
+}
+
+TEST_F(SkepticCliTest, CtrlCStopsTheBatch) {
+  std::string list;
+  for (int i = 0; i < 40; ++i) list += "WORD\n";
+  std::istringstream in(list);
+  CliHooks hooks;
+  hooks.input = &in;
+  hooks.on_row = [](int row) {
+    if (row == 1) std::raise(SIGINT);
+  };
+  EXPECT_EQ(Run({"--depth", "normal", "--batch", "-"}, hooks), kExitStopped);
+  const std::vector<std::string> lines = OutLines();
+  EXPECT_GE(lines.size(), 2u);
+  EXPECT_LT(lines.size(), 41u) << "the rows after the stop are not counted";
+}
+
+}  // namespace
+}  // namespace quarvex

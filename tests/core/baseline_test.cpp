@@ -1,0 +1,140 @@
+#include "app/core/baseline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "platform/seeded_random.h"
+#include "support/search_comparison.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+LetterTables Alphabets(const ShortString& upper, const ShortString& lower) {
+  LetterTables tables;
+  tables.UpperAlphabet = upper;
+  tables.LowerAlphabet = lower;
+  return tables;
+}
+
+TEST(SeededRandomTest, GivesTheSameNumbersEverywhere) {
+  // The published first outputs of SplitMix64 for seed 0 and 1.
+  EXPECT_EQ(SeededRandom(0).Next(), 0xE220A8397B1DCDAFull);
+  EXPECT_EQ(SeededRandom(1).Next(), 0x910A2DEC89025CC1ull);
+  SeededRandom random(7);
+  std::vector<int> seen(5, 0);
+  for (int i = 0; i < 1000; ++i) ++seen[random.Below(5)];
+  for (const int times : seen) EXPECT_GT(times, 150);
+}
+
+TEST(BaselineTest, DrawsPhrasesOfTheSameShapeRepeatably) {
+  const LetterTables alphabets = Alphabets("ABCDEF", "abcdef");
+  const ShortString phrase = "Bad, cafe-9 X";
+  const auto phrases = DrawBaselinePhrases(alphabets, phrase, 200, 42);
+  ASSERT_EQ(phrases.size(), 200u);
+  EXPECT_EQ(phrases, DrawBaselinePhrases(alphabets, phrase, 200, 42));
+  EXPECT_NE(phrases, DrawBaselinePhrases(alphabets, phrase, 200, 43));
+  std::set<ShortString> distinct(phrases.begin(), phrases.end());
+  EXPECT_GT(distinct.size(), 190u);
+  for (const ShortString& drawn : phrases) {
+    ASSERT_EQ(drawn.size(), phrase.size()) << drawn;
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+      const char c = phrase[i];
+      if (alphabets.UpperAlphabet.find(c) != ShortString::npos) {
+        EXPECT_NE(alphabets.UpperAlphabet.find(drawn[i]), ShortString::npos) << drawn;
+      } else if (alphabets.LowerAlphabet.find(c) != ShortString::npos) {
+        EXPECT_NE(alphabets.LowerAlphabet.find(drawn[i]), ShortString::npos) << drawn;
+      } else {
+        EXPECT_EQ(drawn[i], c) << drawn;  // X is no letter of these alphabets
+      }
+    }
+  }
+}
+
+TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {
+  const LetterTables alphabets = Alphabets("ABCDEFGHIJ", "abcdefghij");
+  const ShortString phrase = "Bad jig";
+  const auto phrases = DrawBaselinePhrases(alphabets, phrase, 12, 5);
+  testing::TempDir dir;
+  MessageTable messages;
+  std::vector<std::int64_t> one_by_one;
+  for (const ShortString& drawn : phrases) {
+    const testing::SearchCase c{alphabets.UpperAlphabet, alphabets.LowerAlphabet, drawn,
+                                SearchDepth::kNormal, SearchDepth::kNormal};
+    one_by_one.push_back(
+        testing::RunSearchCase(c, SearchEngine::kFast, dir.path() + "result.html", messages)
+            .matches);
+  }
+  // A MatchCount in the middle of the drawn ones, so that at_least is neither 0 nor all.
+  std::vector<std::int64_t> sorted = one_by_one;
+  std::sort(sorted.begin(), sorted.end());
+  const std::int64_t phrase_matches = sorted[6];
+  const BaselineFigures figures =
+      RunBaseline(alphabets, phrase, SearchDepth::kNormal, phrase_matches, 12, 5, 2, nullptr);
+  const BaselineFigures expected = SummarizeBaseline(one_by_one, phrase_matches, 5);
+  EXPECT_EQ(figures.phrases, 12);
+  EXPECT_EQ(figures.min, expected.min);
+  EXPECT_EQ(figures.median, expected.median);
+  EXPECT_EQ(figures.p90, expected.p90);
+  EXPECT_EQ(figures.max, expected.max);
+  std::int64_t at_least = 0;
+  for (const std::int64_t m : one_by_one) at_least += m >= phrase_matches ? 1 : 0;
+  EXPECT_EQ(figures.at_least, at_least);
+  EXPECT_GT(at_least, 0);
+  EXPECT_LT(at_least, 12);
+  EXPECT_FALSE(figures.stopped);
+}
+
+TEST(BaselineTest, SameFiguresOnAnyNumberOfThreads) {
+  const LetterTables alphabets = Alphabets("ABCDEFGH", "abcdefgh");
+  const auto run = [&](unsigned threads) {
+    return RunBaseline(alphabets, "Had a bee", SearchDepth::kQuick, 30, 25, 9, threads, nullptr);
+  };
+  const BaselineFigures one = run(1);
+  for (const unsigned threads : {2u, 5u, 0u}) {
+    const BaselineFigures many = run(threads);
+    EXPECT_EQ(std::tie(many.min, many.median, many.p90, many.max, many.at_least),
+              std::tie(one.min, one.median, one.p90, one.max, one.at_least))
+        << threads;
+  }
+}
+
+TEST(BaselineTest, StopLeavesTheRestUncounted) {
+  std::atomic<bool> stop{true};
+  const BaselineFigures figures =
+      RunBaseline(Alphabets("AB", "ab"), "Ab", SearchDepth::kQuick, 0, 10, 1, 2, &stop);
+  EXPECT_TRUE(figures.stopped);
+  EXPECT_EQ(figures.phrases, 0);
+}
+
+TEST(BaselineTest, Summary) {
+  struct Case {
+    const char* label;
+    std::vector<std::int64_t> matches;
+    std::int64_t phrase_matches;
+    BaselineFigures expected;  // phrases, seed, min, median, p90, max, at_least
+  };
+  const Case cases[] = {
+      {"odd", {5, 1, 3, 2, 4}, 3, {5, 1, 1, 3, 5, 5, 3}},
+      {"ten, lower median", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 11, {10, 1, 1, 5, 9, 10, 0}},
+      {"ties count as reached", {7, 7, 0}, 7, {3, 1, 0, 7, 7, 7, 2}},
+      {"one", {4}, 0, {1, 1, 4, 4, 4, 4, 1}},
+  };
+  for (const Case& c : cases) {
+    const BaselineFigures f = SummarizeBaseline(c.matches, c.phrase_matches, 1);
+    const BaselineFigures& e = c.expected;
+    EXPECT_EQ(std::tie(f.phrases, f.min, f.median, f.p90, f.max, f.at_least),
+              std::tie(e.phrases, e.min, e.median, e.p90, e.max, e.at_least))
+        << c.label;
+  }
+  EXPECT_TRUE(BaselineSizeAccepted(1));
+  EXPECT_TRUE(BaselineSizeAccepted(100000));
+  EXPECT_FALSE(BaselineSizeAccepted(0));
+  EXPECT_FALSE(BaselineSizeAccepted(100001));
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,173 @@
+#include "app/core/batch_count.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "app/core/batch_lines.h"
+#include "app/core/skeptic_figures.h"
+#include "support/search_comparison.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+TEST(BatchLinesTest, SplitsLinesOfEveryEnding) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"LF", "one\ntwo\n", {"one", "two"}},
+      {"CR LF and BOM", "\xEF\xBB\xBFone\r\ntwo\r\n", {"one", "two"}},
+      {"no final line end", "one\ntwo", {"one", "two"}},
+      {"empty lines skipped", "\n\r\none\n\n\r\ntwo\n\n", {"one", "two"}},
+      {"a BOM alone", "\xEF\xBB\xBF", {}},
+      {"a BOM only at the start",
+       "a\n\xEF\xBB\xBF"
+       "b",
+       {"a",
+        "\xEF\xBB\xBF"
+        "b"}},
+      {"blanks are a phrase", " \n", {" "}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitBatchLines(c.bytes), c.lines) << c.label;
+}
+
+class BatchCountTest : public ::testing::Test {
+ protected:
+  BatchCountTest() {
+    dir_.Write("1.abc", testing::EnglishAlphabetFile());
+    options_.directory = dir_.path();
+    options_.alphabet_index = 0;
+    options_.depth = SearchDepth::kQuick;
+    options_.messages = &messages_;
+  }
+
+  std::vector<BatchRow> Count(const std::vector<std::string>& lines, bool* complete = nullptr) {
+    std::vector<BatchRow> rows;
+    const bool all = CountBatch(lines, options_, [&](const BatchRow& row) { rows.push_back(row); });
+    if (complete != nullptr) *complete = all;
+    return rows;
+  }
+
+  testing::TempDir dir_;
+  MessageTable messages_;
+  BatchOptions options_;
+};
+
+TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
+  const std::vector<std::string> lines = {"WORD", "x", "Fig leaf", "dog", "WORD", "fig"};
+  options_.threads = 3;
+  bool complete = false;
+  const std::vector<BatchRow> rows = Count(lines, &complete);
+  EXPECT_TRUE(complete);
+  ASSERT_EQ(rows.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    EXPECT_EQ(rows[i].phrase, lines[i]);
+    if (lines[i] == "x") {
+      EXPECT_TRUE(rows[i].refused);
+      EXPECT_EQ(rows[i].message, messages_.mTooShort);
+      continue;
+    }
+    const testing::SearchOutcome count = testing::RunSearchCase(
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", lines[i]}, SearchEngine::kFast,
+        dir_.path() + "result.html", messages_);
+    EXPECT_FALSE(rows[i].refused);
+    EXPECT_EQ(rows[i].variants, count.variants);
+    EXPECT_EQ(rows[i].matches, count.matches);
+    EXPECT_EQ(rows[i].best, count.best);
+    EXPECT_EQ(rows[i].good, count.good);
+    EXPECT_EQ(rows[i].outcome, count.matches > 0 ? CountOutcome::kFound : CountOutcome::kNotFound);
+  }
+  EXPECT_EQ(rows[0].matches, 1492);  // WORD at the quick depth
+}
+
+TEST_F(BatchCountTest, SweepAndBaselineApplyToEveryRow) {
+  options_.sweep = TotalRange{600, 700};
+  options_.baseline = 5;
+  const std::vector<BatchRow> rows = Count({"WORD", "dog"});
+  ASSERT_EQ(rows.size(), 2u);
+  for (const BatchRow& row : rows) {
+    ASSERT_EQ(row.sweep.size(), 101u);
+    EXPECT_EQ(row.sweep[66], row.matches);
+    ASSERT_TRUE(row.baseline.has_value());
+    EXPECT_EQ(row.baseline->phrases, 5);
+  }
+}
+
+TEST_F(BatchCountTest, AMissingAlphabetRefusesEveryRow) {
+  options_.alphabet_index = 4;
+  const std::vector<BatchRow> rows = Count({"WORD", "dog"});
+  ASSERT_EQ(rows.size(), 2u);
+  for (const BatchRow& row : rows) {
+    EXPECT_TRUE(row.refused);
+    EXPECT_EQ(row.message, messages_.mUnableToGetAlphabeticalInformation);
+  }
+}
+
+TEST_F(BatchCountTest, StopEmitsNoFurtherRow) {
+  std::atomic<bool> stop{true};
+  options_.stop = &stop;
+  bool complete = true;
+  EXPECT_TRUE(Count({"WORD", "dog"}, &complete).empty());
+  EXPECT_FALSE(complete);
+}
+
+TEST(SkepticFiguresTest, SummarizesASweep) {
+  const TotalRange range{664, 669};
+  const SweepSummary summary = SummarizeSweep(range, {4, 9, 6, 9, 1, 6});  // 666 has 6
+  EXPECT_EQ(summary.count_666, 6);
+  EXPECT_EQ(summary.rank, 3);  // 665 and 667 are reached more often
+  EXPECT_EQ(summary.median, 6);
+  const std::vector<std::pair<std::int64_t, std::int64_t>> top = {
+      {665, 9}, {667, 9}, {666, 6}, {669, 6}, {664, 4}};
+  EXPECT_EQ(summary.top, top);
+  EXPECT_FALSE(SummarizeSweep({1, 3}, {1, 2, 3}).rank.has_value());
+}
+
+TEST(SkepticFiguresTest, ParsesSweepRanges) {
+  struct Case {
+    const char* text;
+    bool accepted;
+    TotalRange range;
+  };
+  const Case cases[] = {
+      {"1..999", true, {1, 999}},
+      {"-20..-3", true, {-20, -3}},
+      {"5..5", true, {5, 5}},
+      {"1..100000", true, {1, 100000}},
+      {"0..100000", false, {}},
+      {"9..1", false, {}},
+      {"1...9", false, {}},
+      {"1-9", false, {}},
+      {"..9", false, {}},
+      {"1..", false, {}},
+      {" 1..9", false, {}},
+      {"1..9x", false, {}},
+      {"99999999999999999999..1", false, {}},
+  };
+  for (const Case& c : cases) {
+    TotalRange range{-1, -1};
+    EXPECT_EQ(ParseSweepRange(c.text, &range), c.accepted) << c.text;
+    if (c.accepted) {
+      EXPECT_EQ(std::tie(range.from, range.to), std::tie(c.range.from, c.range.to)) << c.text;
+    }
+  }
+}
+
+TEST(SkepticFiguresTest, BaselineSentenceFillsItsNumbers) {
+  MessageTable messages;
+  BaselineFigures figures;
+  figures.phrases = 100;
+  figures.at_least = 23;
+  EXPECT_EQ(BaselineSentence(messages, figures),
+            "23 of 100 random phrases of the same shape reach 666 at least as often.");
+  messages.mBaselineSentence = "%1 из %2";
+  EXPECT_EQ(BaselineSentence(messages, figures), "23 из 100");
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,86 @@
+#include "app/core/skeptic_run.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "app/core/count_run.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+class SkepticRunTest : public ::testing::Test {
+ protected:
+  SkepticRunTest() { dir_.Write("1.abc", testing::EnglishAlphabetFile()); }
+
+  SkepticRequest Request(const std::string& phrase) {
+    SkepticRequest request;
+    request.directory = dir_.path();
+    request.phrase = phrase;
+    request.alphabet_index = 0;
+    return request;
+  }
+
+  testing::TempDir dir_;
+};
+
+TEST_F(SkepticRunTest, SweepAndBaselineOfACountedPhrase) {
+  MessageTable messages;
+  testing::RecordingHost count_host(SearchDepth::kNormal);
+  const CountReport count = RunCount({dir_.path(), "Fig leaf", 0, &messages, nullptr}, count_host);
+  ASSERT_EQ(count.stage, CountStage::kCounted);
+
+  SkepticRequest request = Request("Fig leaf");
+  request.sweep = TotalRange{600, 700};
+  request.baseline = 8;
+  request.seed = 3;
+  request.phrase_matches = count.counts.MatchCount;
+  testing::RecordingHost host(SearchDepth::kNormal);
+  const SkepticReport report = RunSkeptic(request, host);
+  EXPECT_TRUE(report.counted);
+  EXPECT_FALSE(report.stopped);
+  ASSERT_EQ(report.sweep.size(), 101u);
+  EXPECT_EQ(report.sweep[66], count.counts.MatchCount);
+  EXPECT_EQ(report.sweep_counts.VariantCount, count.counts.VariantCount);
+  EXPECT_EQ(report.sweep_counts.MatchesInGoodPass, count.counts.MatchesInGoodPass);
+  EXPECT_EQ(host.steps.size(), count_host.steps.size()) << "the sweep steps as the count does";
+
+  LetterTables alphabets;
+  alphabets.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  alphabets.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
+  const BaselineFigures direct = RunBaseline(alphabets, "Fig leaf", SearchDepth::kNormal,
+                                             count.counts.MatchCount, 8, 3, 1, nullptr);
+  ASSERT_TRUE(report.baseline.has_value());
+  EXPECT_EQ(std::tie(report.baseline->min, report.baseline->median, report.baseline->max,
+                     report.baseline->at_least),
+            std::tie(direct.min, direct.median, direct.max, direct.at_least));
+}
+
+TEST_F(SkepticRunTest, RefusedPhraseOrAlphabetGivesNoFigures) {
+  testing::RecordingHost host;
+  SkepticRequest request = Request("x");
+  request.sweep = TotalRange{1, 10};
+  EXPECT_FALSE(RunSkeptic(request, host).counted);
+  request = Request("WORD");
+  request.alphabet_index = 5;
+  request.baseline = 3;
+  EXPECT_FALSE(RunSkeptic(request, host).counted);
+  EXPECT_TRUE(host.steps.empty());
+}
+
+TEST_F(SkepticRunTest, StopInTheSweepSkipsTheBaseline) {
+  SkepticRequest request = Request("WORD");
+  request.sweep = TotalRange{1, 999};
+  request.baseline = 10;
+  testing::RecordingHost host(SearchDepth::kQuick);
+  host.stop_at_step = 100;
+  const SkepticReport report = RunSkeptic(request, host);
+  EXPECT_TRUE(report.counted);
+  EXPECT_TRUE(report.stopped);
+  EXPECT_FALSE(report.baseline.has_value());
+}
+
+}  // namespace
+}  // namespace quarvex
