@@ -36,13 +36,36 @@ for file in "$build"/bin/*.abc "$build"/bin/*.lng "$build"/bin/*.htm; do
 done
 page="$work/build/bin/result.html"
 
+# The list a reader of the --batch example has at hand.
+printf 'WORD\r\nFig leaf\r\n\r\nmarkup <b> & "quotes", commas\r\n' >"$work/phrases.txt"
+header='phrase,alphabet,depth,outcome,variants,matches,best,good,rest'
+
 mapfile -t examples < <(sh_lines | grep '^build/bin/quarvex-cli ')
 [ ${#examples[@]} -gt 0 ] || fail "the README shows no build/bin/quarvex-cli example"
 for example in "${examples[@]}"; do
-  rm -f "$page"
+  rm -f "$page" "$work/figures.csv"
   output=$(cd "$work" && bash -c "$example" 2>"$work/stderr")
   status=$?
   [ $status -eq 0 ] || fail "'$example' exited $status: $(cat "$work/stderr")"
+  if [[ $example == *--batch* ]]; then
+    # Lists write no pages: one CSV row a non-empty line, under the header.
+    [ ! -e "$page" ] || fail "'$example' wrote a page"
+    [ "$(head -n 1 "$work/figures.csv")" = "$header" ] || fail "'$example' wrote no CSV header"
+    [ "$(wc -l <"$work/figures.csv")" -eq 4 ] || fail "'$example' did not write 3 rows"
+    echo "ran: $example"
+    continue
+  fi
+  if [[ $example == *--sweep* && $example != *--output* ]]; then
+    # A sweep writes no page unless asked to, and puts 666 among the totals.
+    [ ! -e "$page" ] || fail "'$example' wrote a page"
+    [[ $output == *"rank of 666"* ]] || fail "'$example' printed no rank of 666: $output"
+    if [[ $example == *--baseline* ]]; then
+      [[ $output == *"random phrases of the same shape"* ]] ||
+        fail "'$example' printed no baseline sentence: $output"
+    fi
+    echo "ran: $example"
+    continue
+  fi
   [ -s "$page" ] || fail "'$example' wrote no $page"
   if [[ $example == *--json* ]]; then
     [ "$(wc -l <<<"$output")" -eq 1 ] || fail "'$example' printed more than one line: $output"
