@@ -15,16 +15,7 @@ namespace quarvex {
 namespace {
 
 const char* OutcomeName(const BatchRow& row) {
-  if (row.refused) return "refused";
-  switch (row.outcome) {
-    case CountOutcome::kFound:
-      return "found";
-    case CountOutcome::kStopped:
-      return "stopped";
-    case CountOutcome::kNotFound:
-      break;
-  }
-  return "not_found";
+  return row.refused ? "refused" : CountOutcomeName(row.outcome);
 }
 
 bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std::ostream& err) {

@@ -85,18 +85,6 @@ int Refuse(const std::string& message, bool json, std::ostream& out, std::ostrea
   return kExitRefused;
 }
 
-const char* OutcomeName(CountOutcome outcome) {
-  switch (outcome) {
-    case CountOutcome::kFound:
-      return "found";
-    case CountOutcome::kStopped:
-      return "stopped";
-    case CountOutcome::kNotFound:
-      break;
-  }
-  return "not_found";
-}
-
 // The interface language of the run: --language (which must name a language file), or
 // the stored language when its file exists, or none.
 // Returns false with `error` set when --language names no file.
@@ -188,7 +176,7 @@ void PrintJson(const CliOptions& options, const CountReport& report, SearchDepth
       {"page",
        report.page_path.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.page_path)},
       {"page_written", report.page_written},
-      {"outcome", OutcomeName(report.outcome)},
+      {"outcome", CountOutcomeName(report.outcome)},
   };
   if (!skeptic.stopped) {
     if (options.sweep) AddSweepJson(json, *ParsedSweep(options), skeptic.sweep);

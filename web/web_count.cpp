@@ -52,18 +52,6 @@ const char* StageName(CountStage stage) {
   return "counted";
 }
 
-const char* OutcomeName(CountOutcome outcome) {
-  switch (outcome) {
-    case CountOutcome::kFound:
-      return "found";
-    case CountOutcome::kStopped:
-      return "stopped";
-    case CountOutcome::kNotFound:
-      break;
-  }
-  return "not_found";
-}
-
 std::string BoxesJson(const std::vector<CountBox>& boxes) {
   std::string out = "[";
   for (const CountBox& box : boxes) {
@@ -88,7 +76,7 @@ std::string RunWebCount(const WebCountRequest& request) {
 
   std::string json = std::string("{\"stage\":\"") + StageName(report.stage) + "\"";
   if (report.stage == CountStage::kCounted) {
-    json += std::string(",\"outcome\":\"") + OutcomeName(report.outcome) +
+    json += std::string(",\"outcome\":\"") + CountOutcomeName(report.outcome) +
             "\",\"variants\":" + std::to_string(report.counts.VariantCount) +
             ",\"matches\":" + std::to_string(report.counts.MatchCount) +
             ",\"best\":" + std::to_string(report.counts.MatchesInBestPass) +
