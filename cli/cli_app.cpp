@@ -200,7 +200,6 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   if (options.batch) {
     BatchCommand command;
     command.path = *options.batch;
-    command.alphabet_number = alphabet_index + 1;
     command.depth_name = DepthName(depth);
     command.json = options.json;
     command.options = {

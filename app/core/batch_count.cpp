@@ -17,6 +17,8 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options) {
   SilentHost host(options.depth, options.stop);
   const CountReport count =
       RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr}, host);
+  row.alphabet_index =
+      count.stage == CountStage::kPhraseRefused ? options.alphabet_index : count.alphabet_index;
   if (count.stage != CountStage::kCounted) {
     row.refused = true;
     if (!count.boxes.empty()) row.message = count.boxes.front().box.text;

@@ -33,6 +33,9 @@ struct BatchOptions {
 // it.
 struct BatchRow {
   std::string phrase;  // the line as read
+  // The alphabet list's entry counted with, or looked for: the one the count chose under
+  // kChooseAlphabet. A phrase refused before the choice keeps options.alphabet_index.
+  int alphabet_index = -1;
   bool refused = false;
   std::string message;
   CountOutcome outcome = CountOutcome::kNotFound;
