@@ -5,18 +5,21 @@
 #include <mutex>
 #include <thread>
 
+#include "app/core/alphabet_files.h"
 #include "app/core/count_run.h"
 #include "app/core/silent_host.h"
 #include "app/core/skeptic_run.h"
 
 namespace quarvex {
 
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options) {
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
+                       const std::vector<LetterTables>* alphabets) {
   BatchRow row;
   row.phrase = line;
   SilentHost host(options.depth, options.stop);
-  const CountReport count =
-      RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr}, host);
+  const CountReport count = RunCount({options.directory, line, options.alphabet_index,
+                                      options.messages, nullptr, SearchEngine::kFast, alphabets},
+                                     host);
   row.alphabet_index =
       count.stage == CountStage::kPhraseRefused ? options.alphabet_index : count.alphabet_index;
   if (count.stage != CountStage::kCounted) {
@@ -52,6 +55,9 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
     return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
   };
 
+  // Every row reads the same alphabet files: they are read once, before the rows start.
+  const std::vector<LetterTables> alphabets = LoadAlphabetFiles(options.directory);
+
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<std::optional<BatchRow>> rows(lines.size());
@@ -66,7 +72,7 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
         if (next == lines.size() || stopped()) break;
         i = next++;
       }
-      BatchRow row = CountBatchRow(lines[i], options);
+      BatchRow row = CountBatchRow(lines[i], options, &alphabets);
       std::lock_guard lock(mutex);
       rows[i] = std::move(row);
       changed.notify_all();
