@@ -62,7 +62,8 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   std::condition_variable changed;
   std::vector<std::optional<BatchRow>> rows(lines.size());
   unsigned finished_workers = 0;
-  std::size_t next = 0;  // the next line to start, under `mutex`
+  std::size_t next = 0;     // the next line to start, under `mutex`
+  std::size_t emitted = 0;  // the row the caller's thread waits for, under `mutex`
 
   const auto work = [&] {
     for (;;) {
@@ -73,9 +74,12 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
         i = next++;
       }
       BatchRow row = CountBatchRow(lines[i], options, &alphabets);
-      std::lock_guard lock(mutex);
+      std::unique_lock lock(mutex);
       rows[i] = std::move(row);
-      changed.notify_all();
+      // Only the awaited row wakes the caller's thread: the others would wake it for nothing.
+      const bool awaited = i == emitted;
+      lock.unlock();
+      if (awaited) changed.notify_one();
     }
     std::lock_guard lock(mutex);
     ++finished_workers;
@@ -84,18 +88,20 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
 
-  std::size_t emitted = 0;
+  std::unique_lock lock(mutex);
   for (; emitted < lines.size(); ++emitted) {
-    std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return rows[emitted] || finished_workers == threads; });
     if (!rows[emitted]) break;  // stopped before this line started
     const BatchRow row = std::move(*rows[emitted]);
     rows[emitted].reset();
     lock.unlock();
     emit(row);
+    lock.lock();
   }
+  const bool complete = emitted == lines.size();
+  lock.unlock();
   for (std::thread& thread : pool) thread.join();
-  return emitted == lines.size();
+  return complete;
 }
 
 }  // namespace quarvex

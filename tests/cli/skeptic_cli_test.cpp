@@ -214,8 +214,10 @@ TEST_F(SkepticCliTest, BatchRowsNameTheAlphabetTheirCountChose) {
 }
 
 TEST_F(SkepticCliTest, CtrlCStopsTheBatch) {
+  // Enough rows that the counting threads cannot finish them all while the row that
+  // raises the stop is printed, even on a busy machine.
   std::string list;
-  for (int i = 0; i < 40; ++i) list += "WORD\n";
+  for (int i = 0; i < 400; ++i) list += "WORD\n";
   std::istringstream in(list);
   CliHooks hooks;
   hooks.input = &in;
@@ -225,7 +227,7 @@ TEST_F(SkepticCliTest, CtrlCStopsTheBatch) {
   EXPECT_EQ(Run({"--depth", "normal", "--batch", "-"}, hooks), kExitStopped);
   const std::vector<std::string> lines = OutLines();
   EXPECT_GE(lines.size(), 2u);
-  EXPECT_LT(lines.size(), 41u) << "the rows after the stop are not counted";
+  EXPECT_LT(lines.size(), 401u) << "the rows after the stop are not counted";
 }
 
 }  // namespace
