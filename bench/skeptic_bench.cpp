@@ -1,11 +1,14 @@
 // The skeptic's numbers against one fast count (the counting run of a count, no page): the sweep of
 // the totals 1..1000 at the Paranoic depth on a 255-character phrase (row `ratio`: its median over
 // the fast count's), a baseline of 100 random 40-character phrases at Paranoic, and a batch of
-// 1,000 lines at Normal, both on every core (row `cores`).
+// 1,000 lines at Normal (also Latin and Cyrillic lines with the alphabet chosen for each), both on
+// every core (row `cores`).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -13,6 +16,7 @@
 
 #include "app/core/baseline.h"
 #include "app/core/batch_count.h"
+#include "app/core/count_run.h"
 #include "bench/bench_support.h"
 #include "engine/total_sweep.h"
 
@@ -71,28 +75,72 @@ void Baseline(benchmark::State& state) {
   state.counters["of_goal"] = seconds / kGoalSeconds;
 }
 
-void Batch(benchmark::State& state) {
-  // 1,000 lines of 5 to 44 characters cut from the English text.
+// `count` characters of UTF-8 `text` from character `from` on.
+std::string Utf8Cut(const std::string& text, std::size_t from, std::size_t count) {
+  const auto offset = [&](std::size_t characters) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const bool first_byte = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+      if (first_byte && characters-- == 0) break;
+    }
+    return i;
+  };
+  const std::size_t begin = offset(from);
+  return text.substr(begin, offset(from + count) - begin);
+}
+
+// 1,000 lines of 5 to 44 characters cut from the English text; with `mixed`, every third
+// line is cut from a Russian one instead.
+std::vector<std::string> BatchLines(bool mixed) {
   const ShortString text = EnglishPhrase255();
+  const std::string russian =
+      "Было лучшее из всех времён, было худшее из всех времён, был век мудрости, был век "
+      "глупости";
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < 1000; ++i) {
-    lines.push_back(text.substr((i * 37) % 200, 5 + i % 40));
+    if (mixed && i % 3 == 0) {
+      lines.push_back(Utf8Cut(russian, i * 7 % 50, 5 + i % 30));
+    } else {
+      lines.push_back(text.substr((i * 37) % 200, 5 + i % 40));
+    }
   }
-  // The list's alphabet file, as the program folder holds it.
-  const std::string directory = BenchDirectory() + "/";
+  return lines;
+}
+
+// The list's alphabet files, as the program folder holds them: English, and with `mixed`
+// Russian as well.
+std::string BatchDirectory(bool mixed) {
+  const std::string directory = BenchDirectory() + (mixed ? "/mixed/" : "/");
+  std::filesystem::create_directories(directory);
   std::ofstream(directory + "1.abc")
       << "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\nsmall_abc=abcdefghijklmnopqrstuvwxyz\n";
+  if (mixed) {
+    std::ofstream(directory + "2.abc") << "[General]\nbig_abc=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n"
+                                          "small_abc=абвгдеёжзийклмнопрстуфхцчшщъыьэюя\n";
+  }
+  return directory;
+}
+
+// A list of 1,000 lines at Normal with its one English alphabet, or (`mixed`) Latin and
+// Cyrillic lines with the alphabet chosen for each line. Row `cpu_s`: the CPU seconds of
+// every thread.
+void Batch(benchmark::State& state, bool mixed) {
+  const std::vector<std::string> lines = BatchLines(mixed);
   MessageTable messages;
   BatchOptions options;
-  options.directory = directory;
-  options.alphabet_index = 0;
+  options.directory = BatchDirectory(mixed);
+  options.alphabet_index = mixed ? kChooseAlphabet : 0;
   options.depth = SearchDepth::kNormal;
   options.messages = &messages;
   std::int64_t matches = 0;
+  const std::clock_t cpu_start = std::clock();
   const double seconds = SecondsPerIteration(state, [&] {
     matches = 0;
     CountBatch(lines, options, [&](const BatchRow& row) { matches += row.matches; });
   });
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["cpu_s"] =
+      static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC / iterations;
   state.counters["matches"] = static_cast<double>(matches);
   state.counters["cores"] = std::thread::hardware_concurrency();
   state.counters["of_goal"] = seconds / kGoalSeconds;
@@ -115,12 +163,16 @@ void RegisterSkepticBenchmarks() {
       ->Repetitions(3)
       ->ReportAggregatesOnly(true)
       ->UseRealTime();
-  benchmark::RegisterBenchmark("skeptic/batch_1000/normal", Batch)
-      ->Unit(benchmark::kMillisecond)
-      ->Iterations(1)
-      ->Repetitions(3)
-      ->ReportAggregatesOnly(true)
-      ->UseRealTime();
+  for (const bool mixed : {false, true}) {
+    benchmark::RegisterBenchmark(
+        mixed ? "skeptic/batch_1000_mixed_auto/normal" : "skeptic/batch_1000/normal",
+        [mixed](benchmark::State& state) { Batch(state, mixed); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true)
+        ->UseRealTime();
+  }
 }
 
 }  // namespace quarvex

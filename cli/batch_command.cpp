@@ -4,9 +4,11 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "app/core/batch_lines.h"
+#include "app/core/count_run.h"
 #include "app/core/skeptic_figures.h"
 #include "cli/cli_app.h"
 #include "cli/skeptic_output.h"
@@ -16,6 +18,13 @@ namespace {
 
 const char* OutcomeName(const BatchRow& row) {
   return row.refused ? "refused" : CountOutcomeName(row.outcome);
+}
+
+// The alphabet file's number; none (empty, null) when the count was to choose it and a
+// refused phrase left the choice unmade.
+std::optional<int> AlphabetNumber(const BatchRow& row) {
+  if (row.alphabet_index == kChooseAlphabet) return std::nullopt;
+  return row.alphabet_index + 1;
 }
 
 bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std::ostream& err) {
@@ -48,8 +57,9 @@ std::string CsvHeader(const BatchOptions& options) {
 std::string CsvRow(const BatchCommand& command, const BatchRow& row) {
   const BatchOptions& options = command.options;
   std::ostringstream line;
-  line << CsvField(row.phrase) << ',' << command.alphabet_number << ',' << command.depth_name << ','
-       << OutcomeName(row);
+  const std::optional<int> alphabet = AlphabetNumber(row);
+  line << CsvField(row.phrase) << ',' << (alphabet ? std::to_string(*alphabet) : "") << ','
+       << command.depth_name << ',' << OutcomeName(row);
   if (row.refused) {
     // The figures of a row that was not counted stay empty.
     line << ",,,,,";
@@ -76,9 +86,10 @@ std::string CsvRow(const BatchCommand& command, const BatchRow& row) {
 }
 
 std::string JsonRow(const BatchCommand& command, const BatchRow& row) {
+  const std::optional<int> alphabet = AlphabetNumber(row);
   nlohmann::json report = {
       {"phrase", row.phrase},
-      {"alphabet", command.alphabet_number},
+      {"alphabet", alphabet ? nlohmann::json(*alphabet) : nlohmann::json(nullptr)},
       {"depth", command.depth_name},
       {"outcome", OutcomeName(row)},
   };

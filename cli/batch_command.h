@@ -12,7 +12,6 @@ namespace quarvex {
 // A list to count: where it is read, how its rows are counted and printed.
 struct BatchCommand {
   std::string path;  // "-": standard input
-  int alphabet_number = 0;
   std::string depth_name;
   BatchOptions options;
   bool json = false;

@@ -41,6 +41,20 @@ void PrintSweepTable(std::ostream& out, const TotalRange& range,
   if (summary.rank) row("rank of 666") << *summary.rank << " of " << counts.size() << "\n";
 }
 
+void AddSkepticJson(nlohmann::json& report, const std::optional<TotalRange>& range,
+                    const SkepticReport& skeptic) {
+  if (skeptic.stopped) return;
+  if (range) AddSweepJson(report, *range, skeptic.sweep);
+  if (skeptic.baseline) AddBaselineJson(report, *skeptic.baseline);
+}
+
+void PrintSkepticText(std::ostream& out, const MessageTable& messages,
+                      const std::optional<TotalRange>& range, const SkepticReport& skeptic) {
+  if (skeptic.stopped) return;
+  if (range) PrintSweepTable(out, *range, skeptic.sweep);
+  if (skeptic.baseline) out << BaselineSentence(messages, *skeptic.baseline) << "\n";
+}
+
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";

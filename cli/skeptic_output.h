@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/core/baseline.h"
+#include "app/core/skeptic_run.h"
 #include "engine/total_sweep.h"
+#include "language/message_table.h"
 
 namespace quarvex {
 
@@ -25,6 +27,16 @@ void AddBaselineJson(nlohmann::json& report, const BaselineFigures& figures);
 // five most reached totals and 666's rank.
 void PrintSweepTable(std::ostream& out, const TotalRange& range,
                      const std::vector<std::int64_t>& counts);
+
+// Adds the sweep over `range` (when given) and the baseline of `skeptic` to a count's
+// JSON report, unless a stop cut them short.
+void AddSkepticJson(nlohmann::json& report, const std::optional<TotalRange>& range,
+                    const SkepticReport& skeptic);
+
+// Prints the sweep table over `range` (when given) and the baseline sentence of
+// `skeptic`, unless a stop cut them short.
+void PrintSkepticText(std::ostream& out, const MessageTable& messages,
+                      const std::optional<TotalRange>& range, const SkepticReport& skeptic);
 
 // One CSV field: quoted (inner quotes doubled) when it holds a comma, a quote, CR or LF.
 std::string CsvField(std::string_view text);

@@ -3,17 +3,19 @@
 #include <array>
 
 #include "app/core/alphabet_files.h"
-#include "platform/program_directory.h"
 
 namespace quarvex {
 
 int BestCoveringAlphabetIndex(const std::string& directory, const ShortString& phrase) {
+  return BestCoveringAlphabetIndex(LoadAlphabetFiles(directory), phrase);
+}
+
+int BestCoveringAlphabetIndex(const std::vector<LetterTables>& alphabets,
+                              const ShortString& phrase) {
   int best_index = -1;
   int best_covered = -1;
-  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
-    if (!RegularFileExists(AlphabetPath(directory, number))) break;
-    LetterTables tables;
-    LoadAlphabet(tables, directory, number - 1);
+  for (std::size_t index = 0; index < alphabets.size(); ++index) {
+    const LetterTables& tables = alphabets[index];
     if (tables.UpperAlphabet.empty() && tables.LowerAlphabet.empty()) continue;
     std::array<bool, 256> letter{};
     for (const std::string* letters : {&tables.UpperAlphabet, &tables.LowerAlphabet}) {
@@ -24,7 +26,7 @@ int BestCoveringAlphabetIndex(const std::string& directory, const ShortString& p
     // Strictly more: a tie keeps the lower number.
     if (covered > best_covered) {
       best_covered = covered;
-      best_index = number - 1;
+      best_index = static_cast<int>(index);
     }
   }
   return best_index;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "letters/letter_tables.h"
 #include "platform/code_page.h"
 
 namespace quarvex {
@@ -12,5 +14,9 @@ namespace quarvex {
 // on a tie the lowest number. Files without letters are passed over. Returns the list
 // index (file number - 1), -1 when no file has letters.
 int BestCoveringAlphabetIndex(const std::string& directory, const ShortString& phrase);
+
+// The same choice among alphabets already read (LoadAlphabetFiles).
+int BestCoveringAlphabetIndex(const std::vector<LetterTables>& alphabets,
+                              const ShortString& phrase);
 
 }  // namespace quarvex

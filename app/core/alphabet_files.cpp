@@ -30,6 +30,15 @@ void LoadAlphabet(LetterTables& tables, const std::string& directory, int index)
   tables.LowerAlphabet = ToShortString(reader.Read("General", "small_abc", ""));
 }
 
+std::vector<LetterTables> LoadAlphabetFiles(const std::string& directory) {
+  std::vector<LetterTables> alphabets;
+  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
+    if (!RegularFileExists(AlphabetPath(directory, number))) break;
+    LoadAlphabet(alphabets.emplace_back(), directory, number - 1);
+  }
+  return alphabets;
+}
+
 int PreselectedAlphabetIndex(const std::vector<std::string>& names, const std::string& language) {
   std::string wanted;
   if (language == "ENGLISH") wanted = "English";

@@ -25,6 +25,10 @@ std::vector<std::string> AlphabetDisplayNames(const std::string& directory,
 // gives the empty string; both strings are replaced on every call.
 void LoadAlphabet(LetterTables& tables, const std::string& directory, int index);
 
+// The alphabets of files 1.abc, 2.abc, ... up to the first missing file, each read once
+// as LoadAlphabet reads it (entry i: file i + 1), for counts that share them read-only.
+std::vector<LetterTables> LoadAlphabetFiles(const std::string& directory);
+
 // The entry the language refresh preselects: "English" for ENGLISH, "Русский" for
 // RUSSIAN, looked up without regard to case; -1 for no selection.
 int PreselectedAlphabetIndex(const std::vector<std::string>& names, const std::string& language);

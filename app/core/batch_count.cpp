@@ -5,18 +5,23 @@
 #include <mutex>
 #include <thread>
 
+#include "app/core/alphabet_files.h"
 #include "app/core/count_run.h"
 #include "app/core/silent_host.h"
 #include "app/core/skeptic_run.h"
 
 namespace quarvex {
 
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options) {
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
+                       const std::vector<LetterTables>* alphabets) {
   BatchRow row;
   row.phrase = line;
   SilentHost host(options.depth, options.stop);
-  const CountReport count =
-      RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr}, host);
+  const CountReport count = RunCount({options.directory, line, options.alphabet_index,
+                                      options.messages, nullptr, SearchEngine::kFast, alphabets},
+                                     host);
+  row.alphabet_index =
+      count.stage == CountStage::kPhraseRefused ? options.alphabet_index : count.alphabet_index;
   if (count.stage != CountStage::kCounted) {
     row.refused = true;
     if (!count.boxes.empty()) row.message = count.boxes.front().box.text;
@@ -50,11 +55,15 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
     return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
   };
 
+  // Every row reads the same alphabet files: they are read once, before the rows start.
+  const std::vector<LetterTables> alphabets = LoadAlphabetFiles(options.directory);
+
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<std::optional<BatchRow>> rows(lines.size());
   unsigned finished_workers = 0;
-  std::size_t next = 0;  // the next line to start, under `mutex`
+  std::size_t next = 0;     // the next line to start, under `mutex`
+  std::size_t emitted = 0;  // the row the caller's thread waits for, under `mutex`
 
   const auto work = [&] {
     for (;;) {
@@ -64,10 +73,13 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
         if (next == lines.size() || stopped()) break;
         i = next++;
       }
-      BatchRow row = CountBatchRow(lines[i], options);
-      std::lock_guard lock(mutex);
+      BatchRow row = CountBatchRow(lines[i], options, &alphabets);
+      std::unique_lock lock(mutex);
       rows[i] = std::move(row);
-      changed.notify_all();
+      // Only the awaited row wakes the caller's thread: the others would wake it for nothing.
+      const bool awaited = i == emitted;
+      lock.unlock();
+      if (awaited) changed.notify_one();
     }
     std::lock_guard lock(mutex);
     ++finished_workers;
@@ -76,18 +88,20 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
 
-  std::size_t emitted = 0;
+  std::unique_lock lock(mutex);
   for (; emitted < lines.size(); ++emitted) {
-    std::unique_lock lock(mutex);
     changed.wait(lock, [&] { return rows[emitted] || finished_workers == threads; });
     if (!rows[emitted]) break;  // stopped before this line started
     const BatchRow row = std::move(*rows[emitted]);
     rows[emitted].reset();
     lock.unlock();
     emit(row);
+    lock.lock();
   }
+  const bool complete = emitted == lines.size();
+  lock.unlock();
   for (std::thread& thread : pool) thread.join();
-  return emitted == lines.size();
+  return complete;
 }
 
 }  // namespace quarvex

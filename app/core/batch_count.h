@@ -12,6 +12,7 @@
 #include "engine/search_host.h"
 #include "engine/total_sweep.h"
 #include "language/message_table.h"
+#include "letters/letter_tables.h"
 
 namespace quarvex {
 
@@ -33,6 +34,9 @@ struct BatchOptions {
 // it.
 struct BatchRow {
   std::string phrase;  // the line as read
+  // The alphabet list's entry counted with, or looked for: the one the count chose under
+  // kChooseAlphabet. A phrase refused before the choice keeps options.alphabet_index.
+  int alphabet_index = -1;
   bool refused = false;
   std::string message;
   CountOutcome outcome = CountOutcome::kNotFound;
@@ -42,7 +46,10 @@ struct BatchRow {
 };
 
 // Counts one line as RunCount does without a page (a stop ends it as stopped).
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options);
+// `alphabets` (may be null) are the directory's alphabet files already read
+// (LoadAlphabetFiles), shared read-only with the other rows.
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
+                       const std::vector<LetterTables>* alphabets = nullptr);
 
 // Counts every line on options.threads threads and hands the rows to `emit` on the
 // calling thread, in input order, each as soon as it and the rows before it are done.

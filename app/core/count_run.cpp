@@ -15,6 +15,19 @@ CountOutcome OutcomeOf(int result, const SearchSession& session) {
   return session.StopRequested ? CountOutcome::kStopped : CountOutcome::kNotFound;
 }
 
+// The alphabet of list entry `index`: from the alphabets already read when they hold
+// it, else from its file.
+void LoadCountAlphabet(const CountRequest& request, int index, LetterTables& tables) {
+  if (request.alphabets != nullptr && index >= 0 &&
+      static_cast<std::size_t>(index) < request.alphabets->size()) {
+    const LetterTables& read = (*request.alphabets)[static_cast<std::size_t>(index)];
+    tables.UpperAlphabet = read.UpperAlphabet;
+    tables.LowerAlphabet = read.LowerAlphabet;
+    return;
+  }
+  LoadAlphabet(tables, request.directory, index);
+}
+
 }  // namespace
 
 CountReport RunCount(const CountRequest& request, CountHost& host) {
@@ -33,11 +46,14 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   if (request.alphabet_index == kChooseAlphabet) {
     report.alphabet_chosen = true;
     // Without any alphabet, the first file is the one looked for.
-    report.alphabet_index = std::max(BestCoveringAlphabetIndex(request.directory, phrase), 0);
+    const int best = request.alphabets != nullptr
+                         ? BestCoveringAlphabetIndex(*request.alphabets, phrase)
+                         : BestCoveringAlphabetIndex(request.directory, phrase);
+    report.alphabet_index = std::max(best, 0);
   }
   report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);
   SearchSession session;
-  LoadAlphabet(session.tables, request.directory, report.alphabet_index);
+  LoadCountAlphabet(request, report.alphabet_index, session.tables);
   if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
     report.stage = CountStage::kNoAlphabet;
     report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});

@@ -8,6 +8,7 @@
 #include "engine/search_host.h"
 #include "engine/variant_search.h"
 #include "language/message_table.h"
+#include "letters/letter_tables.h"
 #include "platform/status.h"
 #include "report/page_sink.h"
 #include "report/report_document.h"
@@ -32,6 +33,10 @@ struct CountRequest {
   // Where the page goes; null writes no page. Must outlive the count.
   PageTarget* page = nullptr;
   SearchEngine engine = SearchEngine::kFast;
+  // The directory's alphabet files already read (LoadAlphabetFiles), shared read-only by
+  // the counts of a list; null: each count reads the files it needs. An entry beyond
+  // them is still read from its file. Must outlive the count.
+  const std::vector<LetterTables>* alphabets = nullptr;
 };
 
 // The search host of a count, told also when the count proper begins.

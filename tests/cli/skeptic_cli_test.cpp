@@ -171,9 +171,53 @@ TEST_F(SkepticCliTest, BatchFromStandardInputAsJsonLinesWithSweepAndBaseline) {
   EXPECT_EQ(nlohmann::json::parse(lines[2])["phrase"], "dog");
 }
 
+TEST_F(SkepticCliTest, BatchRowsNameTheAlphabetTheirCountChose) {
+  dir_.Write("2.abc",
+             "[General]\nbig_abc=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n"
+             "small_abc=абвгдеёжзийклмнопрстуфхцчшщъыьэюя\n");
+  const std::string list = dir_.Write("mixed.txt", "Fig leaf\nФиговый листок\nx\nЛист\n");
+  // The alphabet a single count chooses for the phrase, as its JSON names it.
+  const auto chosen = [&](const std::string& phrase) {
+    out_.str("");
+    RunCli({"--dir", dir_.path(), "--depth", "quick", "--json", phrase}, out_, err_);
+    return nlohmann::json::parse(out_.str())["alphabet"];
+  };
+  ASSERT_EQ(chosen("Fig leaf"), 1);
+  ASSERT_EQ(chosen("Фиговый листок"), 2);
+  ASSERT_EQ(chosen("Лист"), 2);
+
+  // --alphabet auto, and no --alphabet with no alphabet named after the language.
+  for (const std::vector<std::string>& ask :
+       {std::vector<std::string>{"--alphabet", "auto"}, std::vector<std::string>{}}) {
+    const auto batch = [&](bool json) {
+      out_.str("");
+      std::vector<std::string> args = {"--dir", dir_.path(), "--depth", "quick", "--batch", list};
+      args.insert(args.end(), ask.begin(), ask.end());
+      if (json) args.push_back("--json");
+      EXPECT_EQ(RunCli(args, out_, err_), kExitRefused);
+      return OutLines();
+    };
+    const std::vector<std::string> csv = batch(false);
+    ASSERT_EQ(csv.size(), 5u) << out_.str();
+    EXPECT_EQ(csv[1].rfind("Fig leaf,1,quick,found,", 0), 0u) << csv[1];
+    EXPECT_EQ(csv[2].rfind("Фиговый листок,2,quick,found,", 0), 0u) << csv[2];
+    EXPECT_EQ(csv[3], "x,,quick,refused,,,,,") << "a refused phrase leaves the choice unmade";
+    EXPECT_EQ(csv[4].rfind("Лист,2,quick,", 0), 0u) << csv[4];
+
+    const std::vector<std::string> rows = batch(true);
+    ASSERT_EQ(rows.size(), 4u) << out_.str();
+    EXPECT_EQ(nlohmann::json::parse(rows[0])["alphabet"], chosen("Fig leaf"));
+    EXPECT_EQ(nlohmann::json::parse(rows[1])["alphabet"], chosen("Фиговый листок"));
+    EXPECT_TRUE(nlohmann::json::parse(rows[2])["alphabet"].is_null());
+    EXPECT_EQ(nlohmann::json::parse(rows[3])["alphabet"], chosen("Лист"));
+  }
+}
+
 TEST_F(SkepticCliTest, CtrlCStopsTheBatch) {
+  // Enough rows that the counting threads cannot finish them all while the row that
+  // raises the stop is printed, even on a busy machine.
   std::string list;
-  for (int i = 0; i < 40; ++i) list += "WORD\n";
+  for (int i = 0; i < 400; ++i) list += "WORD\n";
   std::istringstream in(list);
   CliHooks hooks;
   hooks.input = &in;
@@ -183,7 +227,7 @@ TEST_F(SkepticCliTest, CtrlCStopsTheBatch) {
   EXPECT_EQ(Run({"--depth", "normal", "--batch", "-"}, hooks), kExitStopped);
   const std::vector<std::string> lines = OutLines();
   EXPECT_GE(lines.size(), 2u);
-  EXPECT_LT(lines.size(), 41u) << "the rows after the stop are not counted";
+  EXPECT_LT(lines.size(), 401u) << "the rows after the stop are not counted";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "app/core/batch_lines.h"
+#include "app/core/count_run.h"
+#include "app/core/silent_host.h"
 #include "app/core/skeptic_figures.h"
 #include "support/search_comparison.h"
 #include "support/temp_dir.h"
@@ -105,6 +107,35 @@ TEST_F(BatchCountTest, AMissingAlphabetRefusesEveryRow) {
   for (const BatchRow& row : rows) {
     EXPECT_TRUE(row.refused);
     EXPECT_EQ(row.message, messages_.mUnableToGetAlphabeticalInformation);
+  }
+}
+
+TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
+  // 2.abc is missing: the choice stops before 3.abc, which a given number still reaches.
+  dir_.Write("3.abc",
+             "[General]\nbig_abc=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n"
+             "small_abc=абвгдеёжзийклмнопрстуфхцчшщъыьэюя\n");
+  const std::vector<std::string> lines = {"Лист", "Fig leaf"};
+  for (const int alphabet : {kChooseAlphabet, 0, 1, 2}) {
+    SCOPED_TRACE(alphabet);
+    options_.alphabet_index = alphabet;
+    const std::vector<BatchRow> rows = Count(lines);
+    ASSERT_EQ(rows.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      SilentHost host(options_.depth, nullptr);
+      const CountReport single =
+          RunCount({dir_.path(), lines[i], alphabet, &messages_, nullptr}, host);
+      EXPECT_EQ(rows[i].refused, single.stage != CountStage::kCounted) << lines[i];
+      EXPECT_EQ(rows[i].alphabet_index, single.alphabet_index) << lines[i];
+      EXPECT_EQ(rows[i].variants, single.counts.VariantCount) << lines[i];
+      EXPECT_EQ(rows[i].matches, single.counts.MatchCount) << lines[i];
+    }
+    if (alphabet == 2) {
+      EXPECT_GT(rows[0].matches, 0) << "3.abc is read past the gap";
+    }
+    if (alphabet == 1) {
+      EXPECT_TRUE(rows[0].refused) << "2.abc is missing";
+    }
   }
 }
 

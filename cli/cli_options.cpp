@@ -1,0 +1,87 @@
+#include "cli/cli_options.h"
+
+#include <filesystem>
+#include <map>
+
+#include "app/core/alphabet_files.h"
+#include "app/core/count_run.h"
+#include "app/core/settings_file.h"
+#include "app/core/skeptic_figures.h"
+#include "language/message_table.h"
+#include "platform/code_page.h"
+#include "platform/program_directory.h"
+
+namespace quarvex {
+namespace {
+
+const std::map<std::string, SearchDepth> kDepthNames = {
+    {"quick", SearchDepth::kQuick},
+    {"normal", SearchDepth::kNormal},
+    {"hard", SearchDepth::kHard},
+    {"paranoic", SearchDepth::kParanoic},
+};
+
+}  // namespace
+
+std::string DepthName(SearchDepth depth) {
+  for (const auto& [name, value] : kDepthNames) {
+    if (value == depth) return name;
+  }
+  return "normal";
+}
+
+bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error) {
+  if (!options.dir) {
+    *directory = ProgramDirectory();
+    return true;
+  }
+  std::error_code code;
+  if (!std::filesystem::is_directory(*options.dir, code)) {
+    *error = "quarvex-cli: folder not found: " + *options.dir;
+    return false;
+  }
+  *directory = std::filesystem::absolute(*options.dir).string();
+  if (!directory->ends_with('/')) *directory += '/';
+  return true;
+}
+
+bool SettleLanguage(const CliOptions& options, const std::string& directory, std::string* language,
+                    std::string* error) {
+  if (options.language) {
+    *language = ToUpperText(*options.language);
+    const std::string path = LanguageFilePath(directory, *language);
+    if (path.empty() || !RegularFileExists(path)) {
+      *error = "quarvex-cli: no language file for \"" + *options.language + "\" in " + directory;
+      return false;
+    }
+    return true;
+  }
+  const std::string stored = ToUpperText(ReadLanguageSetting(directory));
+  const std::string path = LanguageFilePath(directory, stored);
+  *language = (!path.empty() && RegularFileExists(path)) ? stored : "";
+  return true;
+}
+
+SearchDepth SettleDepth(const CliOptions& options, const std::string& directory) {
+  if (options.depth) return kDepthNames.at(*options.depth);
+  return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
+}
+
+int SettleAlphabet(const CliOptions& options, const std::string& directory,
+                   const std::string& language) {
+  if (options.alphabet && *options.alphabet != kAutoAlphabet) {
+    return std::stoi(*options.alphabet) - 1;
+  }
+  if (options.alphabet) return kChooseAlphabet;
+  const int preselected =
+      PreselectedAlphabetIndex(AlphabetDisplayNames(directory, language), language);
+  return preselected >= 0 ? preselected : kChooseAlphabet;
+}
+
+std::optional<TotalRange> ParsedSweep(const CliOptions& options) {
+  TotalRange range;
+  if (!options.sweep || !ParseSweepRange(*options.sweep, &range)) return std::nullopt;
+  return range;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/core/baseline.h"
+#include "engine/search_depth.h"
+#include "engine/total_sweep.h"
+
+namespace quarvex {
+
+// The --alphabet value that lets the count choose the alphabet by the phrase's letters.
+inline constexpr const char* kAutoAlphabet = "auto";
+
+// The options of one quarvex-cli run, as parsed.
+struct CliOptions {
+  std::string phrase;
+  std::optional<std::string> depth;
+  std::optional<std::string> alphabet;  // a file number, or "auto"
+  std::optional<std::string> language;
+  std::optional<std::string> dir;
+  std::optional<std::string> output;
+  std::string engine = "fast";
+  bool json = false;
+  std::optional<std::string> sweep;
+  std::optional<std::int64_t> baseline;
+  std::uint64_t seed = kDefaultBaselineSeed;
+  std::optional<std::string> batch;
+};
+
+// The option's name of a depth: "quick", "normal", "hard" or "paranoic".
+std::string DepthName(SearchDepth depth);
+
+// The program folder of the run: --dir, else the executable's folder, ending in a
+// separator. Returns false with `error` set when --dir names no folder.
+bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error);
+
+// The interface language of the run: --language (which must name a language file), or
+// the stored language when its file exists, or none.
+// Returns false with `error` set when --language names no file.
+bool SettleLanguage(const CliOptions& options, const std::string& directory, std::string* language,
+                    std::string* error);
+
+// The depth of the run: --depth, else the stored depth, else normal.
+SearchDepth SettleDepth(const CliOptions& options, const std::string& directory);
+
+// The list entry of the alphabet to count with: --alphabet N; with --alphabet auto, or
+// with neither --alphabet nor an alphabet named after the language, kChooseAlphabet.
+int SettleAlphabet(const CliOptions& options, const std::string& directory,
+                   const std::string& language);
+
+// The --sweep range, already checked by the option's validator; none without --sweep.
+std::optional<TotalRange> ParsedSweep(const CliOptions& options);
+
+}  // namespace quarvex

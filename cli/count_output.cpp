@@ -1,0 +1,113 @@
+#include "cli/count_output.h"
+
+#include "cli/cli_app.h"
+#include "cli/cli_options.h"
+#include "cli/skeptic_output.h"
+
+namespace quarvex {
+namespace {
+
+void PrintBox(std::ostream& stream, const MessageBoxText& box) {
+  stream << box.caption << "\n" << box.text << "\n";
+}
+
+}  // namespace
+
+std::string JsonLine(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+int Refuse(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
+  err << message << "\n";
+  if (json) out << JsonLine({{"outcome", "refused"}, {"message", message}});
+  return kExitRefused;
+}
+
+int ExitStatusOf(const CountReport& report) {
+  if (report.stage != CountStage::kCounted) return kExitRefused;
+  if (!report.page_status.ok()) return kExitPageNotWritten;
+  switch (report.outcome) {
+    case CountOutcome::kFound:
+      return kExitFound;
+    case CountOutcome::kStopped:
+      return kExitStopped;
+    case CountOutcome::kNotFound:
+      break;
+  }
+  return kExitNotFound;
+}
+
+int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
+  const CountReport& report = *count.report;
+  for (const CountBox& box : report.boxes) {
+    const std::string refusal = box.box.caption + "\n" + box.box.text;
+    switch (box.kind) {
+      case CountBoxKind::kPhraseRefused:
+        return Refuse(refusal, count.json, out, err);
+      case CountBoxKind::kNoAlphabet:
+        // The file that was looked for, after the message table's text.
+        return Refuse(refusal + " \"" + report.alphabet_path + "\"", count.json, out, err);
+      case CountBoxKind::kCreateFailed:
+        err << box.box.caption << ": " << box.box.text << "\n";
+        break;
+      case CountBoxKind::kWriteFailed:
+        err << "quarvex-cli: could not write the result page " << report.page_status.path() << ": "
+            << report.page_status.reason() << "\n";
+        break;
+      case CountBoxKind::kOutcome:
+        if (count.json) {
+          PrintCountJson(count, out);
+        } else {
+          PrintCountText(count, box.box, out);
+        }
+        break;
+    }
+  }
+  return ExitStatusOf(report);
+}
+
+void PrintCountJson(const CliCount& count, std::ostream& out) {
+  const CountReport& report = *count.report;
+  nlohmann::json json = {
+      {"phrase", std::string(count.phrase)},
+      {"alphabet", report.alphabet_index + 1},
+      {"depth", DepthName(count.depth)},
+      {"variants", report.counts.VariantCount},
+      {"matches", report.counts.MatchCount},
+      {"best", report.counts.MatchesInBestPass},
+      {"good", report.counts.MatchesInGoodPass},
+      {"rest", report.counts.RestCount()},
+      {"milliseconds", report.milliseconds},
+      {"page",
+       report.page_path.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.page_path)},
+      {"page_written", report.page_written},
+      {"outcome", CountOutcomeName(report.outcome)},
+  };
+  AddSkepticJson(json, count.sweep, *count.skeptic);
+  out << JsonLine(json);
+}
+
+void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostream& out) {
+  const CountReport& report = *count.report;
+  if (report.alphabet_chosen) {
+    out << "Alphabet: " << report.alphabet_path << ", chosen for the phrase's letters\n";
+  }
+  // The box says whether the page was written; the page is named only when it was.
+  if (report.outcome == CountOutcome::kStopped) {
+    // A stop during the sweep or the baseline comes after the count's own box.
+    PrintBox(out, OutcomeBox(*count.messages, report.outcome, report.counts.MatchCount,
+                             report.milliseconds, report.page_path));
+  } else if (count.page_asked) {
+    PrintBox(out, box);
+  } else {
+    // Without a page the found box's text, which names the page, is left out.
+    out << box.caption << "\n";
+    if (report.outcome != CountOutcome::kFound) out << box.text << "\n";
+  }
+  if (report.outcome != CountOutcome::kFound && report.page_written) {
+    out << "Result page: " << report.page_path << "\n";
+  }
+  PrintSkepticText(out, *count.messages, count.sweep, *count.skeptic);
+}
+
+}  // namespace quarvex

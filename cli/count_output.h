@@ -1,0 +1,51 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "app/core/count_run.h"
+#include "app/core/skeptic_run.h"
+#include "engine/total_sweep.h"
+#include "language/message_table.h"
+
+namespace quarvex {
+
+// One count as quarvex-cli shows it: its report and what was asked of it.
+struct CliCount {
+  std::string_view phrase;
+  SearchDepth depth = SearchDepth::kNormal;
+  std::optional<TotalRange> sweep;  // --sweep
+  bool page_asked = true;           // false for a sweep alone, which writes no page
+  bool json = false;
+  const MessageTable* messages = nullptr;
+  const CountReport* report = nullptr;
+  const SkepticReport* skeptic = nullptr;
+};
+
+// `json` as one line, invalid UTF-8 replaced.
+std::string JsonLine(const nlohmann::json& json);
+
+// Refused input or options: `message` goes to `err`, and with `json` one object saying
+// so goes to `out` as well, so that a script reading stdout learns of it too.
+// Returns kExitRefused.
+int Refuse(const std::string& message, bool json, std::ostream& out, std::ostream& err);
+
+// The exit status of a count: refused, page not written, found, stopped or not found.
+int ExitStatusOf(const CountReport& report);
+
+// Shows the count's boxes in order: a refusal (as Refuse does), the page's failures on
+// `err`, and the outcome on `out` as text or JSON. Returns the exit status.
+int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err);
+
+// The outcome as one JSON object: the figures, the page and, unless a stop cut them
+// short, the sweep and the baseline.
+void PrintCountJson(const CliCount& count, std::ostream& out);
+
+// The outcome as text: the chosen alphabet, the outcome box (`box`, the report's), the
+// page, and the sweep table and baseline sentence.
+void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostream& out);
+
+}  // namespace quarvex
