@@ -10,6 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {LoadPuppeteer, Launch, StartServer, kSkipped} = require('./browser');
+const {ReadIniSection} = require('./web_core');
 
 const [siteDir, cli, dataDir] = process.argv.slice(2);
 const puppeteer = LoadPuppeteer();
@@ -20,20 +21,6 @@ const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 const englishForm = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
 const russianAbout = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
 const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
-
-// key -> value of one section of a shipped (UTF-8) language file.
-function ReadIniSection(file, section) {
-  const values = {};
-  let current = '';
-  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/)) {
-    const header = /^\[(.*)\]$/.exec(line.trim());
-    if (header) current = header[1];
-    else if (current === section && line.includes('=')) {
-      values[line.slice(0, line.indexOf('='))] = line.slice(line.indexOf('=') + 1);
-    }
-  }
-  return values;
-}
 
 function NativePage(phrase, alphabet, depth) {
   const folder = fs.mkdtempSync(path.join(work, 'native-'));
