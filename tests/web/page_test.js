@@ -1,6 +1,7 @@
 // The page in headless Chromium, opened from disk and from a local static server: a
 // count with its progress, outcome box, result tab and download (the same bytes as the
-// native command line), a stop, a change of language, a shared link, the user's own
+// native command line), the figures after it (the chart of every total and the baseline
+// sentence, as the command line works them out), a stop, a change of language, a shared link, the user's own
 // alphabet files and every refused input. No request may leave the machine.
 // Usage: node page_test.js SITE_DIR QUARVEX_CLI DATA_DIR
 'use strict';
@@ -21,6 +22,7 @@ const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 const englishForm = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
 const russianAbout = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
 const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
+const russian = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Messages');
 
 function NativePage(phrase, alphabet, depth) {
   const folder = fs.mkdtempSync(path.join(work, 'native-'));
@@ -136,6 +138,61 @@ const expectedMatches = (() => {
   return JSON.parse(run.stdout).matches;
 })();
 
+// The command line's sweep over 1..999 and baseline of 100 random phrases.
+function NativeFigures(phrase, alphabet, depth, language) {
+  const run = spawnSync(cli, ['--dir', dataDir, '--language', language || 'ENGLISH', '--alphabet',
+                              String(alphabet), '--depth', depth, '--sweep', '1..999', '--baseline',
+                              '100', '--json', phrase],
+                        {encoding: 'utf8'});
+  return JSON.parse(run.stdout);
+}
+
+// Waits for the figures of the last count; returns what the page shows and holds.
+async function ShownFigures(page) {
+  await page.waitForSelector('body[data-skeptic="shown"]', {timeout: 60000});
+  return page.evaluate(() => {
+    const mark = document.getElementById('Sweep666');
+    const label = mark.querySelector('.sweep-666-label');
+    const chart = document.getElementById('SweepChart');
+    return {
+      figures: Quarvex.page.counts.figures,
+      count: Number(mark.dataset.count),
+      rank: Number(mark.dataset.rank),
+      label: label.textContent,
+      labelLeft: label.getBBox().x,
+      title: chart.querySelector('title').textContent,
+      description: chart.querySelector('desc').textContent,
+      labelledBy: chart.getAttribute('aria-labelledby'),
+      highest: chart.querySelector('text').textContent,
+      chartWidth: chart.getBoundingClientRect().width,
+      pageWidth: document.documentElement.clientWidth,
+      sentence: document.querySelector('#Skeptic .baseline-sentence').textContent,
+      hidden: document.getElementById('Skeptic').hidden,
+    };
+  });
+}
+
+// Checks what the page shows against the command line's figures.
+function ExpectFigures(shown, native, messages, form) {
+  assert.deepStrictEqual(shown.figures.sweep, native.sweep);
+  assert.strictEqual(shown.figures.rank, native.rank);
+  assert.deepStrictEqual(shown.figures.baseline, native.baseline);
+  assert.strictEqual(shown.count, native.matches, '666 is marked with the count\'s matches');
+  assert.strictEqual(shown.rank, native.rank);
+  const label = form.SweepRank.replace('%1', native.matches).replace('%2', native.rank).replace('%3', 999);
+  assert.strictEqual(shown.label, label);
+  assert.strictEqual(shown.description, label);
+  assert.strictEqual(shown.title, form.SweepTitle);
+  assert.strictEqual(shown.labelledBy, 'SweepChartTitle SweepChartDesc');
+  assert.strictEqual(Number(shown.highest), Math.max(1, ...native.sweep.counts));
+  assert.strictEqual(shown.sentence, messages.mBaselineSentence.replace('%1', native.baseline.at_least)
+                                             .replace('%2', native.baseline.phrases));
+  assert.ok(!shown.hidden);
+}
+
+// A phrase whose figures take the worker a while (the longest phrase, at Paranoic).
+const kSlowPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
+
 async function UploadAlphabet(page, file) {
   const input = await page.$('#AlphabetFile');
   await input.uploadFile(file);
@@ -185,6 +242,16 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
     });
 
+    await check('the figures after a count: a chart with 666 marked, and the sentence', async () => {
+      ExpectFigures(await ShownFigures(page), NativeFigures('WORD', 1, 'normal'), english, englishForm);
+      // On a phone's width the chart shrinks with the page and its label stays inside it.
+      await page.setViewport({width: 360, height: 640});
+      const narrow = await ShownFigures(page);
+      assert.ok(narrow.chartWidth <= narrow.pageWidth && narrow.chartWidth > 250, JSON.stringify(narrow.chartWidth));
+      assert.ok(narrow.labelLeft >= 0, `label starts at ${narrow.labelLeft}`);
+      await page.setViewport({width: 800, height: 600});
+    });
+
     await check('a phrase with markup stays as typed', async () => {
       const phrase = 'a<b & c';
       await SetPhrase(page, phrase);
@@ -214,6 +281,39 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(boxes[boxes.length - 1].text, english.mExecutionTerminatedByUser);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
       assert.ok(!(await page.$eval('#SpeedButton1', (b) => b.hidden || b.disabled)));
+    });
+
+    const LastReply = () => page.evaluate(() => Quarvex.page.counts.lastReply);
+    await check('a stop while the figures are worked out ends them and shows none', async () => {
+      await SetPhrase(page, kSlowPhrase);
+      await ChooseDepth(page, 'Paranoicsearch1');
+      await Count(page);
+      const before = await LastReply();
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'running');
+      assert.ok(!(await page.$eval('#SpeedButton2', (b) => b.hidden)), 'the stop button is up');
+      await page.click('#SpeedButton2');
+      await page.waitForFunction((n) => Quarvex.page.counts.lastReply.replies > n, {timeout: 60000}, before.replies);
+      const reply = await LastReply();
+      assert.deepStrictEqual(reply.figures, {counted: true, stopped: true}, 'the worker stopped');
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
+      assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
+      assert.strictEqual(await page.$('#SweepChart'), null);
+      assert.strictEqual(await page.evaluate(() => Quarvex.page.counts.figures), null);
+      assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
+    });
+
+    await check('a new count while the figures are worked out: only its own are shown', async () => {
+      await SetPhrase(page, kSlowPhrase);
+      await Count(page);
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'running');
+      const before = await LastReply();
+      await SetPhrase(page, 'WORD');
+      await ChooseDepth(page, 'BestResults');
+      await Count(page);
+      const shown = await ShownFigures(page);
+      ExpectFigures(shown, NativeFigures('WORD', 1, 'quick'), english, englishForm);
+      const replies = await LastReply();
+      assert.strictEqual(replies.replies, before.replies + 2, 'the slow figures came too, and were dropped');
     });
 
     await check('every refused input gets its box', async () => {
@@ -296,6 +396,15 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#Label1', (label) => label.textContent), russianForm.Label1);
       assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length) >= 2, true, 'history kept');
       assert.strictEqual(await page.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
+    });
+
+    await check('the figures speak the page\'s language', async () => {
+      await SetPhrase(page, 'Зверь из бездны');
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
+      await ChooseDepth(page, 'BestResults');
+      await Count(page);
+      ExpectFigures(await ShownFigures(page), NativeFigures('Зверь из бездны', 2, 'quick', 'RUSSIAN'), russian,
+                    russianForm);
     });
 
     await check('Help opens the help page, About shows the credit', async () => {

@@ -49,6 +49,9 @@ Quarvex.CountPage = class {
     this.countId_ = 0;
     this.skepticId_ = 0;
     this.figures_ = null;
+    // The worker's last 'skeptic' message and how many came, dropped ones too.
+    this.lastReply_ = null;
+    this.replies_ = 0;
     this.start_.addEventListener('click', () => this.Start());
     this.stop_.addEventListener('click', () => this.Stop());
     this.worker_.onmessage = (event) => this.OnMessage(event.data);
@@ -63,6 +66,11 @@ Quarvex.CountPage = class {
     return this.figures_;
   }
 
+  // The worker's last figures: {id, figures, replies (how many came so far)}.
+  get lastReply() {
+    return {...this.lastReply_, replies: this.replies_};
+  }
+
   Start() {
     if (this.counting_) return;
     this.counting_ = true;
@@ -70,6 +78,7 @@ Quarvex.CountPage = class {
     this.bar1_.value = 0;
     this.chunks_ = [];
     this.ShowFigures(null, 0);
+    this.stop_.hidden = true;
     const request = this.request_();
     request.id = ++this.countId_;
     this.worker_.postMessage({type: 'count', request});
@@ -100,6 +109,8 @@ Quarvex.CountPage = class {
   }
 
   OnSkeptic(id, figures) {
+    this.lastReply_ = {id, figures};
+    ++this.replies_;
     if (id !== this.skepticId_) return;  // a later count or a stop has dropped them
     const complete = figures.counted && !figures.stopped && figures.sweep;
     this.ShowFigures(complete ? figures : null, 0);
