@@ -190,8 +190,9 @@ function ExpectFigures(shown, native, messages, form) {
   assert.ok(!shown.hidden);
 }
 
-// A phrase whose figures take the worker a while (the longest phrase, at Paranoic).
-const kSlowPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
+// A phrase whose figures take the worker a while (the longest phrase, in the Russian
+// alphabet, at Paranoic).
+const kSlowPhrase = 'Зверь из бездны вышел на берег '.repeat(9).slice(0, 255);
 
 async function UploadAlphabet(page, file) {
   const input = await page.$('#AlphabetFile');
@@ -283,18 +284,38 @@ async function Scenario(origin, indexUrl, failures) {
       assert.ok(!(await page.$eval('#SpeedButton1', (b) => b.hidden || b.disabled)));
     });
 
-    const LastReply = () => page.evaluate(() => Quarvex.page.counts.lastReply);
-    await check('a stop while the figures are worked out ends them and shows none', async () => {
+    const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
+    // Runs `action` in the page the moment the outcome box of the next count is closed,
+    // while the figures of that count are still being worked out.
+    const WhileFiguresRun = (action) => page.evaluate((body) => {
+      window.figuresAction = false;
+      const start = document.getElementById('SpeedButton1');
+      new MutationObserver((changes, observer) => {
+        if (start.disabled || document.body.dataset.skeptic !== 'running') return;
+        observer.disconnect();
+        window.figuresAction = true;
+        new Function(body)();
+      }).observe(start, {attributes: true});
+    }, `(${action})()`);
+    const SlowCount = async () => {
       await SetPhrase(page, kSlowPhrase);
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
       await ChooseDepth(page, 'Paranoicsearch1');
+    };
+
+    await check('a stop while the figures are worked out ends them and shows none', async () => {
+      await SlowCount();
+      const before = (await Replies()).length;
+      await WhileFiguresRun(() => {
+        if (document.getElementById('SpeedButton2').hidden) throw new Error('no stop button');
+        document.getElementById('SpeedButton2').click();
+      });
       await Count(page);
-      const before = await LastReply();
-      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'running');
-      assert.ok(!(await page.$eval('#SpeedButton2', (b) => b.hidden)), 'the stop button is up');
-      await page.click('#SpeedButton2');
-      await page.waitForFunction((n) => Quarvex.page.counts.lastReply.replies > n, {timeout: 60000}, before.replies);
-      const reply = await LastReply();
-      assert.deepStrictEqual(reply.figures, {counted: true, stopped: true}, 'the worker stopped');
+      assert.ok(await page.evaluate(() => window.figuresAction), 'stopped while the figures were worked out');
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
+      await page.waitForFunction((n) => Quarvex.page.counts.replies.length > n, {timeout: 60000}, before);
+      const replies = (await Replies()).slice(before);
+      assert.deepStrictEqual(replies.map((r) => r.figures), [{counted: true, stopped: true}], 'the worker stopped');
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
       assert.strictEqual(await page.$('#SweepChart'), null);
@@ -303,17 +324,24 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('a new count while the figures are worked out: only its own are shown', async () => {
-      await SetPhrase(page, kSlowPhrase);
-      await Count(page);
-      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'running');
-      const before = await LastReply();
-      await SetPhrase(page, 'WORD');
-      await ChooseDepth(page, 'BestResults');
-      await Count(page);
+      await SlowCount();
+      const before = (await Replies()).length;
+      await WhileFiguresRun(() => {
+        document.getElementById('Edit1').value = 'WORD';
+        document.getElementById('ComboBox1').selectedIndex = 0;
+        document.getElementById('BestResults').click();
+        document.getElementById('SpeedButton1').click();
+      });
+      await Count(page);  // both counts' boxes
+      assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
       const shown = await ShownFigures(page);
       ExpectFigures(shown, NativeFigures('WORD', 1, 'quick'), english, englishForm);
-      const replies = await LastReply();
-      assert.strictEqual(replies.replies, before.replies + 2, 'the slow figures came too, and were dropped');
+      // The new count ended the first one's figures; its own came after them.
+      const replies = (await Replies()).slice(before);
+      assert.strictEqual(replies.length, 2, JSON.stringify(replies.map((r) => r.id)));
+      assert.deepStrictEqual(replies[0].figures, {counted: true, stopped: true});
+      assert.ok(replies[1].id > replies[0].id && !replies[1].figures.stopped);
+      assert.deepStrictEqual(shown.figures, replies[1].figures);
     });
 
     await check('every refused input gets its box', async () => {

@@ -49,9 +49,8 @@ Quarvex.CountPage = class {
     this.countId_ = 0;
     this.skepticId_ = 0;
     this.figures_ = null;
-    // The worker's last 'skeptic' message and how many came, dropped ones too.
-    this.lastReply_ = null;
-    this.replies_ = 0;
+    // Every 'skeptic' message of the worker, dropped ones too: {id, figures}.
+    this.replies_ = [];
     this.start_.addEventListener('click', () => this.Start());
     this.stop_.addEventListener('click', () => this.Stop());
     this.worker_.onmessage = (event) => this.OnMessage(event.data);
@@ -66,9 +65,9 @@ Quarvex.CountPage = class {
     return this.figures_;
   }
 
-  // The worker's last figures: {id, figures, replies (how many came so far)}.
-  get lastReply() {
-    return {...this.lastReply_, replies: this.replies_};
+  // The worker's figures so far, dropped ones too: [{id, figures}], oldest first.
+  get replies() {
+    return this.replies_;
   }
 
   Start() {
@@ -109,8 +108,7 @@ Quarvex.CountPage = class {
   }
 
   OnSkeptic(id, figures) {
-    this.lastReply_ = {id, figures};
-    ++this.replies_;
+    this.replies_.push({id, figures});
     if (id !== this.skepticId_) return;  // a later count or a stop has dropped them
     const complete = figures.counted && !figures.stopped && figures.sweep;
     this.ShowFigures(complete ? figures : null, 0);
