@@ -104,8 +104,13 @@ async function Count(page) {
     });
     if (!box) break;
     boxes.push(box);
-    await page.click('#MessageOk');
-    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10});
+    // Pressed in the page: the chart coming or going may move the box under a mouse click.
+    await page.$eval('#MessageOk', (button) => button.click());
+    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10}).catch(async (error) => {
+      const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
+                                               document.body.dataset.skeptic, Quarvex.page.counts.counting]);
+      throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
+    });
   }
   const progress = await page.evaluate(() => {
     clearInterval(window.progressSampler);
@@ -412,10 +417,13 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('"Do you speak.." changes the language, and it is kept', async () => {
+      await ShownFigures(page);  // of the last count, in English
       await page.click('#Doyouspeak1');
       await page.waitForSelector('#Form8[open]');
       await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
       await page.click('#LanguageOk');
+      assert.strictEqual(await page.$('#SweepChart'), null, 'the figures in English are dropped');
+      assert.strictEqual(await page.$eval('#Skeptic .baseline-sentence', (p) => p.textContent), '');
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
       assert.strictEqual(await page.$eval('#OpenAlphabet', (b) => b.textContent), russianForm.OpenAlphabet);
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Русский');

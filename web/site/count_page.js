@@ -91,9 +91,11 @@ Quarvex.CountPage = class {
     }
   }
 
-  // Drops the figures shown (the interface language changed: their texts are the old one's).
+  // Drops the figures shown or being worked out (the interface language changed: their
+  // texts are the old one's).
   ClearFigures() {
-    if (!this.skepticId_) this.ShowFigures(null, 0);
+    if (this.skepticId_) this.Stop();
+    else this.ShowFigures(null, 0);
   }
 
   // Shows `figures` (null: none) and awaits those of count `awaited` (0: none).
