@@ -422,6 +422,9 @@ async function Scenario(origin, indexUrl, failures) {
       await page.waitForSelector('#Form8[open]');
       await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
       await page.click('#LanguageOk');
+      // The language is applied once the dialog's close event has come.
+      await page.waitForFunction((text) => document.getElementById('SpeedButton1').textContent === text,
+                                 {timeout: 10000}, russianForm.SpeedButton1);
       assert.strictEqual(await page.$('#SweepChart'), null, 'the figures in English are dropped');
       assert.strictEqual(await page.$eval('#Skeptic .baseline-sentence', (p) => p.textContent), '');
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
