@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web page's benchmark: builds the page and the command line, then prints the time
 # of a count in headless Chromium side by side with the native command line (medians;
-# the goal is within 2x of native). Optional argument: the number of runs (default 5).
+# the goal is within 2x of native), and the time of the figures worked out after it. Optional argument: the number of runs (default 5).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${QUARVEX_BUILD_DIR:-$root/build}

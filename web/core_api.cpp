@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "web/json_text.h"
 #include "web/web_count.h"
+#include "web/web_skeptic.h"
 
 using quarvex::JsonString;
 
@@ -27,6 +28,25 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
                                            : quarvex::SearchDepth::kNormal;
   request.stop_at_step = stop_at_step;
   report = quarvex::RunWebCount(request);
+  return report.c_str();
+}
+
+// The skeptic's figures of a phrase just counted (`matches`: its MatchCount); see
+// RunWebSkeptic for the report.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexSkeptic(const char* directory, const char* language,
+                                                const char* phrase, int alphabet_index, int depth,
+                                                double matches, int stop_at_step) {
+  static std::string report;
+  quarvex::WebSkepticRequest request;
+  request.directory = directory;
+  request.language = language;
+  request.phrase = phrase;
+  request.alphabet_index = alphabet_index;
+  request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
+                                           : quarvex::SearchDepth::kNormal;
+  request.matches = static_cast<std::int64_t>(matches);
+  request.stop_at_step = stop_at_step;
+  report = quarvex::RunWebSkeptic(request);
   return report.c_str();
 }
 

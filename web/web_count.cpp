@@ -66,8 +66,13 @@ std::string BoxesJson(const std::vector<CountBox>& boxes) {
 
 }  // namespace
 
-std::string RunWebCount(const WebCountRequest& request) {
+MessageTable& WorkerMessages() {
   static MessageTable messages;
+  return messages;
+}
+
+std::string RunWebCount(const WebCountRequest& request) {
+  MessageTable& messages = WorkerMessages();
   LoadMessages(messages, request.directory, request.language);
   ChunkPageTarget page(kResultPageName);
   WorkerHost host(request.depth, request.stop_at_step);

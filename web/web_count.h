@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/search_depth.h"
+#include "language/message_table.h"
 
 namespace quarvex {
 
@@ -30,5 +31,9 @@ struct WebCountRequest {
 // milliseconds, pageWritten and boxes (kind, caption, text and icon of each message box
 // to show, in order).
 std::string RunWebCount(const WebCountRequest& request);
+
+// The worker's message table, which every count and every skeptic's sentence load their
+// language onto.
+MessageTable& WorkerMessages();
 
 }  // namespace quarvex

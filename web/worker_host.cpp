@@ -16,8 +16,8 @@ bool WorkerHost::ProgressStep(int progress1, int progress2) {
   progress1_ = progress1;
   progress2_ = progress2;
   bool stop = progress2 == stop_at_step_;
-  const std::int64_t now = MillisecondClock();
-  if (now - last_yield_ >= kYieldIntervalMs) {
+  if (++steps_ % kStepsPerClockReading != 0) return stop;
+  if (MillisecondClock() - last_yield_ >= kYieldIntervalMs) {
     stop = QuarvexYield(progress1, progress2) != 0 || stop;
     last_yield_ = MillisecondClock();
   }

@@ -9,6 +9,9 @@ namespace quarvex {
 // How often, at most, a count lets the worker look at its messages (and the page redraw
 // its bars): yielding at every progress step would cost as much as the search itself.
 inline constexpr std::int64_t kYieldIntervalMs = 15;
+// The clock is read at every this many steps only: reading it costs the page's JavaScript
+// a call, and the steps of a count without a page (the random phrases) are short.
+inline constexpr int kStepsPerClockReading = 16;
 
 // The count host of the page's worker: a fixed depth, and the bars and the stop button
 // on the page across the worker boundary.
@@ -21,8 +24,9 @@ class WorkerHost final : public CountHost {
   void CountBegins() override;
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override;
-  // Yields to the page when kYieldIntervalMs have passed since it last did, so a stop
-  // pressed on the page takes effect at the first step after that.
+  // Yields to the page when kYieldIntervalMs have passed since it last did (looked at
+  // every kStepsPerClockReading steps), so a stop pressed on the page takes effect soon
+  // after that.
   bool ProgressStep(int progress1, int progress2) override;
 
   // Shows the bars at the last step's positions, which the window's bars keep while its
@@ -33,6 +37,7 @@ class WorkerHost final : public CountHost {
   SearchDepth depth_;
   int stop_at_step_;
   std::int64_t last_yield_ = 0;
+  int steps_ = 0;
   int progress1_ = 0;
   int progress2_ = 0;
 };

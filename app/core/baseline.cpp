@@ -18,11 +18,10 @@ bool Stopped(const std::atomic<bool>* stop) {
 // The count's MatchCount, without sections.
 // Returns -1 when the count was stopped.
 std::int64_t CountMatches(const LetterTables& alphabets, const ShortString& phrase,
-                          SearchDepth depth, const std::atomic<bool>* stop) {
+                          SearchHost& host) {
   SearchSession session;
   session.tables.UpperAlphabet = alphabets.UpperAlphabet;
   session.tables.LowerAlphabet = alphabets.LowerAlphabet;
-  SilentHost host(depth, stop);
   SearchVariants(session, host, phrase, SearchEngine::kCountOnly);
   return session.StopRequested ? -1 : session.MatchCount;
 }
@@ -66,7 +65,8 @@ std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i = next++; i < phrases.size() && !Stopped(stop); i = next++) {
-      matches[i] = CountMatches(alphabets, phrases[i], depth, stop);
+      SilentHost host(depth, stop);
+      matches[i] = CountMatches(alphabets, phrases[i], host);
     }
   };
   std::vector<std::thread> pool;
@@ -102,6 +102,20 @@ BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& ph
   BaselineFigures figures = SummarizeBaseline(
       CountPhraseMatches(alphabets, phrases, depth, threads, stop), phrase_matches, seed);
   figures.stopped = Stopped(stop) && figures.phrases < count;
+  return figures;
+}
+
+BaselineFigures RunBaselineOnHost(const LetterTables& alphabets, const ShortString& phrase,
+                                  std::int64_t phrase_matches, std::int64_t count,
+                                  std::uint64_t seed, SearchHost& host) {
+  std::vector<std::int64_t> matches;
+  for (const ShortString& drawn : DrawBaselinePhrases(alphabets, phrase, count, seed)) {
+    const std::int64_t counted = CountMatches(alphabets, drawn, host);
+    if (counted < 0) break;
+    matches.push_back(counted);
+  }
+  BaselineFigures figures = SummarizeBaseline(std::move(matches), phrase_matches, seed);
+  figures.stopped = figures.phrases < count;
   return figures;
 }
 

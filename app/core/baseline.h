@@ -54,4 +54,11 @@ BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& ph
                             SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
                             std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop);
 
+// As RunBaseline, but counts the phrases one after another on this thread with `host`:
+// its depth, its progress steps and its stop (for a host with no other thread, which
+// hears the stop button only at its progress steps). The figures are the same.
+BaselineFigures RunBaselineOnHost(const LetterTables& alphabets, const ShortString& phrase,
+                                  std::int64_t phrase_matches, std::int64_t count,
+                                  std::uint64_t seed, SearchHost& host);
+
 }  // namespace quarvex

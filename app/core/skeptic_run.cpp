@@ -24,8 +24,12 @@ SkepticReport RunSkeptic(const SkepticRequest& request, SearchHost& host) {
     }
   }
   if (request.baseline) {
-    report.baseline = RunBaseline(session.tables, phrase, depth, request.phrase_matches,
-                                  *request.baseline, request.seed, request.threads, request.stop);
+    report.baseline =
+        request.baseline_on_host
+            ? RunBaselineOnHost(session.tables, phrase, request.phrase_matches, *request.baseline,
+                                request.seed, host)
+            : RunBaseline(session.tables, phrase, depth, request.phrase_matches, *request.baseline,
+                          request.seed, request.threads, request.stop);
     report.stopped = report.baseline->stopped;
   }
   return report;

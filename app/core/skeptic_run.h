@@ -30,6 +30,9 @@ struct SkepticRequest {
   unsigned threads = 0;
   // Once set, the baseline counts no further phrase; may be null.
   const std::atomic<bool>* stop = nullptr;
+  // Counts the random phrases one after another with the host (its progress steps and
+  // its stop) instead of on `threads` threads watching `stop`: for a host without threads.
+  bool baseline_on_host = false;
 };
 
 // The skeptic's figures.

@@ -82,5 +82,34 @@ TEST_F(SkepticRunTest, StopInTheSweepSkipsTheBaseline) {
   EXPECT_FALSE(report.baseline.has_value());
 }
 
+TEST_F(SkepticRunTest, BaselineOnTheHostGivesTheSameFiguresAndHearsItsStop) {
+  SkepticRequest request = Request("Fig leaf");
+  request.baseline = 12;
+  request.seed = 5;
+  request.phrase_matches = 3;
+  testing::RecordingHost threads_host(SearchDepth::kQuick);
+  const SkepticReport on_threads = RunSkeptic(request, threads_host);
+  EXPECT_TRUE(threads_host.steps.empty()) << "the threads count on hosts of their own";
+
+  request.baseline_on_host = true;
+  testing::RecordingHost host(SearchDepth::kQuick);
+  const SkepticReport on_host = RunSkeptic(request, host);
+  ASSERT_TRUE(on_threads.baseline && on_host.baseline);
+  const BaselineFigures& a = *on_threads.baseline;
+  const BaselineFigures& b = *on_host.baseline;
+  EXPECT_EQ(std::tie(a.phrases, a.min, a.median, a.p90, a.max, a.at_least),
+            std::tie(b.phrases, b.min, b.median, b.p90, b.max, b.at_least));
+  EXPECT_FALSE(on_host.stopped);
+  EXPECT_FALSE(host.steps.empty());
+
+  // A stop in the third phrase leaves two counted.
+  testing::RecordingHost stopping(SearchDepth::kQuick);
+  stopping.stop_at_step = static_cast<int>(host.steps.size() / 12 * 2 + 1);
+  const SkepticReport stopped = RunSkeptic(request, stopping);
+  EXPECT_TRUE(stopped.stopped);
+  ASSERT_TRUE(stopped.baseline.has_value());
+  EXPECT_EQ(stopped.baseline->phrases, 2);
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -1,6 +1,8 @@
 // The count's time in headless Chromium (the built page opened from disk) side by side
-// with the native command line: WORD at Quick and a 255-character phrase at Paranoic.
-// Prints the medians of RUNS runs after one warm-up run each, and their ratio.
+// with the native command line: WORD at Quick and a 255-character phrase at Paranoic;
+// then the figures worked out after the count of that phrase (the sweep over 1..999 and
+// the baseline of 100 random phrases), in the worker against quarvex-cli --sweep
+// --baseline. Prints the medians of RUNS runs after one warm-up run each, and their ratio.
 // Usage: node bench.js SITE_DIR QUARVEX_CLI DATA_DIR [RUNS]
 'use strict';
 const {spawnSync} = require('child_process');
@@ -22,13 +24,13 @@ const cases = [
 
 const Median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function Native(item, folder) {
+function Native(item, folder, ...extra) {
   const times = [];
   const walls = [];
   for (let i = 0; i <= runs; ++i) {
     const start = process.hrtime.bigint();
     const run = spawnSync(cli, ['--dir', folder, '--language', 'ENGLISH', '--alphabet', '1', '--depth',
-                                item.depth, '--json', item.phrase], {encoding: 'utf8'});
+                                item.depth, ...extra, '--json', item.phrase], {encoding: 'utf8'});
     const wall = Number(process.hrtime.bigint() - start) / 1e6;
     if (i === 0) continue;
     times.push(JSON.parse(run.stdout).milliseconds);
@@ -63,6 +65,32 @@ async function Browser(page, item) {
   return {count: Median(times), wall: Median(walls)};
 }
 
+// The worker's time from the count's report to the figures on the page.
+async function BrowserFigures(page, item) {
+  const walls = [];
+  for (let i = 0; i <= runs; ++i) {
+    await page.$eval('#Edit1', (box, text) => (box.value = text), item.phrase);
+    await page.hover('#Options1');
+    await page.click('#' + item.item);
+    const figures = page.evaluate(() => new Promise((resolve) => {
+      let start = 0;
+      new MutationObserver((changes, observer) => {
+        const state = document.body.dataset.skeptic;
+        if (state === 'running') start = performance.now();
+        if (state !== 'shown' || !start) return;
+        observer.disconnect();
+        resolve(performance.now() - start);
+      }).observe(document.body, {attributes: true, attributeFilter: ['data-skeptic']});
+    }));
+    await page.click('#SpeedButton1');
+    await page.waitForSelector('#MessageBox[open]', {timeout: 120000});
+    await page.click('#MessageOk');
+    const wall = await figures;
+    if (i > 0) walls.push(wall);
+  }
+  return Median(walls);
+}
+
 (async () => {
   const puppeteer = LoadPuppeteer();
   if (!puppeteer) process.exit(kSkipped);
@@ -90,6 +118,16 @@ async function Browser(page, item) {
   }
   console.log('count: the time the core reports (search and page); total: the command from start to exit,');
   console.log('the page from the start button to the outcome box (the worker, the chunks and the Blob included)');
+
+  const item = cases[1];
+  const count = Native(item, folder).wall;
+  const both = Native(item, folder, '--sweep', '1..999', '--baseline', '100').wall;
+  const web = await BrowserFigures(page, item);
+  console.log(`\nfigures after a count of ${item.name}: sweep 1..999 and baseline of 100, milliseconds`);
+  console.log(`native (${os.cpus().length} threads for the baseline)${(both - count).toFixed(0).padStart(8)}` +
+              `   browser worker (one thread)${web.toFixed(0).padStart(8)}   ratio${(web / Math.max(1, both - count)).toFixed(2).padStart(8)}x`);
+  console.log('native: quarvex-cli with --sweep and --baseline less the count alone; browser: from the count\'s');
+  console.log('report to the chart and sentence on the page');
   await browser.close();
   fs.rmSync(folder, {recursive: true, force: true});
 })().catch((error) => {

@@ -1,13 +1,14 @@
 // The core compiled to WebAssembly (as the built page holds it) against the native
 // command line, on a table of counts: the figures, the boxes and the page bytes must be
-// the same. Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
+// the same, and so must the figures the page shows after a count (the sweep over 1..999
+// and the baseline of 100 random phrases). Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
 const {execFileSync, spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {StartCore} = require('./web_core');
+const {StartCore, ReadIniSection} = require('./web_core');
 
 const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
 const kDepths = ['quick', 'normal', 'hard', 'paranoic'];
@@ -21,6 +22,14 @@ const cases = [
   {phrase: 'qq', alphabet: 2, depth: 'quick'},  // Latin in the Russian alphabet: not found
   {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep: 1500},
   {phrase: 'ЗВЕРЬ', alphabet: 2, depth: 'normal', stopAtStep: 3},
+];
+// The page's figures after a count against `--sweep 1..999 --baseline 100`.
+const kLongPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
+const skepticCases = [
+  {phrase: 'WORD', alphabet: 1, depth: 'quick'},
+  {phrase: 'Зверь из бездны', alphabet: 2, depth: 'paranoic', language: 'RUSSIAN'},
+  {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet
+  {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];
 const refusals = [
   {phrase: '', alphabet: 1, depth: 'quick'},
@@ -37,9 +46,11 @@ for (const name of fs.readdirSync(dataDir)) {
   if (/\.(abc|lng|htm)$/.test(name)) fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
 }
 
-function NativeArgs(item, output) {
+// The command line's arguments for `item`; without `output`, it writes no page.
+function NativeArgs(item, output, ...extra) {
   return ['--dir', folder, '--language', item.language || 'ENGLISH', '--alphabet',
-          String(item.alphabet), '--depth', item.depth, '--output', output, '--json', item.phrase];
+          String(item.alphabet), '--depth', item.depth, ...(output ? ['--output', output] : []),
+          ...extra, '--json', item.phrase];
 }
 
 function WebRequest(item) {
@@ -87,6 +98,34 @@ function Name(item) {
                 `page bytes differ: ${page.length} bytes against the native ${nativePage.length}`);
       const box = report.boxes[report.boxes.length - 1];
       assert.strictEqual(box.icon, report.outcome === 'found' ? 'information' : 'warning');
+    });
+  }
+
+  for (const item of skepticCases) {
+    const native = spawnSync(cli, NativeArgs(item, null, '--sweep', '1..999', '--baseline', '100'),
+                             {encoding: 'utf8'});
+    const expected = JSON.parse(native.stdout);
+    const {report} = await core.Count(WebRequest(item));
+    const figures = await core.Skeptic(WebRequest(item), report.matches);
+    const messages = ReadIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
+    check(`figures: ${Name(item)}`, () => {
+      assert.strictEqual(report.matches, expected.matches);
+      assert.deepStrictEqual({counted: figures.counted, stopped: figures.stopped}, {counted: true, stopped: false});
+      assert.deepStrictEqual(figures.sweep, expected.sweep);
+      assert.strictEqual(figures.sweep.counts[665], expected.matches, 'the count of 666 is the count\'s');
+      assert.strictEqual(figures.rank, expected.rank);
+      assert.deepStrictEqual(figures.baseline, expected.baseline);
+      assert.strictEqual(figures.sentence, messages.mBaselineSentence.replace('%1', expected.baseline.at_least)
+                                                   .replace('%2', expected.baseline.phrases));
+    });
+  }
+
+  {
+    const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic', skepticStopAtStep: 500};
+    const {report} = await core.Count(WebRequest(item));
+    const figures = await core.Skeptic({...WebRequest(item), skepticStopAtStep: 500}, report.matches);
+    check('figures stopped at a step: no figures', () => {
+      assert.deepStrictEqual(figures, {counted: true, stopped: true});
     });
   }
 

@@ -1,6 +1,7 @@
 // The page in headless Chromium, opened from disk and from a local static server: a
 // count with its progress, outcome box, result tab and download (the same bytes as the
-// native command line), a stop, a change of language, a shared link, the user's own
+// native command line), the figures after it (the chart of every total and the baseline
+// sentence, as the command line works them out), a stop, a change of language, a shared link, the user's own
 // alphabet files and every refused input. No request may leave the machine.
 // Usage: node page_test.js SITE_DIR QUARVEX_CLI DATA_DIR
 'use strict';
@@ -10,6 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {LoadPuppeteer, Launch, StartServer, kSkipped} = require('./browser');
+const {ReadIniSection} = require('./web_core');
 
 const [siteDir, cli, dataDir] = process.argv.slice(2);
 const puppeteer = LoadPuppeteer();
@@ -20,20 +22,7 @@ const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 const englishForm = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
 const russianAbout = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
 const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
-
-// key -> value of one section of a shipped (UTF-8) language file.
-function ReadIniSection(file, section) {
-  const values = {};
-  let current = '';
-  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/)) {
-    const header = /^\[(.*)\]$/.exec(line.trim());
-    if (header) current = header[1];
-    else if (current === section && line.includes('=')) {
-      values[line.slice(0, line.indexOf('='))] = line.slice(line.indexOf('=') + 1);
-    }
-  }
-  return values;
-}
+const russian = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Messages');
 
 function NativePage(phrase, alphabet, depth) {
   const folder = fs.mkdtempSync(path.join(work, 'native-'));
@@ -115,8 +104,13 @@ async function Count(page) {
     });
     if (!box) break;
     boxes.push(box);
-    await page.click('#MessageOk');
-    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10});
+    // Pressed in the page: the chart coming or going may move the box under a mouse click.
+    await page.$eval('#MessageOk', (button) => button.click());
+    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10}).catch(async (error) => {
+      const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
+                                               document.body.dataset.skeptic, Quarvex.page.counts.counting]);
+      throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
+    });
   }
   const progress = await page.evaluate(() => {
     clearInterval(window.progressSampler);
@@ -148,6 +142,62 @@ const expectedMatches = (() => {
                         {encoding: 'utf8'});
   return JSON.parse(run.stdout).matches;
 })();
+
+// The command line's sweep over 1..999 and baseline of 100 random phrases.
+function NativeFigures(phrase, alphabet, depth, language) {
+  const run = spawnSync(cli, ['--dir', dataDir, '--language', language || 'ENGLISH', '--alphabet',
+                              String(alphabet), '--depth', depth, '--sweep', '1..999', '--baseline',
+                              '100', '--json', phrase],
+                        {encoding: 'utf8'});
+  return JSON.parse(run.stdout);
+}
+
+// Waits for the figures of the last count; returns what the page shows and holds.
+async function ShownFigures(page) {
+  await page.waitForSelector('body[data-skeptic="shown"]', {timeout: 60000});
+  return page.evaluate(() => {
+    const mark = document.getElementById('Sweep666');
+    const label = mark.querySelector('.sweep-666-label');
+    const chart = document.getElementById('SweepChart');
+    return {
+      figures: Quarvex.page.counts.figures,
+      count: Number(mark.dataset.count),
+      rank: Number(mark.dataset.rank),
+      label: label.textContent,
+      labelLeft: label.getBBox().x,
+      title: chart.querySelector('title').textContent,
+      description: chart.querySelector('desc').textContent,
+      labelledBy: chart.getAttribute('aria-labelledby'),
+      highest: chart.querySelector('text').textContent,
+      chartWidth: chart.getBoundingClientRect().width,
+      pageWidth: document.documentElement.clientWidth,
+      sentence: document.querySelector('#Skeptic .baseline-sentence').textContent,
+      hidden: document.getElementById('Skeptic').hidden,
+    };
+  });
+}
+
+// Checks what the page shows against the command line's figures.
+function ExpectFigures(shown, native, messages, form) {
+  assert.deepStrictEqual(shown.figures.sweep, native.sweep);
+  assert.strictEqual(shown.figures.rank, native.rank);
+  assert.deepStrictEqual(shown.figures.baseline, native.baseline);
+  assert.strictEqual(shown.count, native.matches, '666 is marked with the count\'s matches');
+  assert.strictEqual(shown.rank, native.rank);
+  const label = form.SweepRank.replace('%1', native.matches).replace('%2', native.rank).replace('%3', 999);
+  assert.strictEqual(shown.label, label);
+  assert.strictEqual(shown.description, label);
+  assert.strictEqual(shown.title, form.SweepTitle);
+  assert.strictEqual(shown.labelledBy, 'SweepChartTitle SweepChartDesc');
+  assert.strictEqual(Number(shown.highest), Math.max(1, ...native.sweep.counts));
+  assert.strictEqual(shown.sentence, messages.mBaselineSentence.replace('%1', native.baseline.at_least)
+                                             .replace('%2', native.baseline.phrases));
+  assert.ok(!shown.hidden);
+}
+
+// A phrase whose figures take the worker a while (the longest phrase, in the Russian
+// alphabet, at Paranoic).
+const kSlowPhrase = 'Зверь из бездны вышел на берег '.repeat(9).slice(0, 255);
 
 async function UploadAlphabet(page, file) {
   const input = await page.$('#AlphabetFile');
@@ -198,6 +248,16 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
     });
 
+    await check('the figures after a count: a chart with 666 marked, and the sentence', async () => {
+      ExpectFigures(await ShownFigures(page), NativeFigures('WORD', 1, 'normal'), english, englishForm);
+      // On a phone's width the chart shrinks with the page and its label stays inside it.
+      await page.setViewport({width: 360, height: 640});
+      const narrow = await ShownFigures(page);
+      assert.ok(narrow.chartWidth <= narrow.pageWidth && narrow.chartWidth > 250, JSON.stringify(narrow.chartWidth));
+      assert.ok(narrow.labelLeft >= 0, `label starts at ${narrow.labelLeft}`);
+      await page.setViewport({width: 800, height: 600});
+    });
+
     await check('a phrase with markup stays as typed', async () => {
       const phrase = 'a<b & c';
       await SetPhrase(page, phrase);
@@ -227,6 +287,66 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(boxes[boxes.length - 1].text, english.mExecutionTerminatedByUser);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
       assert.ok(!(await page.$eval('#SpeedButton1', (b) => b.hidden || b.disabled)));
+    });
+
+    const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
+    // Runs `action` in the page the moment the outcome box of the next count is closed,
+    // while the figures of that count are still being worked out.
+    const WhileFiguresRun = (action) => page.evaluate((body) => {
+      window.figuresAction = false;
+      const start = document.getElementById('SpeedButton1');
+      new MutationObserver((changes, observer) => {
+        if (start.disabled || document.body.dataset.skeptic !== 'running') return;
+        observer.disconnect();
+        window.figuresAction = true;
+        new Function(body)();
+      }).observe(start, {attributes: true});
+    }, `(${action})()`);
+    const SlowCount = async () => {
+      await SetPhrase(page, kSlowPhrase);
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
+      await ChooseDepth(page, 'Paranoicsearch1');
+    };
+
+    await check('a stop while the figures are worked out ends them and shows none', async () => {
+      await SlowCount();
+      const before = (await Replies()).length;
+      await WhileFiguresRun(() => {
+        if (document.getElementById('SpeedButton2').hidden) throw new Error('no stop button');
+        document.getElementById('SpeedButton2').click();
+      });
+      await Count(page);
+      assert.ok(await page.evaluate(() => window.figuresAction), 'stopped while the figures were worked out');
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
+      await page.waitForFunction((n) => Quarvex.page.counts.replies.length > n, {timeout: 60000}, before);
+      const replies = (await Replies()).slice(before);
+      assert.deepStrictEqual(replies.map((r) => r.figures), [{counted: true, stopped: true}], 'the worker stopped');
+      assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
+      assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
+      assert.strictEqual(await page.$('#SweepChart'), null);
+      assert.strictEqual(await page.evaluate(() => Quarvex.page.counts.figures), null);
+      assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
+    });
+
+    await check('a new count while the figures are worked out: only its own are shown', async () => {
+      await SlowCount();
+      const before = (await Replies()).length;
+      await WhileFiguresRun(() => {
+        document.getElementById('Edit1').value = 'WORD';
+        document.getElementById('ComboBox1').selectedIndex = 0;
+        document.getElementById('BestResults').click();
+        document.getElementById('SpeedButton1').click();
+      });
+      await Count(page);  // both counts' boxes
+      assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
+      const shown = await ShownFigures(page);
+      ExpectFigures(shown, NativeFigures('WORD', 1, 'quick'), english, englishForm);
+      // The new count ended the first one's figures; its own came after them.
+      const replies = (await Replies()).slice(before);
+      assert.strictEqual(replies.length, 2, JSON.stringify(replies.map((r) => r.id)));
+      assert.deepStrictEqual(replies[0].figures, {counted: true, stopped: true});
+      assert.ok(replies[1].id > replies[0].id && !replies[1].figures.stopped);
+      assert.deepStrictEqual(shown.figures, replies[1].figures);
     });
 
     await check('every refused input gets its box', async () => {
@@ -297,10 +417,16 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('"Do you speak.." changes the language, and it is kept', async () => {
+      await ShownFigures(page);  // of the last count, in English
       await page.click('#Doyouspeak1');
       await page.waitForSelector('#Form8[open]');
       await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
       await page.click('#LanguageOk');
+      // The language is applied once the dialog's close event has come.
+      await page.waitForFunction((text) => document.getElementById('SpeedButton1').textContent === text,
+                                 {timeout: 10000}, russianForm.SpeedButton1);
+      assert.strictEqual(await page.$('#SweepChart'), null, 'the figures in English are dropped');
+      assert.strictEqual(await page.$eval('#Skeptic .baseline-sentence', (p) => p.textContent), '');
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
       assert.strictEqual(await page.$eval('#OpenAlphabet', (b) => b.textContent), russianForm.OpenAlphabet);
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Русский');
@@ -309,6 +435,15 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#Label1', (label) => label.textContent), russianForm.Label1);
       assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length) >= 2, true, 'history kept');
       assert.strictEqual(await page.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
+    });
+
+    await check('the figures speak the page\'s language', async () => {
+      await SetPhrase(page, 'Зверь из бездны');
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
+      await ChooseDepth(page, 'BestResults');
+      await Count(page);
+      ExpectFigures(await ShownFigures(page), NativeFigures('Зверь из бездны', 2, 'quick', 'RUSSIAN'), russian,
+                    russianForm);
     });
 
     await check('Help opens the help page, About shows the credit', async () => {

@@ -1,5 +1,6 @@
 // The compiled core exactly as the built page holds it (sources.js and data_files.js),
-// run in Node: shared by the comparison test and the benchmark.
+// run in Node, and the shipped language files' texts: shared by the web tests and the
+// benchmark.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -16,7 +17,8 @@ function LoadSiteSources(siteDir) {
 }
 
 // Starts one instance of the page's core with the shipped files in /quarvex/.
-// Returns {Count(request) -> {report, page: Buffer}}.
+// Returns {Count(request) -> {report, page: Buffer},
+//          Skeptic(request, matches) -> the figures of the worker's 'skeptic' message}.
 async function StartCore(siteDir) {
   const sources = LoadSiteSources(siteDir);
   const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
@@ -53,7 +55,31 @@ async function StartCore(siteDir) {
           {async: true});
       return {report: JSON.parse(text), page: Buffer.concat(chunks)};
     },
+    async Skeptic(request, matches) {
+      stopNow = false;
+      const text = await core.ccall(
+          'QuarvexSkeptic', 'string',
+          ['string', 'string', 'string', 'number', 'number', 'number', 'number'],
+          ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
+           matches, request.skepticStopAtStep || 0],
+          {async: true});
+      return JSON.parse(text);
+    },
   };
 }
 
-module.exports = {StartCore, LoadSiteSources};
+// key -> value of one section of a shipped (UTF-8) language file.
+function ReadIniSection(file, section) {
+  const values = {};
+  let current = '';
+  for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/)) {
+    const header = /^\[(.*)\]$/.exec(line.trim());
+    if (header) current = header[1];
+    else if (current === section && line.includes('=')) {
+      values[line.slice(0, line.indexOf('='))] = line.slice(line.indexOf('=') + 1);
+    }
+  }
+  return values;
+}
+
+module.exports = {StartCore, LoadSiteSources, ReadIniSection};

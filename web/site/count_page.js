@@ -27,7 +27,9 @@ Quarvex.ShowMessageBoxes = async function (boxes) {
 // Runs the counts of the page in `worker`. `request()` gives the count's request when
 // the start button is pressed; `onChecked()` runs once the phrase passed its
 // checks and the count begins (the history grows then); `openPage(url)` opens a found
-// page.
+// page. After a count the worker works out the skeptic's figures; meanwhile the stop
+// button stays up (it ends them, and nothing is shown) and a new count may start (their
+// figures are then dropped). body[data-skeptic] says "running", "shown" or "none".
 Quarvex.CountPage = class {
   constructor(worker, request, onChecked, openPage) {
     this.worker_ = worker;
@@ -42,13 +44,30 @@ Quarvex.CountPage = class {
     this.bar1_ = document.getElementById('ProgressBar1');
     this.bar2_ = document.getElementById('ProgressBar2');
     this.link_ = document.getElementById('ResultLink');
+    this.skeptic_ = document.getElementById('Skeptic');
+    // The count whose figures are awaited (0: none), and the figures shown.
+    this.countId_ = 0;
+    this.skepticId_ = 0;
+    this.figures_ = null;
+    // Every 'skeptic' message of the worker, dropped ones too: {id, figures}.
+    this.replies_ = [];
     this.start_.addEventListener('click', () => this.Start());
-    this.stop_.addEventListener('click', () => this.worker_.postMessage({type: 'stop'}));
+    this.stop_.addEventListener('click', () => this.Stop());
     this.worker_.onmessage = (event) => this.OnMessage(event.data);
   }
 
   get counting() {
     return this.counting_;
+  }
+
+  // The figures shown: {sweep, rank, baseline, sentence}, or null.
+  get figures() {
+    return this.figures_;
+  }
+
+  // The worker's figures so far, dropped ones too: [{id, figures}], oldest first.
+  get replies() {
+    return this.replies_;
   }
 
   Start() {
@@ -57,7 +76,45 @@ Quarvex.CountPage = class {
     this.start_.disabled = true;
     this.bar1_.value = 0;
     this.chunks_ = [];
-    this.worker_.postMessage({type: 'count', request: this.request_()});
+    this.ShowFigures(null, 0);
+    this.stop_.hidden = true;
+    const request = this.request_();
+    request.id = ++this.countId_;
+    this.worker_.postMessage({type: 'count', request});
+  }
+
+  Stop() {
+    this.worker_.postMessage({type: 'stop'});
+    if (!this.counting_ && this.skepticId_) {
+      this.ShowFigures(null, 0);
+      this.stop_.hidden = true;
+    }
+  }
+
+  // Drops the figures shown or being worked out (the interface language changed: their
+  // texts are the old one's).
+  ClearFigures() {
+    if (this.skepticId_) this.Stop();
+    else this.ShowFigures(null, 0);
+  }
+
+  // Shows `figures` (null: none) and awaits those of count `awaited` (0: none).
+  ShowFigures(figures, awaited) {
+    this.figures_ = figures;
+    this.skepticId_ = awaited;
+    Quarvex.ShowSkeptic(this.skeptic_, figures, {
+      title: document.getElementById('SweepTitle').textContent,
+      rank: document.getElementById('SweepRank').textContent,
+    });
+    document.body.dataset.skeptic = awaited ? 'running' : (figures ? 'shown' : 'none');
+  }
+
+  OnSkeptic(id, figures) {
+    this.replies_.push({id, figures});
+    if (id !== this.skepticId_) return;  // a later count or a stop has dropped them
+    const complete = figures.counted && !figures.stopped && figures.sweep;
+    this.ShowFigures(complete ? figures : null, 0);
+    if (!this.counting_) this.stop_.hidden = true;
   }
 
   OnMessage(message) {
@@ -82,7 +139,13 @@ Quarvex.CountPage = class {
         this.chunks_.push(message.bytes);
         break;
       case 'done':
+        if (message.report.stage === 'counted' && message.report.outcome !== 'stopped') {
+          this.ShowFigures(null, message.id);
+        }
         this.Finish(message.report);
+        break;
+      case 'skeptic':
+        this.OnSkeptic(message.id, message.figures);
         break;
       case 'failed':
         this.Finish({stage: 'failed', boxes: [{caption: 'Quarvex', text: message.text, icon: 'error'}]});
@@ -106,7 +169,7 @@ Quarvex.CountPage = class {
     this.start_.disabled = false;
     this.bar1_.value = 0;
     this.bar2_.value = 0;
-    this.stop_.hidden = true;
+    this.stop_.hidden = !this.skepticId_;
     this.start_.hidden = false;
     document.body.dataset.lastOutcome = report.outcome || report.stage;
     document.body.dataset.lastMilliseconds = report.milliseconds ?? '';

@@ -130,6 +130,7 @@
     language = chosen;
     storage.setItem(Quarvex.kLanguageKey, language);
     RefreshLanguage();
+    counts.ClearFigures();
   }
 
   language = await Quarvex.SettleLanguage(storage, navigator.languages || [navigator.language]);

@@ -2,15 +2,21 @@
 // by this script, so it starts from a page opened from disk as well.
 //
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
-//               {type: 'count', request: {...}}              run one count
+//               {type: 'count', request: {...}}              run one count, then work
+//                                                            out its skeptic's figures
 //               {type: 'stop'}                               the stop button
 // Messages out: {type: 'ready'}, {type: 'begun'}, {type: 'range', maximum},
 //               {type: 'progress', progress1, progress2}, {type: 'pageOpened'},
-//               {type: 'chunk', bytes}, {type: 'done', report}, {type: 'failed', text}
+//               {type: 'chunk', bytes}, {type: 'done', id, report}, {type: 'failed', text},
+//               {type: 'skeptic', id, figures} (id: the count's request.id)
+// Messages are handled one after another: the core runs one call at a time.
 'use strict';
 
 const kFolder = '/quarvex/';
 let stopRequested = false;
+// The bars follow the count, not the figures worked out after it.
+let showProgress = false;
+let queue = Promise.resolve();
 // Resumes the suspended count from a fresh task, after the messages queued before it.
 const resumeChannel = new MessageChannel();
 let resumeCount = null;
@@ -28,15 +34,15 @@ const corePromise = QuarvexCore({
     postMessage({type: 'pageOpened'});
   },
   onProgress(progress1, progress2) {
-    postMessage({type: 'progress', progress1, progress2});
+    if (showProgress) postMessage({type: 'progress', progress1, progress2});
   },
   onYield(progress1, progress2, resume) {
-    postMessage({type: 'progress', progress1, progress2});
+    if (showProgress) postMessage({type: 'progress', progress1, progress2});
     resumeCount = resume;
     resumeChannel.port2.postMessage(0);
   },
   onProgressRange(maximum) {
-    postMessage({type: 'range', maximum});
+    if (showProgress) postMessage({type: 'range', maximum});
   },
   onPageChunk(view) {
     const bytes = view.slice();
@@ -57,21 +63,43 @@ function WriteFiles(core, files) {
 
 async function Count(core, request) {
   stopRequested = false;
-  const report = await core.ccall(
-      'QuarvexCount', 'string',
-      ['string', 'string', 'string', 'number', 'number', 'number'],
-      [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth,
-       request.stopAtStep || 0],
-      {async: true});
-  postMessage({type: 'done', report: JSON.parse(report)});
+  showProgress = true;
+  let report;
+  try {
+    report = JSON.parse(await core.ccall(
+        'QuarvexCount', 'string',
+        ['string', 'string', 'string', 'number', 'number', 'number'],
+        [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth,
+         request.stopAtStep || 0],
+        {async: true}));
+  } finally {
+    showProgress = false;
+  }
+  postMessage({type: 'done', id: request.id, report});
+  // After the report, so the outcome is not held up; a stop ends these figures too.
+  if (report.stage === 'counted' && report.outcome !== 'stopped') {
+    await Skeptic(core, request, report.matches);
+  }
 }
 
-onmessage = async (event) => {
-  const message = event.data;
-  if (message.type === 'stop') {
-    stopRequested = true;
-    return;
+// The sweep over the totals and the baseline of random phrases, with the count's phrase,
+// alphabet and depth. Stopped figures come back as {counted, stopped: true} alone.
+async function Skeptic(core, request, matches) {
+  let figures;
+  try {
+    figures = JSON.parse(await core.ccall(
+        'QuarvexSkeptic', 'string',
+        ['string', 'string', 'string', 'number', 'number', 'number', 'number'],
+        [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth, matches,
+         request.skepticStopAtStep || 0],
+        {async: true}));
+  } catch (error) {
+    figures = {counted: false, stopped: false, failed: String(error)};
   }
+  postMessage({type: 'skeptic', id: request.id, figures});
+}
+
+async function Handle(message) {
   const core = await corePromise;
   try {
     if (message.type === 'files') WriteFiles(core, message.files);
@@ -79,4 +107,11 @@ onmessage = async (event) => {
   } catch (error) {
     postMessage({type: 'failed', text: String(error)});
   }
+}
+
+onmessage = (event) => {
+  const message = event.data;
+  // A new count also ends the figures of the last one, if they are still being worked out.
+  if (message.type === 'stop' || message.type === 'count') stopRequested = true;
+  if (message.type !== 'stop') queue = queue.then(() => Handle(message));
 };
