@@ -12,6 +12,20 @@ namespace {
 
 using Solution = FastBlockSearcher::Solution;
 
+// Appends the pairs of columns x rows on `line`, whose RowStep is `row_step`. Rarely
+// reached: kept out of line so that its setup is not hoisted into SolveShape's loop.
+[[gnu::noinline]] void AppendLinePairs(std::int64_t line, std::int64_t row_step,
+                                       std::int32_t Columns, bool Weighted, IntSpan columns,
+                                       IntSpan rows, std::vector<Solution>& out) {
+  for (const IntSpan& piece : RowStepColumns(Columns, row_step, columns)) {
+    const IntSpan on_line = RowsOnLine(line, row_step, piece).Within(rows);
+    for (std::int64_t FirstRow = on_line.low; FirstRow <= on_line.high; ++FirstRow) {
+      out.push_back({static_cast<std::int32_t>(line - row_step * FirstRow),
+                     static_cast<std::int32_t>(FirstRow), Weighted});
+    }
+  }
+}
+
 // Appends every (FirstColumn, FirstRow) of columns x rows at which the phrase sums to
 // kMatchTotal: per RowStep one division finds the line, and its pairs are walked without
 // searching. 64-bit throughout: with at most 255 letters of value below 40,000 and
@@ -19,15 +33,10 @@ using Solution = FastBlockSearcher::Solution;
 // the variant test, which stays below 2^31 for every variant the passes try.
 void SolveShape(std::int64_t W, std::int64_t A, std::int64_t B, std::int32_t Columns, bool Weighted,
                 IntSpan columns, IntSpan rows, std::vector<Solution>& out) {
+  if (W == 0) return;  // no letter: every sum is 0
   for (const std::int64_t row_step : kRowSteps) {
-    const std::optional<std::int64_t> line = SumLine(W, A, B, row_step).LineOf(kMatchTotal);
-    if (!line) continue;  // also when W is 0: no letter, every sum is 0
-    for (const IntSpan& piece : RowStepColumns(Columns, row_step, columns)) {
-      const IntSpan on_line = RowsOnLine(*line, row_step, piece).Within(rows);
-      for (std::int64_t FirstRow = on_line.low; FirstRow <= on_line.high; ++FirstRow) {
-        out.push_back({static_cast<std::int32_t>(*line - row_step * FirstRow),
-                       static_cast<std::int32_t>(FirstRow), Weighted});
-      }
+    if (const auto line = SumLine(W, A, B, row_step).LineOf(kMatchTotal)) {
+      AppendLinePairs(*line, row_step, Columns, Weighted, columns, rows, out);
     }
   }
 }

@@ -40,11 +40,12 @@ class PassGrid {
     return {columns_.low + row_step * lowest_row_, columns_.high + row_step * highest_row_};
   }
 
-  // How many of the pass's pairs lie on `line` with FirstColumn in `columns`.
+  // How many of the pass's pairs lie on `line` with FirstColumn in `columns`. Requires
+  // `columns` within Columns() (or empty).
   template <std::int64_t row_step>
   std::int64_t PairsOnLine(std::int64_t line, IntSpan columns) const {
     std::int64_t pairs = 0;
-    ForEachPairOnLine<row_step>(line, columns.Within(columns_),
+    ForEachPairOnLine<row_step>(line, columns,
                                 [&](std::int64_t FirstColumn, std::int64_t FirstRow) {
                                   const RowSpan& rows = rows_[FirstColumn - columns_.low];
                                   if (FirstRow >= rows.low && FirstRow <= rows.high) ++pairs;
