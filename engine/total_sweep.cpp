@@ -1,7 +1,5 @@
 #include "engine/total_sweep.h"
 
-#include <algorithm>
-
 #include "engine/variant_search.h"
 
 namespace quarvex {
