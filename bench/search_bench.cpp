@@ -1,5 +1,6 @@
-// The plain and the fast search of a 255-character English phrase at each depth. Each
-// fast row carries `speedup`: the plain count's median time over its own.
+// The plain, the fast and the count-only search of a 255-character English phrase at each
+// depth. Each fast and count-only row carries `speedup`: the plain count's median time over
+// its own.
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,11 @@ void RegisterSearchBenchmarks() {
         ->ReportAggregatesOnly(run.plain_repetitions > 1);
     benchmark::RegisterBenchmark((std::string("search/") + run.name + "/fast").c_str(),
                                  SearchBenchmark, run.depth, SearchEngine::kFast)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark((std::string("search/") + run.name + "/count_only").c_str(),
+                                 SearchBenchmark, run.depth, SearchEngine::kCountOnly)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

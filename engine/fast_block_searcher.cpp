@@ -4,64 +4,39 @@
 #include <optional>
 #include <utility>
 
+#include "engine/sum_line.h"
 #include "letters/letter_values.h"
 
 namespace quarvex {
 namespace {
 
-constexpr std::int64_t kTarget = 666;
-
 using Solution = FastBlockSearcher::Solution;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+// Appends the pairs of columns x rows on `line`, whose RowStep is `row_step`. Rarely
+// reached: kept out of line so that its setup is not hoisted into SolveShape's loop.
+[[gnu::noinline]] void AppendLinePairs(std::int64_t line, std::int64_t row_step,
+                                       std::int32_t Columns, bool Weighted, IntSpan columns,
+                                       IntSpan rows, std::vector<Solution>& out) {
+  for (const IntSpan& piece : RowStepColumns(Columns, row_step, columns)) {
+    const IntSpan on_line = RowsOnLine(line, row_step, piece).Within(rows);
+    for (std::int64_t FirstRow = on_line.low; FirstRow <= on_line.high; ++FirstRow) {
+      out.push_back({static_cast<std::int32_t>(line - row_step * FirstRow),
+                     static_cast<std::int32_t>(FirstRow), Weighted});
+    }
+  }
 }
 
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
-
-// An interval of FirstColumn under one RowStep.
-struct ColumnRange {
-  std::int64_t low;
-  std::int64_t high;
-};
-
-// Appends every (FirstColumn, FirstRow) of [col_low, col_high] x [row_low, row_high] at
-// which FirstColumn*W + A + RowStep*(FirstRow*W + B) is 666. For a fixed RowStep that is
-// W*(FirstColumn + RowStep*FirstRow) = 666 - A - RowStep*B: one division tells whether
-// any pair solves it, and the pairs lie on a line that is walked without searching.
-// RowStep is 10 exactly for FirstColumn in [-9, 9 - Columns], 100 elsewhere.
-// 64-bit throughout: with at most 255 letters of value below 40,000 and weights up to
-// 255 no term comes near the 64-bit range, so this equals the 32-bit sum of the variant
-// test, which stays below 2^31 for every variant the passes try.
+// Appends every (FirstColumn, FirstRow) of columns x rows at which the phrase sums to
+// kMatchTotal: per RowStep one division finds the line, and its pairs are walked without
+// searching. 64-bit throughout: with at most 255 letters of value below 40,000 and
+// weights up to 255 no term comes near the 64-bit range, so this equals the 32-bit sum of
+// the variant test, which stays below 2^31 for every variant the passes try.
 void SolveShape(std::int64_t W, std::int64_t A, std::int64_t B, std::int32_t Columns, bool Weighted,
-                std::int64_t col_low, std::int64_t col_high, std::int64_t row_low,
-                std::int64_t row_high, std::vector<Solution>& out) {
+                IntSpan columns, IntSpan rows, std::vector<Solution>& out) {
   if (W == 0) return;  // no letter: every sum is 0
-  const std::int64_t ten_low = -9;
-  const std::int64_t ten_high = 9 - std::int64_t{Columns};
-  for (const std::int64_t row_step : {10, 100}) {
-    const std::int64_t rest = kTarget - A - row_step * B;
-    if (rest % W != 0) continue;
-    const std::int64_t line = rest / W;  // FirstColumn + row_step * FirstRow
-    ColumnRange ranges[2];
-    int count = 0;
-    if (row_step == 10) {
-      ranges[count++] = {std::max(col_low, ten_low), std::min(col_high, ten_high)};
-    } else if (ten_high < ten_low) {
-      ranges[count++] = {col_low, col_high};
-    } else {
-      ranges[count++] = {col_low, std::min(col_high, ten_low - 1)};
-      ranges[count++] = {std::max(col_low, ten_high + 1), col_high};
-    }
-    for (int i = 0; i < count; ++i) {
-      const auto [low, high] = ranges[i];
-      if (low > high) continue;
-      const std::int64_t first = std::max(row_low, CeilDiv(line - high, row_step));
-      const std::int64_t last = std::min(row_high, FloorDiv(line - low, row_step));
-      for (std::int64_t FirstRow = first; FirstRow <= last; ++FirstRow) {
-        out.push_back({static_cast<std::int32_t>(line - row_step * FirstRow),
-                       static_cast<std::int32_t>(FirstRow), Weighted});
-      }
+  for (const std::int64_t row_step : kRowSteps) {
+    if (const auto line = SumLine(W, A, B, row_step).LineOf(kMatchTotal)) {
+      AppendLinePairs(*line, row_step, Columns, Weighted, columns, rows, out);
     }
   }
 }
@@ -167,10 +142,11 @@ void FastBlockSearcher::SearchForwardBlock(SearchSession& session, std::string_v
       const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
       const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
       solutions_.clear();
-      SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, 0, high, 0, high,
+      const IntSpan pairs{0, high};
+      SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, pairs, pairs,
                  solutions_);
-      SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, 0, high, 0,
-                 high, solutions_);
+      SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, pairs,
+                 pairs, solutions_);
       AppendSolutions(
           session, solutions_, phrase, Columns, Reversed, MirrorMask, Tier,
           /*ascending=*/true, [Tier](std::int32_t FirstColumn, std::int32_t FirstRow) {
@@ -192,10 +168,11 @@ void FastBlockSearcher::SearchBackwardBlock(SearchSession& session, std::string_
     const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
     const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
     solutions_.clear();
-    SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, low, high, low, high,
+    const IntSpan pairs{low, high};
+    SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, pairs, pairs,
                solutions_);
-    SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, low, high,
-               low, high, solutions_);
+    SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, pairs, pairs,
+               solutions_);
     AppendSolutions(session, solutions_, phrase, Columns, Reversed, MirrorMask, 3,
                     /*ascending=*/false, [](std::int32_t FirstColumn, std::int32_t FirstRow) {
                       return FirstColumn < 0 || FirstRow < 0;

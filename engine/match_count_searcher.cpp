@@ -1,9 +1,9 @@
 #include "engine/match_count_searcher.h"
 
-#include <algorithm>
 #include <bit>
+#include <optional>
 
-#include "letters/letter_values.h"
+#include "engine/sum_line.h"
 
 namespace quarvex {
 namespace {
@@ -14,11 +14,6 @@ std::int32_t MasksTried(std::int32_t n, std::int32_t Columns, bool Reversed) {
   if (Columns == 1) return 1;
   const std::int32_t rows = (n + Columns - 1) / Columns;
   return rows % 32 >= 8 ? 256 : 1 << (rows % 32);
-}
-
-// `value` mod `divisor` in [0, divisor), for a positive divisor.
-std::int64_t Mod(std::int64_t value, std::int64_t divisor) {
-  return ((value % divisor) + divisor) % divisor;
 }
 
 }  // namespace
@@ -63,10 +58,10 @@ void MatchCountSearcher::AddCandidates(const FastBlockSearcher::WeightedSums& su
   std::array<std::int64_t, kMasks> mirrored_a, a_mod;
   std::array<std::int64_t, FastBlockSearcher::kMaskBits> mirror_mod;
   for (int bit = 0; bit < FastBlockSearcher::kMaskBits; ++bit) {
-    mirror_mod[bit] = Mod(sums.mirror[bit], W);
+    mirror_mod[bit] = FloorMod(sums.mirror[bit], W);
   }
   mirrored_a[0] = sums.A;
-  a_mod[0] = Mod(sums.A, W);
+  a_mod[0] = FloorMod(sums.A, W);
   for (int mask = 1; mask < masks; ++mask) {
     const int parent = mask & (mask - 1);
     const int bit = std::countr_zero(static_cast<unsigned>(mask));
@@ -74,14 +69,15 @@ void MatchCountSearcher::AddCandidates(const FastBlockSearcher::WeightedSums& su
     a_mod[mask] = a_mod[parent] + mirror_mod[bit];
     if (a_mod[mask] >= W) a_mod[mask] -= W;
   }
-  for (const std::int32_t row_step : {10, 100}) {
-    // 666 = FirstColumn*W + A + row_step*(FirstRow*W + B) needs W | 666 - row_step*B - A,
-    // and then FirstColumn + row_step*FirstRow = (666 - row_step*B - A) / W.
-    const std::int64_t rest = 666 - row_step * sums.B;
-    const std::int64_t rest_mod = Mod(rest, W);
+  for (const std::int64_t row_step : kRowSteps) {
+    // The sum reaches kMatchTotal only when W divides kMatchTotal - row_step*B - A. A mod W
+    // per mask rules out almost every mask without a division; the rest solve their line.
+    const std::int64_t rest_mod = FloorMod(kMatchTotal - row_step * sums.B, W);
     for (std::int32_t mask = 0; mask < masks; ++mask) {
       if (a_mod[mask] != rest_mod) continue;
-      out.push_back({(rest - mirrored_a[mask]) / W, Columns, row_step, mask, Reversed});
+      if (const auto line = SumLine(W, mirrored_a[mask], sums.B, row_step).LineOf(kMatchTotal)) {
+        out.push_back({*line, Columns, static_cast<std::int32_t>(row_step), mask, Reversed});
+      }
     }
   }
 }
@@ -123,31 +119,12 @@ void MatchCountSearcher::Tabulate(const std::vector<RowSpan>& spans) {
       matches_[mask][reversed] = 0;
     }
   }
-  if (spans.empty()) return;
-  // The pass's FirstColumn values are consecutive.
-  std::int32_t first = spans.front().FirstColumn;
-  for (const RowSpan& span : spans) first = std::min(first, span.FirstColumn);
-  const auto last = first + static_cast<std::int64_t>(spans.size()) - 1;
-  std::vector<const RowSpan*> by_column(spans.size());
-  for (const RowSpan& span : spans) by_column[span.FirstColumn - first] = &span;
-
+  const PassGrid grid(spans);
   for (const Candidate& c : reduced.candidates) {
-    // RowStep is 10 only for FirstColumn in -9..9 - Columns; skip the rest of the range.
-    std::int64_t low = first, high = last;
-    if (c.row_step == 10) {
-      low = std::max<std::int64_t>(low, -9);
-      high = std::min<std::int64_t>(high, 9 - c.Columns);
-    }
-    if (low > high) continue;
-    // FirstColumn = q mod row_step, in steps of row_step, with FirstRow one lower each step.
-    std::int64_t FirstColumn = low + Mod(c.q - low, c.row_step);
-    std::int64_t FirstRow = (c.q - FirstColumn) / c.row_step;
-    for (; FirstColumn <= high; FirstColumn += c.row_step, --FirstRow) {
-      const RowSpan& rows = *by_column[FirstColumn - first];
-      if (FirstRow >= rows.low && FirstRow <= rows.high &&
-          RowStep(c.Columns, static_cast<std::int32_t>(FirstColumn)) == c.row_step) {
-        ++matches_[c.MirrorMask][c.Reversed ? 1 : 0];
-      }
+    std::int64_t& matches = matches_[c.MirrorMask][c.Reversed ? 1 : 0];
+    for (const IntSpan& piece : RowStepColumns(c.Columns, c.row_step, grid.Columns())) {
+      matches += c.row_step == 10 ? grid.PairsOnLine<10>(c.line, piece)
+                                  : grid.PairsOnLine<100>(c.line, piece);
     }
   }
 }

@@ -29,9 +29,9 @@ class MatchCountSearcher final : public BlockSearcher {
   static constexpr int kMasks = 256;
 
   // A shape, mask and weighting whose sum is 666 exactly when FirstColumn + RowStep *
-  // FirstRow == q, for FirstColumn with this RowStep.
+  // FirstRow == line, for FirstColumn with this RowStep.
   struct Candidate {
-    std::int64_t q;
+    std::int64_t line;
     std::int32_t Columns;
     std::int32_t row_step;
     std::int32_t MirrorMask;

@@ -32,4 +32,19 @@ std::int64_t TestsPerShape(const std::vector<RowSpan>& spans) {
   return tests;
 }
 
+PassGrid::PassGrid(const std::vector<RowSpan>& spans) {
+  if (spans.empty()) return;
+  std::int32_t first = spans.front().FirstColumn;
+  for (const RowSpan& span : spans) first = std::min(first, span.FirstColumn);
+  columns_ = {first, first + static_cast<std::int64_t>(spans.size()) - 1};
+  rows_.assign(spans.size(), {});
+  lowest_row_ = spans.front().low;
+  highest_row_ = spans.front().high;
+  for (const RowSpan& span : spans) {
+    rows_[span.FirstColumn - first] = span;
+    lowest_row_ = std::min<std::int64_t>(lowest_row_, span.low);
+    highest_row_ = std::max<std::int64_t>(highest_row_, span.high);
+  }
+}
+
 }  // namespace quarvex

@@ -3,19 +3,10 @@
 #include <cstdint>
 
 #include "engine/match_sink.h"
+#include "engine/search_counts.h"
 #include "letters/letter_tables.h"
 
 namespace quarvex {
-
-// The figures a search leaves behind.
-struct SearchCounts {
-  std::int64_t VariantCount = 0;
-  std::int64_t MatchCount = 0;
-  std::int64_t MatchesInBestPass = 0;
-  std::int64_t MatchesInGoodPass = 0;
-  // Matches of the third pass: the rest of MatchCount.
-  std::int64_t RestCount() const { return MatchCount - MatchesInBestPass - MatchesInGoodPass; }
-};
 
 // The state one search works on and leaves behind: the alphabet tables, the counters,
 // the stop flag and where matches go. The caller loads UpperAlphabet and LowerAlphabet
@@ -31,6 +22,7 @@ struct SearchSession {
   // Receives every match in the order found; null counts matches only. Not owned.
   MatchSink* matches = nullptr;
 
+  // The counters as the figures of a finished search.
   SearchCounts Counts() const {
     return {VariantCount, MatchCount, MatchesInBestPass, MatchesInGoodPass};
   }

@@ -8,6 +8,7 @@
 #include "engine/pass_spans.h"
 #include "engine/search_host.h"
 #include "engine/search_session.h"
+#include "engine/sum_line.h"
 
 namespace quarvex {
 
@@ -47,26 +48,21 @@ class TotalSweepSearcher final : public BlockSearcher {
   const std::vector<std::int64_t>& counts() const { return counts_; }
 
  private:
-  // A pass's pairs: FirstColumn from first to last, each with its FirstRow span.
+  // The pass last prepared and its pairs.
   struct Pass {
     int tier = 0;
     std::int32_t high = 0, low = 0;  // the third pass's bounds
     std::int64_t tests = 0;          // variants per table shape
-    std::int32_t first = 0, last = -1;
-    std::int32_t lowest_row = 0, highest_row = -1;
-    std::vector<RowSpan> rows;  // by FirstColumn - first
+    PassGrid grid;
   };
 
   void PreparePass(int Tier, std::int32_t high, std::int32_t low);
   // Counts the totals of one table shape under both weightings.
   void SearchShape(SearchSession& session, std::int32_t Columns, bool Reversed,
                    std::int32_t MirrorMask);
-  // The pass's pairs with FirstColumn + row_step * FirstRow == line and FirstColumn in
-  // [low, high].
-  std::int64_t PairsOn(std::int64_t line, std::int64_t row_step, std::int64_t low,
-                       std::int64_t high) const;
+  // Counts the totals of the pairs with this RowStep, whose sums are `sum`'s.
   template <std::int64_t row_step>
-  std::int64_t PairsOnLine(std::int64_t line, std::int64_t low, std::int64_t high) const;
+  void SearchLines(SearchSession& session, std::int32_t Columns, const SumLine& sum);
 
   TotalRange range_;
   std::vector<std::int64_t> counts_;

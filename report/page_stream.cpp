@@ -3,7 +3,7 @@
 namespace quarvex {
 
 void PageStream::Head(const MessageTable& messages, std::string_view phrase,
-                      const ReportCounts& counts) {
+                      const SearchCounts& counts) {
   sink_.Append(PageHead(messages, phrase, counts));
 }
 

@@ -20,7 +20,7 @@ void TierLink(MarkupWriter& out, std::string_view anchor, const std::string& tit
 }  // namespace
 
 std::string PageHead(const MessageTable& messages, std::string_view phrase,
-                     const ReportCounts& counts) {
+                     const SearchCounts& counts) {
   std::string head;
   head.reserve(2048);
   MarkupWriter out(head);
@@ -58,7 +58,7 @@ std::string PageTail() {
 }
 
 std::string RenderPage(const MessageTable& messages, std::string_view phrase,
-                       const ReportCounts& counts, std::string_view report_body) {
+                       const SearchCounts& counts, std::string_view report_body) {
   std::string page = PageHead(messages, phrase, counts);
   const std::string tail = PageTail();
   page.reserve(page.size() + report_body.size() + tail.size());
@@ -67,7 +67,7 @@ std::string RenderPage(const MessageTable& messages, std::string_view phrase,
 }
 
 Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
-                   const ReportCounts& counts, std::string_view report_body) {
+                   const SearchCounts& counts, std::string_view report_body) {
   PageFile file(path);
   Status status;
   const std::unique_ptr<PageSink> sink = file.Open(&status);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/search_counts.h"
 #include "language/message_table.h"
 #include "platform/status.h"
 
@@ -15,35 +16,25 @@ inline constexpr const char* kResultPageName = "result.html";
 inline constexpr const char* kCreateFailedCaption =
     "If such file exists - remove it and try one more time";
 
-// The search figures the page reports.
-struct ReportCounts {
-  std::int64_t VariantCount = 0;
-  std::int64_t MatchCount = 0;
-  std::int64_t MatchesInBestPass = 0;
-  std::int64_t MatchesInGoodPass = 0;
-  // Matches of the third pass: the rest of MatchCount.
-  std::int64_t RestCount() const { return MatchCount - MatchesInBestPass - MatchesInGoodPass; }
-};
-
 // Everything of the page that stands before ReportBody: lines 1 to 6, each ended by
 // CR LF, and the start of line 7 (link block and warning). windows-1251 bytes; the
 // phrase (8-bit, as typed) is escaped, message texts are inserted as markup.
 std::string PageHead(const MessageTable& messages, std::string_view phrase,
-                     const ReportCounts& counts);
+                     const SearchCounts& counts);
 
 // Everything after ReportBody: the credit line, the closing tags and the final CR LF.
 std::string PageTail();
 
 // The whole page in memory: PageHead + ReportBody + PageTail.
 std::string RenderPage(const MessageTable& messages, std::string_view phrase,
-                       const ReportCounts& counts, std::string_view report_body);
+                       const SearchCounts& counts, std::string_view report_body);
 
 // Creates (or truncates) the file at `path` and writes the page with the sections
 // `report_body` into it. Returns Status::CreateFailed when the file cannot be created
 // (nothing is written), and Status::WriteFailed when writing or closing fails
 // afterwards (the file is closed).
 Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
-                   const ReportCounts& counts, std::string_view report_body);
+                   const SearchCounts& counts, std::string_view report_body);
 
 // The text of the box that reports a page that cannot be created:
 // mUnableToCreateFile, a blank, a double quote and the page's path.

@@ -67,7 +67,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
       SearchWithPage(session, host, phrase, request.engine, messages, request.page);
   report.page_status = searched.page_status;
   report.milliseconds = MillisecondClock() - start;
-  report.counts = CountsOf(session);
+  report.counts = session.Counts();
   report.outcome = OutcomeOf(searched.result, session);
   report.page_written = request.page != nullptr && report.page_status.ok();
 

@@ -70,7 +70,7 @@ struct CountReport {
   std::string alphabet_path;
   // The outcome of a counted phrase.
   CountOutcome outcome = CountOutcome::kNotFound;
-  ReportCounts counts;
+  SearchCounts counts;
   // The search and the writing of the page, in milliseconds.
   std::int64_t milliseconds = 0;
   // The page's path; empty when no page was asked for.

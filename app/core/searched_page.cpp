@@ -59,7 +59,7 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
   const std::unique_ptr<PageSink> sink = target->Open(&status);
   if (!sink) return status;
   PageStream page(*sink);
-  page.Head(messages, phrase.substr(0, kShortStringMaxLength), CountsOf(session));
+  page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
   const SearchTrace& trace = tracing.trace();
   SectionWriter sections(page, trace.texts.front().second);
   RetracingHost retracing(trace, [&](const MessageTable& texts) { sections.SetMessages(texts); });
@@ -87,17 +87,12 @@ Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortS
   const std::unique_ptr<PageSink> sink = target->Open(&status);
   if (!sink) return status;
   PageStream page(*sink);
-  page.Head(messages, phrase.substr(0, kShortStringMaxLength), CountsOf(session));
+  page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
   page.Body(body.bytes());
   return page.Finish();
 }
 
 }  // namespace
-
-ReportCounts CountsOf(const SearchSession& session) {
-  return {session.VariantCount, session.MatchCount, session.MatchesInBestPass,
-          session.MatchesInGoodPass};
-}
 
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target) {

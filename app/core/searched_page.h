@@ -26,7 +26,4 @@ struct SearchedPage {
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target);
 
-// The figures of a finished search, as the page reports them.
-ReportCounts CountsOf(const SearchSession& session);
-
 }  // namespace quarvex
