@@ -135,8 +135,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
           [](const std::string& text) -> std::string {
             TotalRange range;
             if (ParseSweepRange(text, &range)) return {};
-            return "expected FROM..TO with FROM <= TO and at most " +
-                   std::to_string(kMaxSweepWidth) + " totals, got " + text;
+            return "expected FROM..TO with FROM <= TO, at most " + std::to_string(kMaxSweepWidth) +
+                   " totals, each between -" + std::to_string(kMaxSweepTotal) + " and " +
+                   std::to_string(kMaxSweepTotal) + ", got " + text;
           },
           "FROM..TO");
   app.add_option("--baseline", options.baseline,

@@ -5,10 +5,8 @@
 namespace quarvex {
 
 bool SweepRangeAccepted(const TotalRange& range) {
-  // Unsigned, so that ranges as wide as the whole 64-bit span do not overflow.
-  return range.from <= range.to &&
-         static_cast<std::uint64_t>(range.to) - static_cast<std::uint64_t>(range.from) <
-             static_cast<std::uint64_t>(kMaxSweepWidth);
+  return -kMaxSweepTotal <= range.from && range.from <= range.to && range.to <= kMaxSweepTotal &&
+         range.to - range.from < kMaxSweepWidth;
 }
 
 TotalSweepSearcher::TotalSweepSearcher(TotalRange range)

@@ -23,8 +23,12 @@ struct TotalRange {
 
 // The widest range a sweep accepts.
 inline constexpr std::int64_t kMaxSweepWidth = 100000;
+// The largest magnitude of a total a sweep accepts. No variant comes near it, and it keeps
+// the sweep's arithmetic on totals far from the ends of the 64-bit range.
+inline constexpr std::int64_t kMaxSweepTotal = 1'000'000'000'000'000'000;
 
-// Whether a sweep accepts `range`: from <= to and at most kMaxSweepWidth totals.
+// Whether a sweep accepts `range`: from <= to, at most kMaxSweepWidth totals, and both
+// ends within [-kMaxSweepTotal, kMaxSweepTotal].
 bool SweepRangeAccepted(const TotalRange& range);
 
 // A searcher that tests no variant one by one: for every variant the passes try it adds

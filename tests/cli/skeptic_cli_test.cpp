@@ -64,6 +64,15 @@ TEST_F(SkepticCliTest, SweepCountsEveryTotalWithoutAPage) {
   // Without 666 in the range there is no rank.
   ASSERT_EQ(Run({"--depth", "quick", "--sweep", "-5..5", "--json", "WORD"}), kExitFound);
   EXPECT_FALSE(nlohmann::json::parse(out_.str()).contains("rank"));
+
+  // Totals at the ends of the accepted span are reached by no variant.
+  for (const char* range :
+       {"-1000000000000000000..-999999999999999990", "999999999999999990..1000000000000000000"}) {
+    ASSERT_EQ(Run({"--depth", "quick", "--sweep", range, "--json", "WORD"}), kExitFound) << range;
+    EXPECT_EQ(nlohmann::json::parse(out_.str())["sweep"]["counts"],
+              nlohmann::json(std::vector<int>(11, 0)))
+        << range;
+  }
 }
 
 TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
@@ -114,6 +123,9 @@ TEST_F(SkepticCliTest, RefusedRangesAndSizes) {
   const Case cases[] = {
       {"reversed range", {"--sweep", "10..1", "WORD"}, "--sweep"},
       {"too wide", {"--sweep", "0..100000", "WORD"}, "at most 100000 totals"},
+      {"totals past the limit",
+       {"--sweep", "9223372036854775800..9223372036854775807", "WORD"},
+       "each between -1000000000000000000 and 1000000000000000000"},
       {"not a range", {"--sweep", "666", "WORD"}, "--sweep"},
       {"no random phrase", {"--baseline", "0", "WORD"}, "--baseline"},
       {"too many", {"--baseline", "100001", "WORD"}, "--baseline"},

@@ -179,6 +179,13 @@ TEST(SweepRangeTest, AcceptsOrderedRangesUpToTheWidestWidth) {
   EXPECT_FALSE(SweepRangeAccepted({10, 9}));
   EXPECT_FALSE(SweepRangeAccepted(
       {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}));
+  // Narrow ranges near the ends of the 64-bit span would overflow the sweep's arithmetic.
+  EXPECT_TRUE(SweepRangeAccepted({-kMaxSweepTotal, -kMaxSweepTotal + 10}));
+  EXPECT_TRUE(SweepRangeAccepted({kMaxSweepTotal - 10, kMaxSweepTotal}));
+  EXPECT_FALSE(SweepRangeAccepted({-kMaxSweepTotal - 1, -kMaxSweepTotal}));
+  EXPECT_FALSE(SweepRangeAccepted({kMaxSweepTotal, kMaxSweepTotal + 1}));
+  EXPECT_FALSE(SweepRangeAccepted(
+      {std::numeric_limits<std::int64_t>::max() - 5, std::numeric_limits<std::int64_t>::max()}));
 }
 
 }  // namespace
