@@ -12,13 +12,12 @@
 
 using quarvex::JsonString;
 
-extern "C" {
+namespace {
 
-// Runs one count in the worker; see RunWebCount for the report.
-EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* language,
-                                              const char* phrase, int alphabet_index, int depth,
-                                              int stop_at_step) {
-  static std::string report;
+// A count's request from the page's arguments; an unknown depth counts as Normal.
+quarvex::WebCountRequest CountRequestOf(const char* directory, const char* language,
+                                        const char* phrase, int alphabet_index, int depth,
+                                        int stop_at_step) {
   quarvex::WebCountRequest request;
   request.directory = directory;
   request.language = language;
@@ -27,7 +26,20 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
   request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
                                            : quarvex::SearchDepth::kNormal;
   request.stop_at_step = stop_at_step;
-  report = quarvex::RunWebCount(request);
+  return request;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Runs one count in the worker; see RunWebCount for the report.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* language,
+                                              const char* phrase, int alphabet_index, int depth,
+                                              int stop_at_step) {
+  static std::string report;
+  report = quarvex::RunWebCount(
+      CountRequestOf(directory, language, phrase, alphabet_index, depth, stop_at_step));
   return report.c_str();
 }
 
@@ -37,16 +49,9 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexSkeptic(const char* directory, const cha
                                                 const char* phrase, int alphabet_index, int depth,
                                                 double matches, int stop_at_step) {
   static std::string report;
-  quarvex::WebSkepticRequest request;
-  request.directory = directory;
-  request.language = language;
-  request.phrase = phrase;
-  request.alphabet_index = alphabet_index;
-  request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
-                                           : quarvex::SearchDepth::kNormal;
-  request.matches = static_cast<std::int64_t>(matches);
-  request.stop_at_step = stop_at_step;
-  report = quarvex::RunWebSkeptic(request);
+  report = quarvex::RunWebSkeptic(
+      {CountRequestOf(directory, language, phrase, alphabet_index, depth, stop_at_step),
+       static_cast<std::int64_t>(matches)});
   return report.c_str();
 }
 

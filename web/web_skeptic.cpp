@@ -33,17 +33,17 @@ std::string BaselineJson(const BaselineFigures& figures) {
 
 std::string RunWebSkeptic(const WebSkepticRequest& request) {
   MessageTable& messages = WorkerMessages();
-  LoadMessages(messages, request.directory, request.language);
+  LoadMessages(messages, request.count.directory, request.count.language);
   SkepticRequest skeptic;
-  skeptic.directory = request.directory;
-  skeptic.phrase = request.phrase;
-  skeptic.alphabet_index = request.alphabet_index;
+  skeptic.directory = request.count.directory;
+  skeptic.phrase = request.count.phrase;
+  skeptic.alphabet_index = request.count.alphabet_index;
   skeptic.sweep = kWebSweepRange;
   skeptic.baseline = kWebBaselinePhrases;
   skeptic.phrase_matches = request.matches;
   // The worker has one thread, which hears the stop button only at the host's steps.
   skeptic.baseline_on_host = true;
-  WorkerHost host(request.depth, request.stop_at_step);
+  WorkerHost host(request.count.depth, request.count.stop_at_step);
   const SkepticReport report = RunSkeptic(skeptic, host);
 
   std::string json = std::string("{\"counted\":") + (report.counted ? "true" : "false") +

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/search_depth.h"
 #include "engine/total_sweep.h"
+#include "web/web_count.h"
 
 namespace quarvex {
 
@@ -14,15 +14,10 @@ inline constexpr std::int64_t kWebBaselinePhrases = 100;
 
 // The skeptic's figures of a phrase the page has just counted.
 struct WebSkepticRequest {
-  std::string directory;  // as in WebCountRequest
-  std::string language;
-  std::string phrase;
-  int alphabet_index = -1;
-  SearchDepth depth = SearchDepth::kNormal;
+  // The count as it was asked for; its stop_at_step applies to the figures' work.
+  WebCountRequest count;
   // The count's MatchCount.
   std::int64_t matches = 0;
-  // > 0: the stop button is pressed at this progress step (tests only).
-  int stop_at_step = 0;
 };
 
 // Works out the sweep over kWebSweepRange and the baseline of kWebBaselinePhrases random
