@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_support.h"
+#include "bench_support.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <vector>
 
-#include "bench/bench_support.h"
+#include "bench_support.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-#include "bench/bench_support.h"
+#include "bench_support.h"
 
 namespace quarvex {
 namespace {

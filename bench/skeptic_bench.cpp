@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/baseline.h"
-#include "app/core/batch_count.h"
-#include "app/core/count_run.h"
-#include "bench/bench_support.h"
+#include "bench_support.h"
+#include "core/baseline.h"
+#include "core/batch_count.h"
+#include "core/count_run.h"
 #include "engine/total_sweep.h"
 
 namespace quarvex {

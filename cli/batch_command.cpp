@@ -7,11 +7,11 @@
 #include <optional>
 #include <sstream>
 
-#include "app/core/batch_lines.h"
-#include "app/core/count_run.h"
-#include "app/core/skeptic_figures.h"
-#include "cli/cli_app.h"
+#include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
+#include "core/batch_lines.h"
+#include "core/count_run.h"
+#include "core/skeptic_figures.h"
 
 namespace quarvex {
 namespace {

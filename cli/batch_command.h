@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/core/batch_count.h"
+#include "core/batch_count.h"
 
 namespace quarvex {
 

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/core/alphabet_files.h"
-#include "app/core/count_run.h"
-#include "app/core/skeptic_figures.h"
-#include "app/core/skeptic_run.h"
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/count_output.h"
+#include "core/alphabet_files.h"
+#include "core/count_run.h"
+#include "core/skeptic_figures.h"
+#include "core/skeptic_run.h"
 #include "report/credit.h"
 #include "report/page_file.h"
 

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace quarvex {
+#include "cli/exit_status.h"
 
-// Exit statuses of quarvex-cli.
-inline constexpr int kExitFound = 0;
-inline constexpr int kExitNotFound = 1;
-inline constexpr int kExitRefused = 2;
-inline constexpr int kExitPageNotWritten = 3;
-inline constexpr int kExitStopped = 130;
+namespace quarvex {
 
 // Test hooks of the command line; a real run leaves them empty.
 struct CliHooks {

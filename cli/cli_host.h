@@ -5,7 +5,7 @@
 #include <functional>
 #include <ostream>
 
-#include "app/core/count_run.h"
+#include "core/count_run.h"
 
 namespace quarvex {
 

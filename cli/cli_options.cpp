@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <map>
 
-#include "app/core/alphabet_files.h"
-#include "app/core/count_run.h"
-#include "app/core/settings_file.h"
-#include "app/core/skeptic_figures.h"
+#include "core/alphabet_files.h"
+#include "core/count_run.h"
+#include "core/settings_file.h"
+#include "core/skeptic_figures.h"
 #include "language/message_table.h"
 #include "platform/code_page.h"
 #include "platform/program_directory.h"

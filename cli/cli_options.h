@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/core/baseline.h"
+#include "core/baseline.h"
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
 

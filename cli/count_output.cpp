@@ -1,7 +1,7 @@
 #include "cli/count_output.h"
 
-#include "cli/cli_app.h"
 #include "cli/cli_options.h"
+#include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
 
 namespace quarvex {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/count_run.h"
-#include "app/core/skeptic_run.h"
+#include "core/count_run.h"
+#include "core/skeptic_run.h"
 #include "engine/total_sweep.h"
 #include "language/message_table.h"
 

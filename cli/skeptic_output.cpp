@@ -2,7 +2,7 @@
 
 #include <iomanip>
 
-#include "app/core/skeptic_figures.h"
+#include "core/skeptic_figures.h"
 
 namespace quarvex {
 

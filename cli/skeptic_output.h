@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/baseline.h"
-#include "app/core/skeptic_run.h"
+#include "core/baseline.h"
+#include "core/skeptic_run.h"
 #include "engine/total_sweep.h"
 #include "language/message_table.h"
 

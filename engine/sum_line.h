@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "letters/floor_division.h"
+
 namespace quarvex {
 
 // Under one table shape, weighting and RowStep the phrase's sum is
@@ -31,17 +33,6 @@ struct IntSpan {
     return {std::max(low, other.low), std::min(high, other.high)};
   }
 };
-
-// Division rounding toward minus infinity. Requires divisor > 0.
-inline std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
-  const std::int64_t quotient = value / divisor;
-  return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
-}
-
-// Division rounding toward plus infinity. Requires divisor > 0.
-inline std::int64_t CeilDiv(std::int64_t value, std::int64_t divisor) {
-  return -FloorDiv(-value, divisor);
-}
 
 // `value` mod `divisor`, in [0, divisor). Requires divisor > 0.
 inline std::int64_t FloorMod(std::int64_t value, std::int64_t divisor) {

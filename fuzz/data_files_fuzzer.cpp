@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/alphabet_files.h"
+#include "core/alphabet_files.h"
 #include "fuzz/fuzz_support.h"
 #include "language/message_table.h"
 
@@ -32,34 +32,10 @@ const std::string& ProgramFolder() {
 
 // Every text of a message table, for the checks that hold for each.
 template <typename Table>
-std::vector<decltype(&std::declval<Table&>().mTooLong)> Texts(Table& t) {
-  return {&t.mTooLong,
-          &t.mTooLongTitle,
-          &t.mNoWork,
-          &t.mNoWorkTitle,
-          &t.mTooShort,
-          &t.mTooShortTitle,
-          &t.mUnableToCreateFile,
-          &t.mNumber666,
-          &t.mCorrespondence,
-          &t.mForString,
-          &t.mFound,
-          &t.mSearched,
-          &t.mcorrespondences,
-          &t.mWarning,
-          &t.mRestOfCorespondences,
-          &t.mOtherCorespondences,
-          &t.mFunnyCorespondences,
-          &t.mCountingVariant,
-          &t.mNumericalCorrespondence,
-          &t.mUnableToGetAlphabeticalInformation,
-          &t.mFoundVariantsWerePlacedIntoFile,
-          &t.mExecutionTerminatedByUser,
-          &t.mSearchNotComplete,
-          &t.mAreYouSure,
-          &t.mCorrespondenceNotFound,
-          &t.mTimeSpent,
-          &t.mBaselineSentence};
+auto Texts(Table& table) {
+  std::vector<decltype(&table.mTooLong)> texts;
+  for (const MessageEntry& entry : MessageEntries()) texts.push_back(&(table.*entry.text));
+  return texts;
 }
 
 void CheckAlphabets(std::string_view folder) {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
@@ -10,9 +9,7 @@
 namespace quarvex {
 namespace {
 
-// Key and entry of each loadable text, in table order.
-using Entry = std::pair<const char*, std::string MessageTable::*>;
-constexpr Entry kEntries[] = {
+constexpr MessageEntry kEntries[] = {
     {"mTooLong", &MessageTable::mTooLong},
     {"mTooLongTitle", &MessageTable::mTooLongTitle},
     {"mNoWork", &MessageTable::mNoWork},
@@ -44,6 +41,8 @@ constexpr Entry kEntries[] = {
 };
 
 }  // namespace
+
+std::span<const MessageEntry> MessageEntries() { return kEntries; }
 
 std::string LanguageFilePath(const std::string& directory, const std::string& language) {
   // A language name must never lead the program outside its own directory.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace quarvex {
@@ -46,6 +47,16 @@ struct MessageTable {
 
   bool operator==(const MessageTable&) const = default;
 };
+
+// One loadable text: its key in a language file and its entry in the table.
+struct MessageEntry {
+  const char* key;
+  std::string MessageTable::*text;
+};
+
+// Every loadable text, in table order: the one list of the keys, for loading, for the
+// shipped files' checks and for the fuzzers.
+std::span<const MessageEntry> MessageEntries();
 
 // Section of a language file that holds the message texts.
 inline constexpr const char* kMessagesSection = "Messages";

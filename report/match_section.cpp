@@ -1,5 +1,6 @@
 #include "report/match_section.h"
 
+#include "letters/floor_division.h"
 #include "letters/letter_values.h"
 #include "platform/code_page.h"
 #include "report/markup_writer.h"
@@ -13,12 +14,6 @@ const std::string& TierTitle(const MessageTable& messages, int tier) {
   if (tier == 1) return messages.mFunnyCorespondences;
   if (tier == 2) return messages.mOtherCorespondences;
   return messages.mRestOfCorespondences;
-}
-
-std::int32_t FloorDiv(std::int32_t a, std::int32_t b) {
-  std::int32_t q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return q;
 }
 
 // Fills report.cell_letters (rows x Columns) with the highest alphabet position whose
@@ -38,9 +33,9 @@ void FillCells(ReportState& report, const LetterTables& tables, std::int32_t Col
     report.letter_values[i] = value;
     // Cell (r, k) shows row_step * (FirstRow + r) + FirstColumn + k.
     const std::int32_t offset = value - FirstColumn;
-    const std::int32_t first_row =
-        FloorDiv(offset - Columns + 1 + row_step - 1, row_step) - FirstRow;
-    const std::int32_t last_row = FloorDiv(offset, row_step) - FirstRow;
+    const auto first_row =
+        static_cast<std::int32_t>(CeilDiv(offset - Columns + 1, row_step) - FirstRow);
+    const auto last_row = static_cast<std::int32_t>(FloorDiv(offset, row_step) - FirstRow);
     for (std::int32_t r = std::max(first_row, 0); r <= last_row && r < rows; ++r) {
       const std::int32_t k = offset - row_step * (FirstRow + r);
       if (k >= 0 && k < Columns) report.cell_letters[static_cast<std::size_t>(r) * Columns + k] = i;
@@ -51,9 +46,10 @@ void FillCells(ReportState& report, const LetterTables& tables, std::int32_t Col
 }  // namespace
 
 void AppendMatchSection(ReportState& report, const LetterTables& tables,
-                        const MessageTable& messages, std::int64_t MatchCount, std::int32_t Columns,
-                        std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
-                        std::int32_t MirrorMask, std::string_view Phrase, bool Weighted, int Tier) {
+                        const MessageTable& messages, std::string_view Phrase,
+                        const FoundVariant& match) {
+  const auto [Columns, FirstColumn, FirstRow, Reversed, MirrorMask, Weighted, Tier,
+              earlier_matches] = match;
   MarkupWriter out(report.ReportBody);
   const auto n = static_cast<std::int32_t>(tables.ActiveAlphabet.size());
   const std::int32_t rows = (n + Columns - 1) / Columns;
@@ -71,7 +67,7 @@ void AppendMatchSection(ReportState& report, const LetterTables& tables,
   }
   out.Raw("<br><center>");
   out.Raw("<font color=red><b>").Raw(ToCodePage(messages.mCountingVariant)).Raw(" ");
-  out.Number(MatchCount + 1).Raw("</b></font><br><br>");
+  out.Number(earlier_matches + 1).Raw("</b></font><br><br>");
 
   out.Raw(ToCodePage(messages.mNumericalCorrespondence)).Raw(" \"<font color=blue>");
   out.Escaped(Phrase).Raw("</font>\": <b>(");

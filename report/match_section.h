@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/match_sink.h"
 #include "language/message_table.h"
 #include "letters/letter_tables.h"
 
@@ -27,14 +28,13 @@ struct ReportState {
   }
 };
 
-// Appends the section of one match to report.ReportBody: the tier heading or a rule,
-// the match number (MatchCount + 1), the phrase with its sum written out letter by
+// Appends the section of `match` to report.ReportBody: the tier heading or a rule,
+// the match number (earlier_matches + 1), the phrase `Phrase` with its sum written out letter by
 // letter, and the variant's letter table. Uses ActiveAlphabet and LetterRank of `tables`
 // as the search left them for this variant. Message texts are read from `messages` now
 // and inserted as markup; the phrase and the letters are escaped.
 void AppendMatchSection(ReportState& report, const LetterTables& tables,
-                        const MessageTable& messages, std::int64_t MatchCount, std::int32_t Columns,
-                        std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
-                        std::int32_t MirrorMask, std::string_view Phrase, bool Weighted, int Tier);
+                        const MessageTable& messages, std::string_view Phrase,
+                        const FoundVariant& match);
 
 }  // namespace quarvex

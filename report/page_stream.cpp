@@ -8,11 +8,8 @@ void PageStream::Head(const MessageTable& messages, std::string_view phrase,
 }
 
 void PageStream::Section(const LetterTables& tables, const MessageTable& messages,
-                         std::int64_t MatchCount, std::int32_t Columns, std::int32_t FirstColumn,
-                         std::int32_t FirstRow, bool Reversed, std::int32_t MirrorMask,
-                         std::string_view Phrase, bool Weighted, int Tier) {
-  AppendMatchSection(report_, tables, messages, MatchCount, Columns, FirstColumn, FirstRow,
-                     Reversed, MirrorMask, Phrase, Weighted, Tier);
+                         std::string_view phrase, const FoundVariant& match) {
+  AppendMatchSection(report_, tables, messages, phrase, match);
   if (report_.ReportBody.size() >= kFlushBytes) Flush();
 }
 

@@ -27,9 +27,8 @@ class PageStream {
   // The page's head, with the figures of the whole count.
   void Head(const MessageTable& messages, std::string_view phrase, const SearchCounts& counts);
   // The section of one match; the arguments are those of AppendMatchSection.
-  void Section(const LetterTables& tables, const MessageTable& messages, std::int64_t MatchCount,
-               std::int32_t Columns, std::int32_t FirstColumn, std::int32_t FirstRow, bool Reversed,
-               std::int32_t MirrorMask, std::string_view Phrase, bool Weighted, int Tier);
+  void Section(const LetterTables& tables, const MessageTable& messages, std::string_view phrase,
+               const FoundVariant& match);
   // Sections already made in one piece (the body of a count gathered elsewhere).
   void Body(std::string_view sections);
   // Hands the sections made so far to the sink.

@@ -3,8 +3,6 @@
 #include "platform/code_page.h"
 #include "report/credit.h"
 #include "report/markup_writer.h"
-#include "report/page_file.h"
-#include "report/page_stream.h"
 
 namespace quarvex {
 namespace {
@@ -55,27 +53,6 @@ std::string PageTail() {
   out.Raw(">").Raw(kWebAddressText).Raw("</a></p>");
   out.Raw("</body></html>").Raw(kLineEnd);
   return tail;
-}
-
-std::string RenderPage(const MessageTable& messages, std::string_view phrase,
-                       const SearchCounts& counts, std::string_view report_body) {
-  std::string page = PageHead(messages, phrase, counts);
-  const std::string tail = PageTail();
-  page.reserve(page.size() + report_body.size() + tail.size());
-  page.append(report_body).append(tail);
-  return page;
-}
-
-Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
-                   const SearchCounts& counts, std::string_view report_body) {
-  PageFile file(path);
-  Status status;
-  const std::unique_ptr<PageSink> sink = file.Open(&status);
-  if (!sink) return status;
-  PageStream page(*sink);
-  page.Head(messages, phrase, counts);
-  page.Body(report_body);
-  return page.Finish();
 }
 
 std::string CreateFailedText(const MessageTable& messages, const std::string& path) {

@@ -25,17 +25,6 @@ std::string PageHead(const MessageTable& messages, std::string_view phrase,
 // Everything after ReportBody: the credit line, the closing tags and the final CR LF.
 std::string PageTail();
 
-// The whole page in memory: PageHead + ReportBody + PageTail.
-std::string RenderPage(const MessageTable& messages, std::string_view phrase,
-                       const SearchCounts& counts, std::string_view report_body);
-
-// Creates (or truncates) the file at `path` and writes the page with the sections
-// `report_body` into it. Returns Status::CreateFailed when the file cannot be created
-// (nothing is written), and Status::WriteFailed when writing or closing fails
-// afterwards (the file is closed).
-Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
-                   const SearchCounts& counts, std::string_view report_body);
-
 // The text of the box that reports a page that cannot be created:
 // mUnableToCreateFile, a blank, a double quote and the page's path.
 std::string CreateFailedText(const MessageTable& messages, const std::string& path);

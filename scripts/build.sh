@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds Quarvex into ./build (or $QUARVEX_BUILD_DIR), installing any
 # missing Debian package first. Extra arguments go to cmake's configure step.
+# $QUARVEX_BUILD_TARGETS, when set, names the targets to build instead of all of them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${QUARVEX_BUILD_DIR:-$root/build}
@@ -10,4 +11,6 @@ bash "$root/scripts/install-deps.sh"
 # another clone of the same sources reuses them.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+for target in ${QUARVEX_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

@@ -8,7 +8,7 @@ root=$1
 shift
 
 status=0
-program_dirs=(app cli engine language letters platform report)
+program_dirs=(core gui cli engine language letters platform report web)
 pattern='\b(system|popen|fork|vfork|posix_spawnp?|exec(l|le|lp|v|ve|vp|vpe))[[:space:]]*\(|\bQProcess\b|/bin/(ba)?sh|ShellExecute|WinExec'
 for dir in "${program_dirs[@]}"; do
   if [ ! -d "$root/$dir" ]; then

@@ -34,7 +34,12 @@ for target in "${targets[@]}"; do
 done
 
 bash "$root/scripts/install-deps.sh" clang libclang-rt-14-dev
+# The whole fuzz build carries the coverage feedback libFuzzer steers by, and the
+# sanitizers turn silent memory faults into crashes.
+fuzz_flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+fuzz_flags+=" -fno-sanitize-recover=undefined"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="$fuzz_flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DQUARVEX_FUZZ=ON -DQUARVEX_BUILD_GUI=OFF -DQUARVEX_BUILD_TESTS=OFF \
   -DQUARVEX_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}" -j "$(nproc)"

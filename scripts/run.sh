@@ -14,7 +14,18 @@ if [ "${1:-}" = --web ]; then
   exec node "$root/web/tools/static_server.js" "$site_dir" "${2:-8666}"
 fi
 
-bash "$root/scripts/build.sh"
+# Only the programs and the files beside them: the tests are the test command's to build.
+# The build's own lines go to a log, shown only when it fails.
+bash "$root/scripts/install-deps.sh"
+echo "Building Quarvex (the first build takes a few minutes)..."
+mkdir -p "$build_dir"
+log=$build_dir/run-build.log
+if ! QUARVEX_BUILD_TARGETS="quarvex quarvex-cli quarvex_data" bash "$root/scripts/build.sh" \
+  >"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "The build failed; its whole output is in $log" >&2
+  exit 1
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found (DISPLAY and WAYLAND_DISPLAY are unset), so the window cannot open; count with the command line instead:"
@@ -22,4 +33,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   "$build_dir/bin/quarvex-cli" --depth normal --alphabet 1 WORD || true
   exit 0
 fi
+echo "Starting Quarvex"
 exec "$build_dir/bin/quarvex" "$@"

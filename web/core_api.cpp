@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/core/alphabet_files.h"
+#include "core/alphabet_files.h"
 #include "platform/ini_file.h"
 #include "web/json_text.h"
 #include "web/web_count.h"

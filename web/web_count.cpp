@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/core/count_run.h"
+#include "core/count_run.h"
 #include "web/chunk_page.h"
 #include "web/json_text.h"
 #include "web/worker_host.h"

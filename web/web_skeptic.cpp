@@ -1,7 +1,7 @@
 #include "web/web_skeptic.h"
 
-#include "app/core/skeptic_figures.h"
-#include "app/core/skeptic_run.h"
+#include "core/skeptic_figures.h"
+#include "core/skeptic_run.h"
 #include "web/json_text.h"
 #include "web/web_count.h"
 #include "web/worker_host.h"

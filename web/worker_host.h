@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/core/count_run.h"
+#include "core/count_run.h"
 
 namespace quarvex {
 

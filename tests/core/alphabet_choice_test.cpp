@@ -1,4 +1,4 @@
-#include "app/core/alphabet_choice.h"
+#include "core/alphabet_choice.h"
 
 #include <gtest/gtest.h>
 

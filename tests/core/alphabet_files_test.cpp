@@ -1,4 +1,4 @@
-#include "app/core/alphabet_files.h"
+#include "core/alphabet_files.h"
 
 #include <gtest/gtest.h>
 

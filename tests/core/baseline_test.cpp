@@ -1,4 +1,4 @@
-#include "app/core/baseline.h"
+#include "core/baseline.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <set>
 #include <tuple>
 
+#include "fuzz/search_comparison.h"
 #include "platform/seeded_random.h"
-#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

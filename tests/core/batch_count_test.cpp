@@ -1,14 +1,14 @@
-#include "app/core/batch_count.h"
+#include "core/batch_count.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-#include "app/core/batch_lines.h"
-#include "app/core/count_run.h"
-#include "app/core/silent_host.h"
-#include "app/core/skeptic_figures.h"
-#include "support/search_comparison.h"
+#include "core/batch_lines.h"
+#include "core/count_run.h"
+#include "core/silent_host.h"
+#include "core/skeptic_figures.h"
+#include "fuzz/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

@@ -1,4 +1,4 @@
-#include "app/core/count_run.h"
+#include "core/count_run.h"
 
 #include <gtest/gtest.h>
 

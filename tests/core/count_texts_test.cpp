@@ -1,4 +1,4 @@
-#include "app/core/count_texts.h"
+#include "core/count_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/variant_search.h"
-#include "support/search_comparison.h"
+#include "fuzz/search_comparison.h"
 
 namespace quarvex {
 namespace {

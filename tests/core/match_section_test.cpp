@@ -21,8 +21,14 @@ class MatchSectionTest : public ::testing::Test {
   MatchSectionTest() { SetActiveAlphabet(tables_, "ABCDE"); }
   void Append(std::int64_t match_count, int columns, int first_column, int first_row, int mask,
               const std::string& phrase, bool weighted, int tier) {
-    AppendMatchSection(report_, tables_, messages_, match_count, columns, first_column, first_row,
-                       false, mask, phrase, weighted, tier);
+    const FoundVariant match{.Columns = columns,
+                             .FirstColumn = first_column,
+                             .FirstRow = first_row,
+                             .MirrorMask = mask,
+                             .Weighted = weighted,
+                             .Tier = tier,
+                             .earlier_matches = match_count};
+    AppendMatchSection(report_, tables_, messages_, phrase, match);
   }
   LetterTables tables_;
   MessageTable messages_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "report/page_file.h"
+#include "report/page_stream.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -19,6 +23,25 @@ const std::string kFooter =
     "<br><hr><p align=\"right\" style=\"text-shadow:1px 1px 0 rgb(255,200,127);\">\xA9 The "
     "Quarvex developers, <a href=https://quarvex.example.org>quarvex.example.org</a></p>"
     "</body></html>\r\n";
+
+// The whole page in memory.
+std::string RenderPage(const MessageTable& messages, std::string_view phrase,
+                       const SearchCounts& counts, std::string_view report_body) {
+  return PageHead(messages, phrase, counts) + std::string(report_body) + PageTail();
+}
+
+// The page with the sections `report_body`, written to `path` as a count writes it.
+Status WriteReport(const std::string& path, const MessageTable& messages, std::string_view phrase,
+                   const SearchCounts& counts, std::string_view report_body) {
+  PageFile file(path);
+  Status status;
+  const std::unique_ptr<PageSink> sink = file.Open(&status);
+  if (!sink) return status;
+  PageStream page(*sink);
+  page.Head(messages, phrase, counts);
+  page.Body(report_body);
+  return page.Finish();
+}
 
 std::string Link(const std::string& anchor, const std::string& title, int count) {
   return "<a href=\"#" + anchor + "\"><big>" + title + " - <font color=red>" +

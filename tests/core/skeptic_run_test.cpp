@@ -1,10 +1,10 @@
-#include "app/core/skeptic_run.h"
+#include "core/skeptic_run.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
-#include "app/core/count_run.h"
+#include "core/count_run.h"
 #include "support/recording_host.h"
 #include "support/temp_dir.h"
 

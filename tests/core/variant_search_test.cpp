@@ -15,9 +15,7 @@ class SectionCollector final : public MatchSink {
  public:
   void OnMatch(const LetterTables& tables, std::string_view phrase,
                const FoundVariant& match) override {
-    AppendMatchSection(report, tables, messages_, match.earlier_matches, match.Columns,
-                       match.FirstColumn, match.FirstRow, match.Reversed, match.MirrorMask, phrase,
-                       match.Weighted, match.Tier);
+    AppendMatchSection(report, tables, messages_, phrase, match);
   }
   ReportState report;
 

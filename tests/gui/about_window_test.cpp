@@ -1,5 +1,5 @@
 // The about window: closing by a click, the web address, no keys.
-#include "app/gui/about_window.h"
+#include "gui/about_window.h"
 
 #include <QAction>
 #include <QFrame>
@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/gui/main_window.h"
+#include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "report/credit.h"
 

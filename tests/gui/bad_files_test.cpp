@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/gui/main_window.h"
+#include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "support/file_bytes.h"
 

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/gui/main_window.h"
+#include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "report/report_document.h"
 

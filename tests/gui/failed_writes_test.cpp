@@ -23,8 +23,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/gui/form8.h"
-#include "app/gui/main_window.h"
+#include "gui/form8.h"
+#include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "report/report_document.h"
 #include "support/file_size_limit.h"

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "app/gui/main_window.h"
-#include "app/gui/message_boxes.h"
-#include "app/gui/program_state.h"
-#include "app/gui/url_opener.h"
+#include "gui/main_window.h"
+#include "gui/message_boxes.h"
+#include "gui/program_state.h"
+#include "gui/url_opener.h"
 #include "language/message_table.h"
 
 namespace quarvex::testing {

@@ -1,7 +1,7 @@
 // Language listing, start-up settling and the language command, each in its own program
 // directory. The dialog is answered by a timer that runs inside its modal loop; every
 // test that expects the dialog checks that the timer found it showing.
-#include "app/gui/language_selection.h"
+#include "gui/language_selection.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/core/settings_file.h"
-#include "app/gui/form8.h"
+#include "core/settings_file.h"
+#include "gui/form8.h"
 #include "language/message_table.h"
 
 namespace quarvex {

@@ -20,10 +20,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/core/settings_file.h"
-#include "app/gui/about_window.h"
-#include "app/gui/form8.h"
-#include "app/gui/main_window.h"
+#include "core/settings_file.h"
+#include "gui/about_window.h"
+#include "gui/form8.h"
+#include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"

@@ -1,6 +1,6 @@
 // The main window outside the count: creation, alphabet list, depth menu and its
 // storage, help item, exit command.
-#include "app/gui/main_window.h"
+#include "gui/main_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/core/settings_file.h"
+#include "core/settings_file.h"
 #include "gui_test_support.h"
 #include "report/report_document.h"
 

@@ -1,6 +1,6 @@
 // The real message boxes: each is wide enough for a window manager to show its whole
 // caption beside the title bar's icon and close button, and never wider than the screen.
-#include "app/gui/message_boxes.h"
+#include "gui/message_boxes.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 // Window translation against small windows built here with the object names and widget
 // kinds of the program's own windows.
-#include "app/gui/translate_form.h"
+#include "gui/translate_form.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "language/message_table.h"
 #include "platform/ini_file.h"
 
 namespace quarvex {
@@ -247,33 +248,6 @@ class TranslateFormTest : public QObject {
   }
 
   void ShippedFilesCarryEveryKey() {
-    const char* const kMessageKeys[] = {"mTooLong",
-                                        "mTooLongTitle",
-                                        "mNoWork",
-                                        "mNoWorkTitle",
-                                        "mTooShort",
-                                        "mTooShortTitle",
-                                        "mUnableToCreateFile",
-                                        "mNumber666",
-                                        "mCorrespondence",
-                                        "mForString",
-                                        "mFound",
-                                        "mSearched",
-                                        "mcorrespondences",
-                                        "mWarning",
-                                        "mRestOfCorespondences",
-                                        "mOtherCorespondences",
-                                        "mFunnyCorespondences",
-                                        "mCountingVariant",
-                                        "mNumericalCorrespondence",
-                                        "mUnableToGetAlphabeticalInformation",
-                                        "mFoundVariantsWerePlacedIntoFile",
-                                        "mFoundVariantsWereNotWritten",
-                                        "mExecutionTerminatedByUser",
-                                        "mSearchNotComplete",
-                                        "mAreYouSure",
-                                        "mCorrespondenceNotFound",
-                                        "mTimeSpent"};
     const char* const kForm1Keys[] = {"Form1",
                                       "SpeedButton1",
                                       "SpeedButton1_hint",
@@ -307,7 +281,7 @@ class TranslateFormTest : public QObject {
         QVERIFY2(reader.Read(section, key, kMissing) != kMissing,
                  qPrintable(name + ": " + section + "/" + key));
       };
-      for (const char* key : kMessageKeys) check("Messages", key);
+      for (const MessageEntry& entry : MessageEntries()) check("Messages", entry.key);
       for (const char* key : kForm1Keys) check("Form1", key);
       for (const char* key : kForm2Keys) check("Form2", key);
     }

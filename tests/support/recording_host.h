@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/count_run.h"
+#include "core/count_run.h"
 
 namespace quarvex::testing {
 

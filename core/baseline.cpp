@@ -1,0 +1,122 @@
+#include "core/baseline.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "core/silent_host.h"
+#include "engine/search_session.h"
+#include "engine/variant_search.h"
+#include "platform/seeded_random.h"
+
+namespace quarvex {
+namespace {
+
+bool Stopped(const std::atomic<bool>* stop) {
+  return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+// The count's MatchCount, without sections.
+// Returns -1 when the count was stopped.
+std::int64_t CountMatches(const LetterTables& alphabets, const ShortString& phrase,
+                          SearchHost& host) {
+  SearchSession session;
+  session.tables.UpperAlphabet = alphabets.UpperAlphabet;
+  session.tables.LowerAlphabet = alphabets.LowerAlphabet;
+  SearchVariants(session, host, phrase, SearchEngine::kCountOnly);
+  return session.StopRequested ? -1 : session.MatchCount;
+}
+
+}  // namespace
+
+bool BaselineSizeAccepted(std::int64_t phrases) {
+  return phrases >= 1 && phrases <= kMaxBaselinePhrases;
+}
+
+std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
+                                             const ShortString& phrase, std::int64_t count,
+                                             std::uint64_t seed) {
+  const ShortString& upper = alphabets.UpperAlphabet;
+  const ShortString& lower = alphabets.LowerAlphabet;
+  SeededRandom random(seed);
+  std::vector<ShortString> phrases;
+  phrases.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+  for (std::int64_t i = 0; i < count; ++i) {
+    ShortString drawn = phrase;
+    for (char& c : drawn) {
+      if (upper.find(c) != ShortString::npos) {
+        c = upper[random.Below(upper.size())];
+      } else if (lower.find(c) != ShortString::npos) {
+        c = lower[random.Below(lower.size())];
+      }
+    }
+    phrases.push_back(std::move(drawn));
+  }
+  return phrases;
+}
+
+std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
+                                             const std::vector<ShortString>& phrases,
+                                             SearchDepth depth, unsigned threads,
+                                             const std::atomic<bool>* stop) {
+  std::vector<std::int64_t> matches(phrases.size(), -1);
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, phrases.size()));
+  // Each phrase is counted alone into its own slot, so the threads only share the index.
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < phrases.size() && !Stopped(stop); i = next++) {
+      SilentHost host(depth, stop);
+      matches[i] = CountMatches(alphabets, phrases[i], host);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& thread : pool) thread.join();
+  std::erase(matches, -1);
+  return matches;
+}
+
+BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_t phrase_matches,
+                                  std::uint64_t seed) {
+  BaselineFigures figures;
+  figures.seed = seed;
+  figures.phrases = static_cast<std::int64_t>(matches.size());
+  if (matches.empty()) return figures;
+  std::sort(matches.begin(), matches.end());
+  const std::size_t n = matches.size();
+  figures.min = matches.front();
+  figures.max = matches.back();
+  figures.median = matches[(n - 1) / 2];
+  // Nearest rank: the ceil(0.9 n)-th smallest value.
+  figures.p90 = matches[(9 * n + 9) / 10 - 1];
+  figures.at_least = static_cast<std::int64_t>(
+      matches.end() - std::lower_bound(matches.begin(), matches.end(), phrase_matches));
+  return figures;
+}
+
+BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
+                            SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
+                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop) {
+  const std::vector<ShortString> phrases = DrawBaselinePhrases(alphabets, phrase, count, seed);
+  BaselineFigures figures = SummarizeBaseline(
+      CountPhraseMatches(alphabets, phrases, depth, threads, stop), phrase_matches, seed);
+  figures.stopped = Stopped(stop) && figures.phrases < count;
+  return figures;
+}
+
+BaselineFigures RunBaselineOnHost(const LetterTables& alphabets, const ShortString& phrase,
+                                  std::int64_t phrase_matches, std::int64_t count,
+                                  std::uint64_t seed, SearchHost& host) {
+  std::vector<std::int64_t> matches;
+  for (const ShortString& drawn : DrawBaselinePhrases(alphabets, phrase, count, seed)) {
+    const std::int64_t counted = CountMatches(alphabets, drawn, host);
+    if (counted < 0) break;
+    matches.push_back(counted);
+  }
+  BaselineFigures figures = SummarizeBaseline(std::move(matches), phrase_matches, seed);
+  figures.stopped = figures.phrases < count;
+  return figures;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/count_texts.h"
+#include "engine/search_host.h"
+#include "engine/variant_search.h"
+#include "language/message_table.h"
+#include "letters/letter_tables.h"
+#include "platform/status.h"
+#include "report/page_sink.h"
+#include "report/report_document.h"
+
+namespace quarvex {
+
+// The alphabet index that asks the count to choose the alphabet by the phrase's letters.
+inline constexpr int kChooseAlphabet = -2;
+
+// What a front end asks of one count.
+struct CountRequest {
+  // The program's folder, ending in a separator: the alphabet files are read there.
+  std::string directory;
+  // The phrase as typed (UTF-8).
+  std::string phrase;
+  // The alphabet list's entry (file index + 1.abc); -1 when none is selected;
+  // kChooseAlphabet for the alphabet that holds the most of the phrase's letters.
+  int alphabet_index = -1;
+  // The texts of the boxes and the page, read at the moment of use: a language change
+  // during the search reaches the sections found after it. Must outlive the count.
+  const MessageTable* messages = nullptr;
+  // Where the page goes; null writes no page. Must outlive the count.
+  PageTarget* page = nullptr;
+  SearchEngine engine = SearchEngine::kFast;
+  // The directory's alphabet files already read (LoadAlphabetFiles), shared read-only by
+  // the counts of a list; null: each count reads the files it needs. An entry beyond
+  // them is still read from its file. Must outlive the count.
+  const std::vector<LetterTables>* alphabets = nullptr;
+};
+
+// The search host of a count, told also when the count proper begins.
+class CountHost : public SearchHost {
+ public:
+  // The phrase has passed its checks and the count begins: the window shows its stop
+  // button and records the phrase in its history. The alphabet is loaded next.
+  virtual void CountBegins() {}
+};
+
+// How far a count got.
+enum class CountStage { kPhraseRefused, kNoAlphabet, kCounted };
+
+// What a box of the count reports.
+enum class CountBoxKind { kPhraseRefused, kNoAlphabet, kCreateFailed, kWriteFailed, kOutcome };
+
+// One box of the count, in the order the window shows them.
+struct CountBox {
+  CountBoxKind kind;
+  MessageBoxText box;
+};
+
+// Everything a front end shows of one count.
+struct CountReport {
+  CountStage stage = CountStage::kPhraseRefused;
+  PhraseCheck phrase_check = PhraseCheck::kOk;
+  // The alphabet list's entry counted with, or looked for; whether the count chose it.
+  int alphabet_index = -1;
+  bool alphabet_chosen = false;
+  // The path of that alphabet file.
+  std::string alphabet_path;
+  // The outcome of a counted phrase.
+  CountOutcome outcome = CountOutcome::kNotFound;
+  SearchCounts counts;
+  // The search and the writing of the page, in milliseconds.
+  std::int64_t milliseconds = 0;
+  // The page's path; empty when no page was asked for.
+  std::string page_path;
+  // How writing the page ended: Ok (also when no page was asked for), CreateFailed or
+  // WriteFailed.
+  Status page_status;
+  // Whether a whole page now stands at page_path.
+  bool page_written = false;
+  // The boxes to show, in order. A kWriteFailed box ends the window's count: the
+  // window shows no box after it.
+  std::vector<CountBox> boxes;
+};
+
+// Runs one count from end to end: checks the phrase, loads the alphabet, searches at
+// the depth the host marks, writes the page to request.page and decides the outcome.
+// Shows nothing itself: the boxes come back in the report.
+CountReport RunCount(const CountRequest& request, CountHost& host);
+
+// The text of the box that reports a page that broke while being written.
+std::string PageWriteErrorText(const Status& status);
+
+}  // namespace quarvex

@@ -1,0 +1,65 @@
+#include "core/count_texts.h"
+
+namespace quarvex {
+
+PhraseCheck CheckPhrase(std::string_view text, ShortString* phrase) {
+  if (Utf16Length(text) >= 256) return PhraseCheck::kTooLong;
+  *phrase = ToShortString(text);
+  if (phrase->empty()) return PhraseCheck::kEmpty;
+  if (phrase->size() == 1) return PhraseCheck::kTooShort;
+  return PhraseCheck::kOk;
+}
+
+MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check) {
+  switch (check) {
+    case PhraseCheck::kTooLong:
+      return {messages.mTooLong, messages.mTooLongTitle, MessageIcon::kNone};
+    case PhraseCheck::kEmpty:
+      return {messages.mNoWork, messages.mNoWorkTitle, MessageIcon::kNone};
+    case PhraseCheck::kTooShort:
+      return {messages.mTooShort, messages.mTooShortTitle, MessageIcon::kNone};
+    case PhraseCheck::kOk:
+      break;
+  }
+  return {};
+}
+
+MessageBoxText AlphabetErrorBox(const MessageTable& messages) {
+  return {messages.mUnableToGetAlphabeticalInformation, kAlphabetErrorCaption,
+          MessageIcon::kWarning};
+}
+
+MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
+                          std::int64_t match_count, std::int64_t milliseconds,
+                          const std::string& page_path, bool page_written) {
+  switch (outcome) {
+    case CountOutcome::kFound:
+      return {(page_written ? messages.mFoundVariantsWerePlacedIntoFile
+                            : messages.mFoundVariantsWereNotWritten) +
+                  " \"" + page_path + "\"",
+              messages.mFound + " " + std::to_string(match_count) + " " +
+                  messages.mcorrespondences + ";  " + messages.mTimeSpent + ": " +
+                  std::to_string(milliseconds) + " ms",
+              MessageIcon::kInformation};
+    case CountOutcome::kStopped:
+      return {messages.mExecutionTerminatedByUser, messages.mSearchNotComplete,
+              MessageIcon::kWarning};
+    case CountOutcome::kNotFound:
+      break;
+  }
+  return {messages.mAreYouSure, messages.mCorrespondenceNotFound, MessageIcon::kWarning};
+}
+
+const char* CountOutcomeName(CountOutcome outcome) {
+  switch (outcome) {
+    case CountOutcome::kFound:
+      return "found";
+    case CountOutcome::kStopped:
+      return "stopped";
+    case CountOutcome::kNotFound:
+      break;
+  }
+  return "not_found";
+}
+
+}  // namespace quarvex

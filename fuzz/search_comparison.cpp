@@ -1,0 +1,57 @@
+#include "fuzz/search_comparison.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/searched_page.h"
+#include "report/page_file.h"
+
+namespace quarvex::testing {
+namespace {
+
+// Plays the window: answers the depth marks (the first reading and the later ones may
+// differ), records everything the search shows, and presses stop at a given step.
+class ScriptedHost final : public SearchHost {
+ public:
+  ScriptedHost(const SearchCase& c, SearchOutcome& outcome) : case_(c), outcome_(outcome) {}
+
+  SearchDepth CheckedDepth() override {
+    return outcome_.depth_readings++ == 0 ? case_.first_depth : case_.later_depth;
+  }
+  void SetProgress2Range(int maximum) override { outcome_.events.push_back({-1, maximum}); }
+  bool ProgressStep(int progress1, int progress2) override {
+    outcome_.events.push_back({progress1, progress2});
+    return ++steps_ == case_.stop_at_step;
+  }
+
+ private:
+  const SearchCase& case_;
+  SearchOutcome& outcome_;
+  int steps_ = 0;
+};
+
+}  // namespace
+
+SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std::string& page_path,
+                            const MessageTable& messages) {
+  SearchSession session;
+  session.tables.UpperAlphabet = c.upper;
+  session.tables.LowerAlphabet = c.lower;
+  SearchOutcome outcome;
+  ScriptedHost host(c, outcome);
+  PageFile page_file(page_path);
+  const SearchedPage searched =
+      SearchWithPage(session, host, c.phrase, engine, messages, &page_file);
+  outcome.result = searched.result;
+  outcome.variants = session.VariantCount;
+  outcome.matches = session.MatchCount;
+  outcome.best = session.MatchesInBestPass;
+  outcome.good = session.MatchesInGoodPass;
+  outcome.stopped = session.StopRequested;
+  outcome.page_status = searched.page_status;
+  std::ifstream page(page_path, std::ios::binary);
+  outcome.page.assign(std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>());
+  return outcome;
+}
+
+}  // namespace quarvex::testing

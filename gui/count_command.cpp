@@ -1,0 +1,82 @@
+// The count command of the main window: the start and stop buttons.
+#include <QComboBox>
+#include <QProgressBar>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+#include "core/count_run.h"
+#include "gui/application_errors.h"
+#include "gui/main_window.h"
+#include "gui/message_boxes.h"
+#include "gui/url_opener.h"
+#include "gui/window_search_host.h"
+#include "language/message_table.h"
+#include "report/page_file.h"
+
+namespace quarvex {
+namespace {
+
+// Returns the window to idle however the count ends, also when an error leaves it.
+class IdleOnExit {
+ public:
+  explicit IdleOnExit(std::function<void()> to_idle) : to_idle_(std::move(to_idle)) {}
+  ~IdleOnExit() { to_idle_(); }
+  IdleOnExit(const IdleOnExit&) = delete;
+  IdleOnExit& operator=(const IdleOnExit&) = delete;
+
+ private:
+  std::function<void()> to_idle_;
+};
+
+}  // namespace
+
+void TForm1::SpeedButton1Click() {
+  stop_requested_ = false;
+  const QString text = Edit1->currentText();
+  std::optional<IdleOnExit> idle_on_exit;
+  WindowSearchHost host(*this, [&] {
+    SpeedButton1->hide();
+    SpeedButton2->show();
+    counting_ = true;
+    idle_on_exit.emplace([this] { ReturnToIdle(); });
+    AddToHistory(text);
+    SpeedButton1->setEnabled(false);
+    ProgressBar1->setValue(0);
+  });
+  // The page is shown and opened under the name it is written with.
+  PageFile page(state_.directory + kResultPageName);
+  last_count_ = RunCount(
+      {state_.directory, text.toStdString(), ComboBox1->currentIndex(), &state_.messages, &page},
+      host);
+
+  for (const CountBox& box : last_count_.boxes) {
+    // A page that broke while being written ends the count in the general error box.
+    if (box.kind == CountBoxKind::kWriteFailed) throw ApplicationError(box.box.text);
+    ShowMessageBox(*state_.boxes, box.box);
+  }
+  if (last_count_.outcome == CountOutcome::kFound && last_count_.page_written) {
+    OpenLocalFile(*state_.opener, last_count_.page_path);
+  }
+}
+
+void TForm1::SpeedButton2Click() { stop_requested_ = true; }
+
+void TForm1::AddToHistory(const QString& text) {
+  // Exact comparison: letter case and every blank count.
+  for (int i = 0; i < Edit1->count(); ++i) {
+    if (Edit1->itemText(i) == text) return;
+  }
+  Edit1->addItem(text);
+}
+
+void TForm1::ReturnToIdle() {
+  counting_ = false;
+  SpeedButton1->setEnabled(true);
+  ProgressBar1->setValue(0);
+  ProgressBar2->setValue(0);
+  SpeedButton2->hide();
+  SpeedButton1->show();
+}
+
+}  // namespace quarvex

@@ -1,0 +1,366 @@
+#include "gui/main_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QToolButton>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/alphabet_files.h"
+#include "core/settings_file.h"
+#include "gui/about_window.h"
+#include "gui/application_errors.h"
+#include "gui/form8.h"
+#include "gui/language_selection.h"
+#include "gui/translate_form.h"
+#include "gui/url_opener.h"
+#include "language/message_table.h"
+#include "platform/ini_file.h"
+#include "platform/program_directory.h"
+
+namespace quarvex {
+
+namespace {
+
+constexpr int kClientWidth = 597;
+constexpr int kClientHeight = 94;
+constexpr int kProgressBarHeight = 8;
+
+const QColor kMaroon(0x80, 0x00, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+QFont PixelFont(const char* family, int pixels, bool bold = false) {
+  QFont font{QString::fromLatin1(family)};
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption,
+                             const QColor& colour) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setFont(PixelFont("Arial", 13, true));
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::ButtonText, colour);
+  button->setPalette(palette);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setGeometry(448, 16, 145, 49);
+  return button;
+}
+
+QProgressBar* MakeProgressBar(QWidget* parent, const char* name, int maximum, int top) {
+  auto* bar = new QProgressBar(parent);
+  bar->setObjectName(name);
+  bar->setRange(0, maximum);
+  bar->setValue(0);
+  bar->setTextVisible(false);
+  bar->setGeometry(0, top, kClientWidth, kProgressBarHeight);
+  return bar;
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption,
+                    const QString& hint) {
+  auto* action = new QAction(caption, parent);
+  action->setObjectName(name);
+  if (!hint.isEmpty()) {
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+  }
+  return action;
+}
+
+// The alphabet list opens as soon as the user types in it, so the typed letters pick
+// an entry in the open list.
+class DropDownOnTyping final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* combo = static_cast<QComboBox*>(watched);
+      if (!static_cast<QKeyEvent*>(event)->text().trimmed().isEmpty() && combo->count() > 0 &&
+          !combo->view()->isVisible()) {
+        combo->showPopup();
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TForm1::TForm1(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+  setObjectName("Form1");
+  setWindowTitle(kApplicationTitle);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  BuildControls();
+  BuildMenu();
+  ConnectHandlers();
+  // A fixed frame: the window takes the size of its client area plus the menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  layout()->activate();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  RunHandler(*state_.boxes, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {}
+
+void TForm1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  // Small print (the alphabet list's caption) in the phrase box's family; it fits its
+  // 163-pixel place as the window is laid out.
+  client->setFont(PixelFont("Arial", 11));
+  setCentralWidget(client);
+
+  Edit1 = new QComboBox(client);
+  Edit1->setObjectName("Edit1");
+  Edit1->setEditable(true);
+  // Only the count command adds to the history; Enter adds nothing and nothing is
+  // completed while the user types.
+  Edit1->setInsertPolicy(QComboBox::NoInsert);
+  Edit1->setCompleter(nullptr);
+  Edit1->setFont(PixelFont("Arial", 16));
+  Edit1->setGeometry(8, 16, 433, 26);
+  Edit1->setEditText(QStringLiteral("Введите строку на английском или русском языках"));
+
+  Label1 = new QLabel(QStringLiteral("Строка была введена на языке:"), client);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(16, 56, 163, 13);
+
+  ComboBox1 = new QComboBox(client);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setEditable(false);
+  ComboBox1->setCursor(Qt::PointingHandCursor);
+  ComboBox1->setGeometry(192, 48, 249, 21);
+  ComboBox1->installEventFilter(new DropDownOnTyping(ComboBox1));
+
+  // The stop button is made first so that the start button covers it.
+  SpeedButton2 = MakeSpeedButton(client, "SpeedButton2", QStringLiteral("Преравать подсчёт"), kRed);
+  // Drawn pressed: the only, checked member of an exclusive group stays down when clicked.
+  SpeedButton2->setCheckable(true);
+  SpeedButton2->setChecked(true);
+  auto* button_group = new QButtonGroup(this);
+  button_group->setExclusive(true);
+  button_group->addButton(SpeedButton2);
+  SpeedButton1 = MakeSpeedButton(client, "SpeedButton1", QStringLiteral("Начать подсчёт"), kMaroon);
+
+  ProgressBar1 = MakeProgressBar(client, "ProgressBar1", kProgress1Max,
+                                 kClientHeight - 2 * kProgressBarHeight);
+  ProgressBar2 = MakeProgressBar(client, "ProgressBar2", 100, kClientHeight - kProgressBarHeight);
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  File1 = MakeAction(this, "File1", "Exit", QStringLiteral("Завершить работу с программой"));
+  bar->addAction(File1);
+
+  Options1 = new QMenu("Search options", this);
+  Options1->setObjectName("Options1");
+  Options1->setToolTipsVisible(true);
+  Options1->menuAction()->setToolTip(QStringLiteral("Настроики поиска соответствий"));
+  Options1->menuAction()->setStatusTip(QStringLiteral("Настроики поиска соответствий"));
+  BestResults = MakeAction(this, "BestResults", "Quick search",
+                           QStringLiteral("Поиск наиболее интересных соответствий"));
+  NormalSearch =
+      MakeAction(this, "NormalSearch", "Normal search", QStringLiteral("Нормальный режим поиска"));
+  HardSearch = MakeAction(this, "HardSearch", "Hard search", QStringLiteral("Придирчивый поиск"));
+  Paranoicsearch1 = MakeAction(this, "Paranoicsearch1", "Paranoic search",
+                               QStringLiteral("Поиск это цель жизни"));
+  DepthGroup = new QActionGroup(this);
+  DepthGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (QAction* item : {BestResults, NormalSearch, HardSearch, Paranoicsearch1}) {
+    item->setCheckable(true);
+    DepthGroup->addAction(item);
+    Options1->addAction(item);
+  }
+  NormalSearch->setChecked(true);
+  bar->addMenu(Options1);
+
+  Help1 = new QMenu("Help", this);
+  Help1->setObjectName("Help1");
+  Help1->setToolTipsVisible(true);
+  Help2 = MakeAction(this, "Help2", "Help", QStringLiteral("Помощь по программе"));
+  Help2->setShortcut(QKeySequence(Qt::Key_F1));
+  About1 = MakeAction(this, "About1", "About..", QStringLiteral("О текущей версии программы"));
+  Help1->addAction(Help2);
+  Help1->addAction(About1);
+  bar->addMenu(Help1);
+
+  Doyouspeak1 = MakeAction(this, "Doyouspeak1", "Do you speak..", QString());
+  bar->addAction(Doyouspeak1);
+}
+
+void TForm1::ConnectHandlers() {
+  ConnectHandler(SpeedButton1, &QToolButton::clicked, this, *state_.boxes,
+                 [this] { SpeedButton1Click(); });
+  ConnectHandler(SpeedButton2, &QToolButton::clicked, this, *state_.boxes,
+                 [this] { SpeedButton2Click(); });
+  ConnectHandler(File1, &QAction::triggered, this, *state_.boxes, [this] { File1Click(); });
+  ConnectHandler(BestResults, &QAction::triggered, this, *state_.boxes,
+                 [this] { BestResultsClick(); });
+  ConnectHandler(NormalSearch, &QAction::triggered, this, *state_.boxes,
+                 [this] { NormalSearchClick(); });
+  ConnectHandler(HardSearch, &QAction::triggered, this, *state_.boxes,
+                 [this] { HardSearchClick(); });
+  ConnectHandler(Paranoicsearch1, &QAction::triggered, this, *state_.boxes,
+                 [this] { Paranoicsearch1Click(); });
+  ConnectHandler(Help2, &QAction::triggered, this, *state_.boxes, [this] { Help2Click(); });
+  ConnectHandler(About1, &QAction::triggered, this, *state_.boxes, [this] { About1Click(); });
+  ConnectHandler(Doyouspeak1, &QAction::triggered, this, *state_.boxes,
+                 [this] { Doyouspeak1Click(); });
+}
+
+void TForm1::FormCreate() {
+  // The dialog belongs to the application, not to this window, so it can be shown
+  // before the window is.
+  language_dialog_ = std::make_unique<TForm8>();
+  if (!SettleLanguageAtStartup()) {
+    terminate_requested_ = true;
+    return;
+  }
+  // Tested only here: a help page added later is noticed at the next start.
+  Help2->setEnabled(RegularFileExists(state_.directory + kHelpPageName));
+  LanguageRefresh();
+}
+
+bool TForm1::SettleLanguageAtStartup() {
+  // A failed write of the choice escapes from here and ends FormCreate: the window then
+  // stays untranslated with an empty alphabet list.
+  return ::quarvex::SettleLanguageAtStartup(*language_dialog_, state_.directory,
+                                            state_.interface_language);
+}
+
+void TForm1::LanguageRefresh() {
+  const std::string& language = state_.interface_language;
+  LoadMessages(state_.messages, state_.directory, language);
+  TranslateMainWindow();
+  FillAlphabetList();
+  std::vector<std::string> names;
+  for (int i = 0; i < ComboBox1->count(); ++i)
+    names.push_back(ComboBox1->itemText(i).toStdString());
+  const int preselected = PreselectedAlphabetIndex(names, language);
+  if (preselected >= 0) ComboBox1->setCurrentIndex(preselected);
+}
+
+void TForm1::TranslateMainWindow() {
+  TranslateForm(this, state_.directory, state_.interface_language);
+}
+
+void TForm1::FillAlphabetList() {
+  ComboBox1->clear();
+  for (const std::string& name :
+       AlphabetDisplayNames(state_.directory, state_.interface_language)) {
+    ComboBox1->addItem(QString::fromStdString(name));
+  }
+  // Adding to an empty list selects its first entry; the caller chooses the selection.
+  ComboBox1->setCurrentIndex(-1);
+}
+
+void TForm1::SelectPhrasePrompt() {
+  QLineEdit* edit = Edit1->lineEdit();
+  const int length = static_cast<int>(edit->text().size());
+  // Selected from its end backwards: the cursor stays at the start, which keeps a prompt
+  // wider than the box showing from its first letter.
+  edit->setSelection(length, -length);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  RunHandler(*state_.boxes, [this] { FormShow(); });
+  // As an edit control does when its window activates: the prompt is selected, so the
+  // first keystroke replaces it. Only here and after a change of language; a click
+  // places the cursor as usual.
+  SelectPhrasePrompt();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (counting_) stop_requested_ = true;
+  QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormShow() {
+  const std::optional<SearchDepth> depth = StoredDepth(ReadSearchSetting(state_.directory));
+  if (!depth) return;  // "2" and unknown values keep the current mark
+  switch (*depth) {
+    case SearchDepth::kQuick:
+      BestResults->setChecked(true);
+      break;
+    case SearchDepth::kHard:
+      HardSearch->setChecked(true);
+      break;
+    case SearchDepth::kParanoic:
+      Paranoicsearch1->setChecked(true);
+      break;
+    case SearchDepth::kNormal:
+      break;
+  }
+}
+
+SearchDepth TForm1::CheckedDepth() const {
+  if (BestResults->isChecked()) return SearchDepth::kQuick;
+  if (HardSearch->isChecked()) return SearchDepth::kHard;
+  if (Paranoicsearch1->isChecked()) return SearchDepth::kParanoic;
+  return SearchDepth::kNormal;
+}
+
+void TForm1::ChooseDepth(QAction* item, SearchDepth depth) {
+  item->setChecked(true);
+  // Written on every choice, also when the value is stored already.
+  const Status status = WriteSearchSetting(state_.directory, depth);
+  if (!status.ok()) throw ApplicationError(IniWriteErrorText(status));
+}
+
+void TForm1::BestResultsClick() { ChooseDepth(BestResults, SearchDepth::kQuick); }
+void TForm1::NormalSearchClick() { ChooseDepth(NormalSearch, SearchDepth::kNormal); }
+void TForm1::HardSearchClick() { ChooseDepth(HardSearch, SearchDepth::kHard); }
+void TForm1::Paranoicsearch1Click() { ChooseDepth(Paranoicsearch1, SearchDepth::kParanoic); }
+
+void TForm1::File1Click() {
+  // Ends the process where it stands: no closing events run and a count in progress
+  // writes no page. Every setting is already stored, so nothing is lost.
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+void TForm1::Help2Click() { OpenLocalFile(*state_.opener, state_.directory + kHelpPageName); }
+
+void TForm1::About1Click() {
+  if (about_window_ != nullptr) about_window_->exec();
+}
+
+void TForm1::Doyouspeak1Click() {
+  // A failed write of the choice escapes before the refresh, which then does not run.
+  if (!ChooseLanguageByCommand(*language_dialog_, state_.directory, state_.interface_language)) {
+    return;
+  }
+  LanguageRefresh();
+  // The translation has put the new language's prompt into the phrase box.
+  SelectPhrasePrompt();
+}
+
+}  // namespace quarvex

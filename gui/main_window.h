@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "core/count_run.h"
+#include "gui/program_state.h"
+
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QShowEvent;
+class QToolButton;
+
+namespace quarvex {
+
+class TForm2;
+class TForm8;
+
+// The file name of the help page in the program's directory.
+inline constexpr const char* kHelpPageName = "Quarvex.htm";
+
+// The main window: phrase box, alphabet list, start and stop buttons, two progress bars
+// and the menu. Its controls and menu items are public and carry the object names that
+// the language files key on; the search reads the depth marks and drives the bars
+// through it. Closing it ends the program.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the window and runs FormCreate (through the general error handler). Check
+  // TerminateRequested() before showing it. `state` (folder, language, texts, boxes,
+  // opener) must outlive the window.
+  explicit TForm1(ProgramState& state, QWidget* parent = nullptr);
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Controls, named as their objectName.
+  QComboBox* Edit1 = nullptr;           // editable: phrase box and phrase history
+  QLabel* Label1 = nullptr;             // caption of the alphabet list
+  QComboBox* ComboBox1 = nullptr;       // alphabet list, entry i = file i + 1
+  QToolButton* SpeedButton1 = nullptr;  // start
+  QToolButton* SpeedButton2 = nullptr;  // stop, on the same spot beneath the start button
+  QProgressBar* ProgressBar1 = nullptr;
+  QProgressBar* ProgressBar2 = nullptr;
+  // Menu: File1, Help2, About1, Doyouspeak1 and the four depth items are actions;
+  // Options1 and Help1 are submenus.
+  QAction* File1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction* BestResults = nullptr;
+  QAction* NormalSearch = nullptr;
+  QAction* HardSearch = nullptr;
+  QAction* Paranoicsearch1 = nullptr;
+  QActionGroup* DepthGroup = nullptr;  // the four depth items: exactly one is checked
+  QMenu* Help1 = nullptr;
+  QAction* Help2 = nullptr;
+  QAction* About1 = nullptr;
+  QAction* Doyouspeak1 = nullptr;
+
+  // Creation: settles the interface language (may ask the program to end), enables Help2
+  // when the help page exists, then runs LanguageRefresh.
+  void FormCreate();
+  // First showing: restores the stored search depth into the depth marks.
+  void FormShow();
+  // The language refresh: message table, translation of this window, alphabet list and
+  // the preselection of the alphabet named after the interface language.
+  void LanguageRefresh();
+  // Refills ComboBox1 from the alphabet files for the interface language; leaves no entry
+  // selected.
+  void FillAlphabetList();
+  // Selects the whole text of the phrase box with the cursor at its start, so that typing
+  // replaces the prompt while the prompt still shows from its beginning.
+  void SelectPhrasePrompt();
+
+  // The count command: checks, history, alphabet, search, outcome box, page, idle.
+  void SpeedButton1Click();
+  // Requests a running search to stop; nothing else.
+  void SpeedButton2Click();
+  // Ends the process at once with exit code 0, also in the middle of a count.
+  [[noreturn]] void File1Click();
+  // Depth commands: mark the item, then store its depth. A failed write raises
+  // ApplicationError with "Unable to write to <path>"; the mark stays moved.
+  void BestResultsClick();
+  void NormalSearchClick();
+  void HardSearchClick();
+  void Paranoicsearch1Click();
+  // Opens the help page with the desktop's URL handler.
+  void Help2Click();
+  // Shows the about window Form2 modally; its result is ignored.
+  void About1Click();
+  // Change of interface language.
+  void Doyouspeak1Click();
+
+  // The window About1 shows (not owned; must outlive this window or be unset).
+  void SetAboutWindow(TForm2* about_window) { about_window_ = about_window; }
+  // The program's shared state: folder, interface language, texts, boxes, opener.
+  ProgramState& State() { return state_; }
+
+  // The depth the marks stand for.
+  SearchDepth CheckedDepth() const;
+  // Whether FormCreate asked the program to end; the window is then not to be shown.
+  bool TerminateRequested() const { return terminate_requested_; }
+  // What the latest count reported (figures, page path and status, boxes).
+  const CountReport& LastCount() const { return last_count_; }
+  // Set by the stop button; cleared when a count begins, not when it ends.
+  bool StopRequested() const { return stop_requested_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // Closing the window ends the program; a count in progress is asked to stop, so that
+  // it does not run on unseen.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void ConnectHandlers();
+  // The first step of FormCreate; false asks the program to end.
+  bool SettleLanguageAtStartup();
+  // The translation step of LanguageRefresh.
+  void TranslateMainWindow();
+  void ChooseDepth(QAction* item, SearchDepth depth);
+  void AddToHistory(const QString& text);
+  void ReturnToIdle();
+
+  ProgramState& state_;
+  // The about window that About1 shows; none until set.
+  TForm2* about_window_ = nullptr;
+  CountReport last_count_;
+  bool stop_requested_ = false;
+  // The language dialog, created with the window and reused until the program ends.
+  std::unique_ptr<TForm8> language_dialog_;
+  bool counting_ = false;
+  bool terminate_requested_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace quarvex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "gui/message_boxes.h"
+#include "gui/url_opener.h"
+#include "language/message_table.h"
+
+namespace quarvex {
+
+// What the windows of one running program share and pass down: its folder, its
+// interface language and message table, and the ways it shows message boxes and opens
+// pages. The program body owns one and hands it to its windows; a test hands one over
+// its own folder with recording boxes and opener.
+struct ProgramState {
+  // The folder every file is read from and written to, ending in a separator.
+  std::string directory;
+  // Empty, or the upper-case base name of a language file (ENGLISH); also the section
+  // under which alphabet files give their display names.
+  std::string interface_language;
+  // The texts in force, reloaded by every language refresh.
+  MessageTable messages;
+  // Not owned; must outlive the windows.
+  MessageBoxes* boxes = nullptr;
+  UrlOpener* opener = nullptr;
+};
+
+}  // namespace quarvex

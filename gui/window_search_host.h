@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "core/count_run.h"
+
+namespace quarvex {
+
+class TForm1;
+
+// The count host of the main window: the depth comes from its depth marks, the steps
+// move its two progress bars and let the event loop run (so the stop button and the
+// menu work during a count), and the count's beginning switches it to counting.
+class WindowSearchHost final : public CountHost {
+ public:
+  // `form` must outlive the host; `on_begin` runs when the phrase has passed its checks.
+  WindowSearchHost(TForm1& form, std::function<void()> on_begin)
+      : form_(form), on_begin_(std::move(on_begin)) {}
+
+  SearchDepth CheckedDepth() override;
+  void SetProgress2Range(int maximum) override;
+  bool ProgressStep(int progress1, int progress2) override;
+  void CountBegins() override { on_begin_(); }
+
+ private:
+  TForm1& form_;
+  std::function<void()> on_begin_;
+};
+
+}  // namespace quarvex
