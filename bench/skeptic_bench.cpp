@@ -18,6 +18,7 @@
 #include "core/baseline.h"
 #include "core/batch_count.h"
 #include "core/count_run.h"
+#include "core/silent_host.h"
 #include "engine/total_sweep.h"
 
 namespace quarvex {
@@ -67,9 +68,10 @@ void Baseline(benchmark::State& state) {
   PrepareEnglishCount(session);
   const ShortString phrase = EnglishPhrase255().substr(0, 40);
   BaselineFigures figures;
-  const double seconds = SecondsPerIteration(state, [&] {
-    figures = RunBaseline(session.tables, phrase, SearchDepth::kParanoic, 0, 100, 1, 0, nullptr);
-  });
+  // On every core.
+  SilentHost host(SearchDepth::kParanoic, {}, 0);
+  const double seconds = SecondsPerIteration(
+      state, [&] { figures = RunBaseline(session.tables, phrase, 0, 100, 1, host); });
   state.counters["median"] = static_cast<double>(figures.median);
   state.counters["cores"] = std::thread::hardware_concurrency();
   state.counters["of_goal"] = seconds / kGoalSeconds;
@@ -133,10 +135,11 @@ void Batch(benchmark::State& state, bool mixed) {
   options.depth = SearchDepth::kNormal;
   options.messages = &messages;
   std::int64_t matches = 0;
+  SilentHost host(SearchDepth::kNormal, {}, 0);  // on every core
   const std::clock_t cpu_start = std::clock();
   const double seconds = SecondsPerIteration(state, [&] {
     matches = 0;
-    CountBatch(lines, options, [&](const BatchRow& row) { matches += row.matches; });
+    CountBatch(lines, options, host, [&](const BatchRow& row) { matches += row.matches; });
   });
   const double iterations = static_cast<double>(state.iterations());
   state.counters["cpu_s"] =

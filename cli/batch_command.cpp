@@ -3,29 +3,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
 #include "core/batch_lines.h"
-#include "core/count_run.h"
+#include "core/count_json.h"
+#include "core/count_names.h"
 #include "core/skeptic_figures.h"
 
 namespace quarvex {
 namespace {
-
-const char* OutcomeName(const BatchRow& row) {
-  return row.refused ? "refused" : CountOutcomeName(row.outcome);
-}
-
-// The alphabet file's number; none (empty, null) when the count was to choose it and a
-// refused phrase left the choice unmade.
-std::optional<int> AlphabetNumber(const BatchRow& row) {
-  if (row.alphabet_index == kChooseAlphabet) return std::nullopt;
-  return row.alphabet_index + 1;
-}
 
 bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std::ostream& err) {
   if (path == "-") {
@@ -43,10 +32,10 @@ bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std
   return true;
 }
 
-std::string CsvHeader(const BatchOptions& options) {
+std::string CsvHeader(const FiguresRequest& figures) {
   std::string header = "phrase,alphabet,depth,outcome,variants,matches,best,good,rest";
-  if (options.sweep) header += ",rank,sweep";
-  if (options.baseline) {
+  if (figures.sweep) header += ",rank,sweep";
+  if (figures.baseline) {
     header +=
         ",baseline_phrases,baseline_seed,baseline_min,baseline_median,baseline_p90,"
         "baseline_max,baseline_at_least";
@@ -54,28 +43,37 @@ std::string CsvHeader(const BatchOptions& options) {
   return header;
 }
 
-std::string CsvRow(const BatchCommand& command, const BatchRow& row) {
-  const BatchOptions& options = command.options;
+std::string CsvRow(const BatchOptions& options, const BatchRow& row) {
+  const FiguresRequest& asked = options.figures;
   std::ostringstream line;
   const std::optional<int> alphabet = AlphabetNumber(row);
   line << CsvField(row.phrase) << ',' << (alphabet ? std::to_string(*alphabet) : "") << ','
-       << command.depth_name << ',' << OutcomeName(row);
+       << DepthName(options.depth) << ','
+       << (row.refused ? kRefusedOutcome : OutcomeName(row.outcome));
   if (row.refused) {
     // The figures of a row that was not counted stay empty.
     line << ",,,,,";
-    if (options.sweep) line << ",,";
-    if (options.baseline) line << ",,,,,,,";
+    if (asked.sweep) line << ",,";
+    if (asked.baseline) line << ",,,,,,,";
     return line.str();
   }
   line << ',' << row.variants << ',' << row.matches << ',' << row.best << ',' << row.good << ','
        << row.rest;
-  if (options.sweep) {
-    const SweepSummary summary = SummarizeSweep(*options.sweep, row.sweep);
-    line << ',' << (summary.rank ? std::to_string(*summary.rank) : "") << ',';
-    for (std::size_t i = 0; i < row.sweep.size(); ++i) line << (i ? " " : "") << row.sweep[i];
+  // Figures that a stop cut short stay empty too.
+  const CountFigures& figures = row.figures;
+  if (asked.sweep) {
+    if (figures.Complete()) {
+      const SweepSummary summary = SummarizeSweep(*asked.sweep, figures.sweep);
+      line << ',' << (summary.rank ? std::to_string(*summary.rank) : "") << ',';
+      for (std::size_t i = 0; i < figures.sweep.size(); ++i) {
+        line << (i ? " " : "") << figures.sweep[i];
+      }
+    } else {
+      line << ",,";
+    }
   }
-  if (options.baseline) {
-    if (const auto& b = row.baseline) {
+  if (asked.baseline) {
+    if (const auto& b = figures.baseline; b && figures.Complete()) {
       line << ',' << b->phrases << ',' << b->seed << ',' << b->min << ',' << b->median << ','
            << b->p90 << ',' << b->max << ',' << b->at_least;
     } else {
@@ -85,41 +83,21 @@ std::string CsvRow(const BatchCommand& command, const BatchRow& row) {
   return line.str();
 }
 
-std::string JsonRow(const BatchCommand& command, const BatchRow& row) {
-  const std::optional<int> alphabet = AlphabetNumber(row);
-  nlohmann::json report = {
-      {"phrase", row.phrase},
-      {"alphabet", alphabet ? nlohmann::json(*alphabet) : nlohmann::json(nullptr)},
-      {"depth", command.depth_name},
-      {"outcome", OutcomeName(row)},
-  };
-  if (row.refused) {
-    report["message"] = row.message;
-  } else {
-    report["variants"] = row.variants;
-    report["matches"] = row.matches;
-    report["best"] = row.best;
-    report["good"] = row.good;
-    report["rest"] = row.rest;
-    if (command.options.sweep) AddSweepJson(report, *command.options.sweep, row.sweep);
-    if (row.baseline) AddBaselineJson(report, *row.baseline);
-  }
-  return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
 
-int RunBatchCommand(const BatchCommand& command, std::istream& in, std::ostream& out,
-                    std::ostream& err, const std::function<void(int row)>& on_row) {
+int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& in,
+                    std::ostream& out, std::ostream& err,
+                    const std::function<void(int row)>& on_row) {
   std::string bytes;
   if (!ReadList(command.path, in, &bytes, err)) return kExitRefused;
   const std::vector<std::string> lines = SplitBatchLines(bytes);
 
-  if (!command.json) out << CsvHeader(command.options) << "\n";
+  if (!command.json) out << CsvHeader(command.options.figures) << "\n";
   bool refused = false;
   int printed = 0;
-  const bool complete = CountBatch(lines, command.options, [&](const BatchRow& row) {
-    out << (command.json ? JsonRow(command, row) : CsvRow(command, row)) << "\n";
+  const bool complete = CountBatch(lines, command.options, host, [&](const BatchRow& row) {
+    out << (command.json ? BatchRowJson(row, command.options.depth) : CsvRow(command.options, row))
+        << "\n";
     if (row.refused) {
       refused = true;
       if (!command.json) err << "quarvex-cli: row " << printed + 1 << ": " << row.message << "\n";
@@ -128,9 +106,7 @@ int RunBatchCommand(const BatchCommand& command, std::istream& in, std::ostream&
     ++printed;
     if (on_row) on_row(printed);
   });
-  if (!complete || (command.options.stop != nullptr && command.options.stop->load())) {
-    return kExitStopped;
-  }
+  if (!complete || host.StopRequested()) return kExitStopped;
   return refused ? kExitRefused : kExitFound;
 }
 

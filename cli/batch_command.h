@@ -12,18 +12,18 @@ namespace quarvex {
 // A list to count: where it is read, how its rows are counted and printed.
 struct BatchCommand {
   std::string path;  // "-": standard input
-  std::string depth_name;
   BatchOptions options;
   bool json = false;
 };
 
-// Reads the list (from `in` when the path is "-"), counts its rows and prints them to
-// `out` in input order: CSV with a header, or JSON Lines. A refused row gets outcome
-// "refused" (its message in the JSON row, and on `err` for CSV). `on_row` (may be empty)
-// runs after each printed row with its 1-based number. Returns 0 when every row was
-// counted, kExitRefused when a row was refused or the list cannot be read, kExitStopped
-// when Ctrl+C stopped it.
-int RunBatchCommand(const BatchCommand& command, std::istream& in, std::ostream& out,
-                    std::ostream& err, const std::function<void(int row)>& on_row);
+// Reads the list (from `in` when the path is "-"), counts its rows with `host`'s threads
+// and stop (CountBatch) and prints them to `out` in input order: CSV with a header, or
+// JSON Lines (BatchRowJson). A refused row gets outcome "refused" (its message in the
+// JSON row, and on `err` for CSV). `on_row` (may be empty) runs after each printed row
+// with its 1-based number. Returns 0 when every row was counted, kExitRefused when a row
+// was refused or the list cannot be read, kExitStopped when the host's stop ended it.
+int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& in,
+                    std::ostream& out, std::ostream& err,
+                    const std::function<void(int row)>& on_row);
 
 }  // namespace quarvex

@@ -11,9 +11,9 @@
 #include "cli/cli_options.h"
 #include "cli/count_output.h"
 #include "core/alphabet_files.h"
+#include "core/count_names.h"
 #include "core/count_run.h"
 #include "core/skeptic_figures.h"
-#include "core/skeptic_run.h"
 #include "report/credit.h"
 #include "report/page_file.h"
 
@@ -44,29 +44,13 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
               const CliHooks& hooks) {
   BatchCommand command;
   command.path = *options.batch;
-  command.depth_name = DepthName(run.depth);
   command.json = options.json;
-  command.options = {run.directory,        run.alphabet_index, run.depth,    &run.messages,
-                     ParsedSweep(options), options.baseline,   options.seed, 0,
-                     StopSignalFlag()};
-  return RunBatchCommand(command, hooks.input != nullptr ? *hooks.input : std::cin, out, err,
+  command.options = {run.directory, run.alphabet_index, run.depth, &run.messages,
+                     FiguresOf(options)};
+  // The rows count on threads of their own, which hear Ctrl+C through the host.
+  CliHost host(run.depth, err, false, {});
+  return RunBatchCommand(command, host, hooks.input != nullptr ? *hooks.input : std::cin, out, err,
                          hooks.on_row);
-}
-
-// The sweep and the baseline of a counted phrase, when asked for; a stop during them
-// makes the count's outcome stopped.
-SkepticReport CountSkeptic(const CliOptions& options, const CliRun& run, CountReport& report,
-                           CliHost& host) {
-  if (!(options.sweep || options.baseline) || report.stage != CountStage::kCounted ||
-      report.outcome == CountOutcome::kStopped) {
-    return {};
-  }
-  SkepticReport skeptic =
-      RunSkeptic({run.directory, options.phrase, report.alphabet_index, ParsedSweep(options),
-                  options.baseline, options.seed, report.counts.MatchCount, 0, StopSignalFlag()},
-                 host);
-  if (skeptic.stopped) report.outcome = CountOutcome::kStopped;
-  return skeptic;
 }
 
 // Whether the progress line is drawn: as the hooks force it, else when stderr is a terminal.
@@ -93,15 +77,12 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   const bool write_page = !options.sweep || options.output;
   PageFile page(options.output ? *options.output : run.directory + kResultPageName);
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
-  CountReport report =
+  const CountReport report =
       RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
-                write_page ? &page : nullptr,
-                options.engine == "plain" ? SearchEngine::kPlain : SearchEngine::kFast},
+                write_page ? &page : nullptr, EngineOf(options), nullptr, FiguresOf(options)},
                host);
-  const SkepticReport skeptic = CountSkeptic(options, run, report, host);
   host.FinishProgress();
-  return PrintCount({options.phrase, run.depth, ParsedSweep(options), write_page, options.json,
-                     &run.messages, &report, &skeptic},
+  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
                     out, err);
 }
 
@@ -116,7 +97,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CLI::Option* phrase_option =
       app.add_option("PHRASE", options.phrase, "The word or phrase to count");
   app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
-      ->check(CLI::IsMember({"quick", "normal", "hard", "paranoic"}));
+      ->check(CLI::IsMember(DepthNames()));
   app.add_option("--alphabet", options.alphabet,
                  "Alphabet file number N (N.abc), or auto: the file that holds the most of the "
                  "phrase's letters; default: the alphabet named after the language, else auto")
@@ -126,7 +107,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
   app.add_option("--engine", options.engine,
                  "How variants are searched: fast (default) or plain, the one-by-one reference")
-      ->check(CLI::IsMember({"plain", "fast"}));
+      ->check(CLI::IsMember(EngineNames()));
   app.add_flag("--json", options.json, "Print the outcome as one JSON object");
   app.add_option("--sweep", options.sweep,
                  "Also count, for every total FROM..TO, the variants that sum to it "

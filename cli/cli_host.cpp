@@ -23,8 +23,6 @@ void InstallStopSignal() {
 
 bool StopSignalRaised() { return g_stop_signal.load(); }
 
-const std::atomic<bool>* StopSignalFlag() { return &g_stop_signal; }
-
 CliHost::CliHost(SearchDepth depth, std::ostream& err, bool show_progress,
                  std::function<void(int step)> on_step)
     : depth_(depth), err_(err), show_progress_(show_progress), on_step_(std::move(on_step)) {}

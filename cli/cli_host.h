@@ -1,16 +1,21 @@
 #pragma once
 
-#include <atomic>
 #include <csignal>
 #include <functional>
 #include <ostream>
 
-#include "core/count_run.h"
+#include "core/count_host.h"
 
 namespace quarvex {
 
-// The search host of the command line: a fixed depth, a progress line on a terminal, and
-// Ctrl+C (through StopSignalRaised) as the stop button.
+// Installs the Ctrl+C handler that requests a stop, and clears any earlier request.
+void InstallStopSignal();
+// Whether Ctrl+C was pressed since InstallStopSignal; safe to ask from any thread.
+bool StopSignalRaised();
+
+// The count host of the command line: a fixed depth, a progress line on a terminal, and
+// Ctrl+C (through StopSignalRaised) as the stop button, heard at the progress steps and
+// by the threads of the baseline and of a list (one per core).
 class CliHost final : public CountHost {
  public:
   // `err` receives the progress line when `show_progress`. `on_step` (may be empty) runs
@@ -21,6 +26,8 @@ class CliHost final : public CountHost {
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override;
   bool ProgressStep(int progress1, int progress2) override;
+  unsigned Threads() override { return 0; }
+  bool StopRequested() override { return StopSignalRaised(); }
 
   // Ends the progress line, if one was drawn.
   void FinishProgress();
@@ -33,12 +40,5 @@ class CliHost final : public CountHost {
   int maximum_ = 0;
   int shown_percent_ = -1;
 };
-
-// Installs the Ctrl+C handler that requests a stop, and clears any earlier request.
-void InstallStopSignal();
-// Whether Ctrl+C was pressed since InstallStopSignal.
-bool StopSignalRaised();
-// The flag behind StopSignalRaised, for counts that run on other threads.
-const std::atomic<bool>* StopSignalFlag();
 
 }  // namespace quarvex

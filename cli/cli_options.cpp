@@ -1,9 +1,9 @@
 #include "cli/cli_options.h"
 
 #include <filesystem>
-#include <map>
 
 #include "core/alphabet_files.h"
+#include "core/count_names.h"
 #include "core/count_run.h"
 #include "core/settings_file.h"
 #include "core/skeptic_figures.h"
@@ -12,24 +12,6 @@
 #include "platform/program_directory.h"
 
 namespace quarvex {
-namespace {
-
-const std::map<std::string, SearchDepth> kDepthNames = {
-    {"quick", SearchDepth::kQuick},
-    {"normal", SearchDepth::kNormal},
-    {"hard", SearchDepth::kHard},
-    {"paranoic", SearchDepth::kParanoic},
-};
-
-}  // namespace
-
-std::string DepthName(SearchDepth depth) {
-  for (const auto& [name, value] : kDepthNames) {
-    if (value == depth) return name;
-  }
-  return "normal";
-}
-
 bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error) {
   if (!options.dir) {
     *directory = ProgramDirectory();
@@ -63,7 +45,7 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory, std
 }
 
 SearchDepth SettleDepth(const CliOptions& options, const std::string& directory) {
-  if (options.depth) return kDepthNames.at(*options.depth);
+  if (options.depth) return DepthNamed(*options.depth).value_or(SearchDepth::kNormal);
   return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
 }
 
@@ -78,10 +60,15 @@ int SettleAlphabet(const CliOptions& options, const std::string& directory,
   return preselected >= 0 ? preselected : kChooseAlphabet;
 }
 
-std::optional<TotalRange> ParsedSweep(const CliOptions& options) {
+FiguresRequest FiguresOf(const CliOptions& options) {
+  FiguresRequest figures{std::nullopt, options.baseline, options.seed};
   TotalRange range;
-  if (!options.sweep || !ParseSweepRange(*options.sweep, &range)) return std::nullopt;
-  return range;
+  if (options.sweep && ParseSweepRange(*options.sweep, &range)) figures.sweep = range;
+  return figures;
+}
+
+SearchEngine EngineOf(const CliOptions& options) {
+  return EngineNamed(options.engine).value_or(SearchEngine::kFast);
 }
 
 }  // namespace quarvex

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/baseline.h"
+#include "core/count_figures.h"
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
+#include "engine/variant_search.h"
 
 namespace quarvex {
 
@@ -16,21 +18,18 @@ inline constexpr const char* kAutoAlphabet = "auto";
 // The options of one quarvex-cli run, as parsed.
 struct CliOptions {
   std::string phrase;
-  std::optional<std::string> depth;
+  std::optional<std::string> depth;     // one of DepthNames
   std::optional<std::string> alphabet;  // a file number, or "auto"
   std::optional<std::string> language;
   std::optional<std::string> dir;
   std::optional<std::string> output;
-  std::string engine = "fast";
+  std::string engine = "fast";  // one of EngineNames
   bool json = false;
   std::optional<std::string> sweep;
   std::optional<std::int64_t> baseline;
   std::uint64_t seed = kDefaultBaselineSeed;
   std::optional<std::string> batch;
 };
-
-// The option's name of a depth: "quick", "normal", "hard" or "paranoic".
-std::string DepthName(SearchDepth depth);
 
 // The program folder of the run: --dir, else the executable's folder, ending in a
 // separator. Returns false with `error` set when --dir names no folder.
@@ -50,7 +49,11 @@ SearchDepth SettleDepth(const CliOptions& options, const std::string& directory)
 int SettleAlphabet(const CliOptions& options, const std::string& directory,
                    const std::string& language);
 
-// The --sweep range, already checked by the option's validator; none without --sweep.
-std::optional<TotalRange> ParsedSweep(const CliOptions& options);
+// The figures --sweep, --baseline and --seed ask for (the range already checked by the
+// option's validator).
+FiguresRequest FiguresOf(const CliOptions& options);
+
+// The searcher --engine names, already checked by the option's validator.
+SearchEngine EngineOf(const CliOptions& options);
 
 }  // namespace quarvex

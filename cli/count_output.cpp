@@ -1,8 +1,8 @@
 #include "cli/count_output.h"
 
-#include "cli/cli_options.h"
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
+#include "core/count_json.h"
 
 namespace quarvex {
 namespace {
@@ -13,13 +13,9 @@ void PrintBox(std::ostream& stream, const MessageBoxText& box) {
 
 }  // namespace
 
-std::string JsonLine(const nlohmann::json& json) {
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-}
-
 int Refuse(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
   err << message << "\n";
-  if (json) out << JsonLine({{"outcome", "refused"}, {"message", message}});
+  if (json) out << RefusedJson(message) << "\n";
   return kExitRefused;
 }
 
@@ -56,7 +52,7 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
         break;
       case CountBoxKind::kOutcome:
         if (count.json) {
-          PrintCountJson(count, out);
+          out << CountJson(count.phrase, count.depth, report) << "\n";
         } else {
           PrintCountText(count, box.box, out);
         }
@@ -66,38 +62,13 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
   return ExitStatusOf(report);
 }
 
-void PrintCountJson(const CliCount& count, std::ostream& out) {
-  const CountReport& report = *count.report;
-  nlohmann::json json = {
-      {"phrase", std::string(count.phrase)},
-      {"alphabet", report.alphabet_index + 1},
-      {"depth", DepthName(count.depth)},
-      {"variants", report.counts.VariantCount},
-      {"matches", report.counts.MatchCount},
-      {"best", report.counts.MatchesInBestPass},
-      {"good", report.counts.MatchesInGoodPass},
-      {"rest", report.counts.RestCount()},
-      {"milliseconds", report.milliseconds},
-      {"page",
-       report.page_path.empty() ? nlohmann::json(nullptr) : nlohmann::json(report.page_path)},
-      {"page_written", report.page_written},
-      {"outcome", CountOutcomeName(report.outcome)},
-  };
-  AddSkepticJson(json, count.sweep, *count.skeptic);
-  out << JsonLine(json);
-}
-
 void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostream& out) {
   const CountReport& report = *count.report;
   if (report.alphabet_chosen) {
     out << "Alphabet: " << report.alphabet_path << ", chosen for the phrase's letters\n";
   }
   // The box says whether the page was written; the page is named only when it was.
-  if (report.outcome == CountOutcome::kStopped) {
-    // A stop during the sweep or the baseline comes after the count's own box.
-    PrintBox(out, OutcomeBox(*count.messages, report.outcome, report.counts.MatchCount,
-                             report.milliseconds, report.page_path));
-  } else if (count.page_asked) {
+  if (report.outcome == CountOutcome::kStopped || count.page_asked) {
     PrintBox(out, box);
   } else {
     // Without a page the found box's text, which names the page, is left out.
@@ -107,7 +78,7 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
   if (report.outcome != CountOutcome::kFound && report.page_written) {
     out << "Result page: " << report.page_path << "\n";
   }
-  PrintSkepticText(out, *count.messages, count.sweep, *count.skeptic);
+  PrintFiguresText(out, *count.messages, report.figures);
 }
 
 }  // namespace quarvex

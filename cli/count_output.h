@@ -1,14 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "core/count_run.h"
-#include "core/skeptic_run.h"
-#include "engine/total_sweep.h"
 #include "language/message_table.h"
 
 namespace quarvex {
@@ -17,16 +13,11 @@ namespace quarvex {
 struct CliCount {
   std::string_view phrase;
   SearchDepth depth = SearchDepth::kNormal;
-  std::optional<TotalRange> sweep;  // --sweep
-  bool page_asked = true;           // false for a sweep alone, which writes no page
+  bool page_asked = true;  // false for a sweep alone, which writes no page
   bool json = false;
   const MessageTable* messages = nullptr;
   const CountReport* report = nullptr;
-  const SkepticReport* skeptic = nullptr;
 };
-
-// `json` as one line, invalid UTF-8 replaced.
-std::string JsonLine(const nlohmann::json& json);
 
 // Refused input or options: `message` goes to `err`, and with `json` one object saying
 // so goes to `out` as well, so that a script reading stdout learns of it too.
@@ -37,12 +28,9 @@ int Refuse(const std::string& message, bool json, std::ostream& out, std::ostrea
 int ExitStatusOf(const CountReport& report);
 
 // Shows the count's boxes in order: a refusal (as Refuse does), the page's failures on
-// `err`, and the outcome on `out` as text or JSON. Returns the exit status.
+// `err`, and the outcome on `out` as text or as the count's JSON line (CountJson).
+// Returns the exit status.
 int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err);
-
-// The outcome as one JSON object: the figures, the page and, unless a stop cut them
-// short, the sweep and the baseline.
-void PrintCountJson(const CliCount& count, std::ostream& out);
 
 // The outcome as text: the chosen alphabet, the outcome box (`box`, the report's), the
 // page, and the sweep table and baseline sentence.

@@ -6,22 +6,6 @@
 
 namespace quarvex {
 
-void AddSweepJson(nlohmann::json& report, const TotalRange& range,
-                  const std::vector<std::int64_t>& counts) {
-  report["sweep"] = {{"from", range.from}, {"to", range.to}, {"counts", counts}};
-  if (const SweepSummary summary = SummarizeSweep(range, counts); summary.rank) {
-    report["rank"] = *summary.rank;
-  }
-}
-
-void AddBaselineJson(nlohmann::json& report, const BaselineFigures& figures) {
-  report["baseline"] = {
-      {"phrases", figures.phrases},   {"seed", figures.seed}, {"min", figures.min},
-      {"median", figures.median},     {"p90", figures.p90},   {"max", figures.max},
-      {"at_least", figures.at_least},
-  };
-}
-
 void PrintSweepTable(std::ostream& out, const TotalRange& range,
                      const std::vector<std::int64_t>& counts) {
   const SweepSummary summary = SummarizeSweep(range, counts);
@@ -41,18 +25,11 @@ void PrintSweepTable(std::ostream& out, const TotalRange& range,
   if (summary.rank) row("rank of 666") << *summary.rank << " of " << counts.size() << "\n";
 }
 
-void AddSkepticJson(nlohmann::json& report, const std::optional<TotalRange>& range,
-                    const SkepticReport& skeptic) {
-  if (skeptic.stopped) return;
-  if (range) AddSweepJson(report, *range, skeptic.sweep);
-  if (skeptic.baseline) AddBaselineJson(report, *skeptic.baseline);
-}
-
-void PrintSkepticText(std::ostream& out, const MessageTable& messages,
-                      const std::optional<TotalRange>& range, const SkepticReport& skeptic) {
-  if (skeptic.stopped) return;
-  if (range) PrintSweepTable(out, *range, skeptic.sweep);
-  if (skeptic.baseline) out << BaselineSentence(messages, *skeptic.baseline) << "\n";
+void PrintFiguresText(std::ostream& out, const MessageTable& messages,
+                      const CountFigures& figures) {
+  if (!figures.Complete()) return;
+  if (figures.range) PrintSweepTable(out, *figures.range, figures.sweep);
+  if (figures.baseline) out << BaselineSentence(messages, *figures.baseline) << "\n";
 }
 
 std::string CsvField(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "core/baseline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "core/silent_host.h"
@@ -10,10 +11,6 @@
 
 namespace quarvex {
 namespace {
-
-bool Stopped(const std::atomic<bool>* stop) {
-  return stop != nullptr && stop->load(std::memory_order_relaxed);
-}
 
 // The count's MatchCount, without sections.
 // Returns -1 when the count was stopped.
@@ -56,17 +53,28 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
 
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
-                                             SearchDepth depth, unsigned threads,
-                                             const std::atomic<bool>* stop) {
-  std::vector<std::int64_t> matches(phrases.size(), -1);
+                                             CountHost& host) {
+  std::vector<std::int64_t> matches;
+  unsigned threads = host.Threads();
+  if (threads == 1) {
+    // One after another with the host itself, which hears the stop at its steps.
+    for (const ShortString& phrase : phrases) {
+      const std::int64_t counted = CountMatches(alphabets, phrase, host);
+      if (counted < 0) break;
+      matches.push_back(counted);
+    }
+    return matches;
+  }
+  matches.assign(phrases.size(), -1);
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, phrases.size()));
+  const SearchDepth depth = host.CheckedDepth();
   // Each phrase is counted alone into its own slot, so the threads only share the index.
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
-    for (std::size_t i = next++; i < phrases.size() && !Stopped(stop); i = next++) {
-      SilentHost host(depth, stop);
-      matches[i] = CountMatches(alphabets, phrases[i], host);
+    for (std::size_t i = next++; i < phrases.size() && !host.StopRequested(); i = next++) {
+      SilentHost thread_host = ThreadHost(depth, host);
+      matches[i] = CountMatches(alphabets, phrases[i], thread_host);
     }
   };
   std::vector<std::thread> pool;
@@ -96,25 +104,11 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
 }
 
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
-                            SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
-                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop) {
+                            std::int64_t phrase_matches, std::int64_t count, std::uint64_t seed,
+                            CountHost& host) {
   const std::vector<ShortString> phrases = DrawBaselinePhrases(alphabets, phrase, count, seed);
-  BaselineFigures figures = SummarizeBaseline(
-      CountPhraseMatches(alphabets, phrases, depth, threads, stop), phrase_matches, seed);
-  figures.stopped = Stopped(stop) && figures.phrases < count;
-  return figures;
-}
-
-BaselineFigures RunBaselineOnHost(const LetterTables& alphabets, const ShortString& phrase,
-                                  std::int64_t phrase_matches, std::int64_t count,
-                                  std::uint64_t seed, SearchHost& host) {
-  std::vector<std::int64_t> matches;
-  for (const ShortString& drawn : DrawBaselinePhrases(alphabets, phrase, count, seed)) {
-    const std::int64_t counted = CountMatches(alphabets, drawn, host);
-    if (counted < 0) break;
-    matches.push_back(counted);
-  }
-  BaselineFigures figures = SummarizeBaseline(std::move(matches), phrase_matches, seed);
+  BaselineFigures figures =
+      SummarizeBaseline(CountPhraseMatches(alphabets, phrases, host), phrase_matches, seed);
   figures.stopped = figures.phrases < count;
   return figures;
 }

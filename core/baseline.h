@@ -1,10 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
-#include "engine/search_host.h"
+#include "core/count_host.h"
 #include "letters/letter_tables.h"
 
 namespace quarvex {
@@ -24,14 +23,14 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
                                              const ShortString& phrase, std::int64_t count,
                                              std::uint64_t seed);
 
-// The MatchCount of a count of each phrase at `depth` under the alphabets' UpperAlphabet
-// and LowerAlphabet, without pages, on `threads` threads (0: one per core). The result
-// does not depend on the number of threads. Once `*stop` is set (it may be null), no
-// further phrase is counted and the phrases not counted in full are left out.
+// The MatchCount of a count of each phrase under the alphabets' UpperAlphabet and
+// LowerAlphabet, without pages: on as many threads as host.Threads() allows (see there),
+// at the depth the host marks. The result does not depend on the number of threads.
+// After a stop no further phrase is counted and the phrases not counted in full are
+// left out.
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
-                                             SearchDepth depth, unsigned threads,
-                                             const std::atomic<bool>* stop);
+                                             CountHost& host);
 
 // How a phrase's MatchCount stands among those of random phrases of its shape.
 struct BaselineFigures {
@@ -48,17 +47,11 @@ struct BaselineFigures {
 BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_t phrase_matches,
                                   std::uint64_t seed);
 
-// Draws `count` phrases of the shape of `phrase` with `seed`, counts them as above and
-// sums them up against `phrase_matches`. Requires BaselineSizeAccepted(count).
+// Draws `count` phrases of the shape of `phrase` with `seed`, counts them with `host` as
+// CountPhraseMatches does and sums them up against `phrase_matches`; `stopped` when a stop
+// left phrases uncounted. Requires BaselineSizeAccepted(count).
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
-                            SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
-                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop);
-
-// As RunBaseline, but counts the phrases one after another on this thread with `host`:
-// its depth, its progress steps and its stop (for a host with no other thread, which
-// hears the stop button only at its progress steps). The figures are the same.
-BaselineFigures RunBaselineOnHost(const LetterTables& alphabets, const ShortString& phrase,
-                                  std::int64_t phrase_matches, std::int64_t count,
-                                  std::uint64_t seed, SearchHost& host);
+                            std::int64_t phrase_matches, std::int64_t count, std::uint64_t seed,
+                            CountHost& host);
 
 }  // namespace quarvex

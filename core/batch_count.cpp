@@ -8,18 +8,17 @@
 #include "core/alphabet_files.h"
 #include "core/count_run.h"
 #include "core/silent_host.h"
-#include "core/skeptic_run.h"
 
 namespace quarvex {
 
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
                        const std::vector<LetterTables>* alphabets) {
   BatchRow row;
   row.phrase = line;
-  SilentHost host(options.depth, options.stop);
-  const CountReport count = RunCount({options.directory, line, options.alphabet_index,
-                                      options.messages, nullptr, SearchEngine::kFast, alphabets},
-                                     host);
+  const CountReport count =
+      RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr,
+                SearchEngine::kFast, alphabets, options.figures},
+               host);
   row.alphabet_index =
       count.stage == CountStage::kPhraseRefused ? options.alphabet_index : count.alphabet_index;
   if (count.stage != CountStage::kCounted) {
@@ -33,27 +32,20 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
   row.best = count.counts.MatchesInBestPass;
   row.good = count.counts.MatchesInGoodPass;
   row.rest = count.counts.RestCount();
-  if ((options.sweep || options.baseline) && count.outcome != CountOutcome::kStopped) {
-    // The rows already keep every core busy: one thread per baseline.
-    const SkepticReport skeptic =
-        RunSkeptic({options.directory, line, count.alphabet_index, options.sweep, options.baseline,
-                    options.seed, row.matches, 1, options.stop},
-                   host);
-    row.sweep = skeptic.sweep;
-    row.baseline = skeptic.baseline;
-    if (skeptic.stopped) row.outcome = CountOutcome::kStopped;
-  }
+  row.figures = count.figures;
   return row;
 }
 
-bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options,
+std::optional<int> AlphabetNumber(const BatchRow& row) {
+  if (row.alphabet_index == kChooseAlphabet) return std::nullopt;
+  return row.alphabet_index + 1;
+}
+
+bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options, CountHost& host,
                 const std::function<void(const BatchRow&)>& emit) {
   unsigned threads =
-      options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+      host.Threads() != 0 ? host.Threads() : std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, lines.size()));
-  const auto stopped = [&] {
-    return options.stop != nullptr && options.stop->load(std::memory_order_relaxed);
-  };
 
   // Every row reads the same alphabet files: they are read once, before the rows start.
   const std::vector<LetterTables> alphabets = LoadAlphabetFiles(options.directory);
@@ -70,10 +62,12 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
       std::size_t i;
       {
         std::lock_guard lock(mutex);
-        if (next == lines.size() || stopped()) break;
+        if (next == lines.size() || host.StopRequested()) break;
         i = next++;
       }
-      BatchRow row = CountBatchRow(lines[i], options, &alphabets);
+      // The rows already keep every core busy: each row's figures count on its own thread.
+      SilentHost row_host = ThreadHost(options.depth, host);
+      BatchRow row = CountBatchRow(lines[i], options, row_host, &alphabets);
       std::unique_lock lock(mutex);
       rows[i] = std::move(row);
       // Only the awaited row wakes the caller's thread: the others would wake it for nothing.

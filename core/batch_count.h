@@ -1,16 +1,14 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/baseline.h"
+#include "core/count_figures.h"
+#include "core/count_host.h"
 #include "core/count_texts.h"
-#include "engine/search_host.h"
-#include "engine/total_sweep.h"
 #include "language/message_table.h"
 #include "letters/letter_tables.h"
 
@@ -23,11 +21,7 @@ struct BatchOptions {
   int alphabet_index = -1;
   SearchDepth depth = SearchDepth::kNormal;
   const MessageTable* messages = nullptr;  // must outlive the batch
-  std::optional<TotalRange> sweep;         // also sweep each row over this range
-  std::optional<std::int64_t> baseline;    // also draw this many random phrases per row
-  std::uint64_t seed = kDefaultBaselineSeed;
-  unsigned threads = 0;                     // 0: one per core
-  const std::atomic<bool>* stop = nullptr;  // once set, no further row starts
+  FiguresRequest figures = {};             // worked out for every row
 };
 
 // The figures of one row: a refused phrase (or alphabet) carries the message that refused
@@ -41,20 +35,25 @@ struct BatchRow {
   std::string message;
   CountOutcome outcome = CountOutcome::kNotFound;
   std::int64_t variants = 0, matches = 0, best = 0, good = 0, rest = 0;
-  std::vector<std::int64_t> sweep;          // when options.sweep
-  std::optional<BaselineFigures> baseline;  // when options.baseline
+  CountFigures figures;  // as options.figures asked
 };
 
-// Counts one line as RunCount does without a page (a stop ends it as stopped).
-// `alphabets` (may be null) are the directory's alphabet files already read
-// (LoadAlphabetFiles), shared read-only with the other rows.
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
+// The number of the row's alphabet file; none when the count was to choose it and a
+// refused phrase left the choice unmade.
+std::optional<int> AlphabetNumber(const BatchRow& row);
+
+// Counts one line as RunCount does without a page, figures included, with `host` (a stop
+// ends it as stopped). `alphabets` (may be null) are the directory's alphabet files
+// already read (LoadAlphabetFiles), shared read-only with the other rows.
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
                        const std::vector<LetterTables>* alphabets = nullptr);
 
-// Counts every line on options.threads threads and hands the rows to `emit` on the
-// calling thread, in input order, each as soon as it and the rows before it are done.
-// Returns false when a stop left rows uncounted (they are not emitted).
-bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options,
+// Counts every line on host.Threads() threads (0: one per core), each row on its own
+// thread with a host of options.depth that hears host.StopRequested(), and hands the
+// rows to `emit` on the calling thread, in input order, each as soon as it and the rows
+// before it are done. Once a stop is requested no further row starts. Returns false when
+// a stop left rows uncounted (they are not emitted).
+bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options, CountHost& host,
                 const std::function<void(const BatchRow&)>& emit);
 
 }  // namespace quarvex

@@ -28,6 +28,11 @@ void LoadCountAlphabet(const CountRequest& request, int index, LetterTables& tab
   LoadAlphabet(tables, request.directory, index);
 }
 
+MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messages) {
+  return OutcomeBox(messages, report.outcome, report.counts.MatchCount, report.milliseconds,
+                    report.page_path, report.page_written);
+}
+
 }  // namespace
 
 CountReport RunCount(const CountRequest& request, CountHost& host) {
@@ -38,6 +43,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   if (report.phrase_check != PhraseCheck::kOk) {
     report.boxes.push_back(
         {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check)});
+    host.CountDone(report);
     return report;
   }
   host.CountBegins();
@@ -57,6 +63,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
     report.stage = CountStage::kNoAlphabet;
     report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});
+    host.CountDone(report);
     return report;
   }
 
@@ -80,9 +87,17 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     report.boxes.push_back({CountBoxKind::kWriteFailed,
                             {PageWriteErrorText(report.page_status), "", MessageIcon::kError}});
   }
-  report.boxes.push_back({CountBoxKind::kOutcome,
-                          OutcomeBox(messages, report.outcome, report.counts.MatchCount,
-                                     report.milliseconds, report.page_path, report.page_written)});
+  report.boxes.push_back({CountBoxKind::kOutcome, OutcomeBoxOf(report, messages)});
+  host.CountDone(report);
+
+  if (request.figures.Asked() && report.outcome != CountOutcome::kStopped) {
+    report.figures =
+        WorkOutFigures(request.figures, session.tables, phrase, report.counts.MatchCount, host);
+    if (report.figures.stopped) {
+      report.outcome = CountOutcome::kStopped;
+      report.boxes.back().box = OutcomeBoxOf(report, messages);
+    }
+  }
   return report;
 }
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/count_figures.h"
+#include "core/count_host.h"
 #include "core/count_texts.h"
-#include "engine/search_host.h"
 #include "engine/variant_search.h"
 #include "language/message_table.h"
 #include "letters/letter_tables.h"
@@ -37,14 +38,8 @@ struct CountRequest {
   // the counts of a list; null: each count reads the files it needs. An entry beyond
   // them is still read from its file. Must outlive the count.
   const std::vector<LetterTables>* alphabets = nullptr;
-};
-
-// The search host of a count, told also when the count proper begins.
-class CountHost : public SearchHost {
- public:
-  // The phrase has passed its checks and the count begins: the window shows its stop
-  // button and records the phrase in its history. The alphabet is loaded next.
-  virtual void CountBegins() {}
+  // The sweep and the baseline to work out once the phrase is counted; none by default.
+  FiguresRequest figures = {};
 };
 
 // How far a count got.
@@ -83,11 +78,16 @@ struct CountReport {
   // The boxes to show, in order. A kWriteFailed box ends the window's count: the
   // window shows no box after it.
   std::vector<CountBox> boxes;
+  // The figures request.figures asked for.
+  CountFigures figures;
 };
 
 // Runs one count from end to end: checks the phrase, loads the alphabet, searches at
-// the depth the host marks, writes the page to request.page and decides the outcome.
-// Shows nothing itself: the boxes come back in the report.
+// the depth the host marks, writes the page to request.page and decides the outcome,
+// then tells the host (CountHost::CountDone). When figures are asked for and the count
+// was not stopped, works them out next with the same phrase, alphabet and host; a stop
+// during them makes the outcome stopped, with the stopped box in place of the outcome
+// box. Shows nothing itself: the boxes come back in the report.
 CountReport RunCount(const CountRequest& request, CountHost& host);
 
 // The text of the box that reports a page that broke while being written.

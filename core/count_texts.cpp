@@ -50,16 +50,4 @@ MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
   return {messages.mAreYouSure, messages.mCorrespondenceNotFound, MessageIcon::kWarning};
 }
 
-const char* CountOutcomeName(CountOutcome outcome) {
-  switch (outcome) {
-    case CountOutcome::kFound:
-      return "found";
-    case CountOutcome::kStopped:
-      return "stopped";
-    case CountOutcome::kNotFound:
-      break;
-  }
-  return "not_found";
-}
-
 }  // namespace quarvex

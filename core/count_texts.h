@@ -37,9 +37,6 @@ MessageBoxText AlphabetErrorBox(const MessageTable& messages);
 // The three outcomes of a count.
 enum class CountOutcome { kFound, kStopped, kNotFound };
 
-// The outcome's name in the machine-readable outputs: "found", "stopped", "not_found".
-const char* CountOutcomeName(CountOutcome outcome);
-
 // The outcome box: after a find, "Found 3 correspondence(-s):;  Time spent: 1250 ms" over
 // the text naming the page's full path in double quotes, which says that the page was
 // written there, or with `page_written` false that it could not be; after a stop or

@@ -5,19 +5,20 @@
 #include <string>
 
 #include "core/alphabet_files.h"
+#include "core/count_json.h"
 #include "platform/ini_file.h"
-#include "web/json_text.h"
 #include "web/web_count.h"
-#include "web/web_skeptic.h"
 
-using quarvex::JsonString;
+extern "C" {
 
-namespace {
-
-// A count's request from the page's arguments; an unknown depth counts as Normal.
-quarvex::WebCountRequest CountRequestOf(const char* directory, const char* language,
-                                        const char* phrase, int alphabet_index, int depth,
-                                        int stop_at_step) {
+// Runs one count in the worker and, when `figures` is not 0, its figures after it; an
+// unknown depth counts as Normal. The count's reply reaches the page through
+// QuarvexCountDone; see RunWebCount for the figures' reply, which this returns.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* language,
+                                              const char* phrase, int alphabet_index, int depth,
+                                              int figures, int stop_at_step,
+                                              int figures_stop_at_step) {
+  static std::string reply;
   quarvex::WebCountRequest request;
   request.directory = directory;
   request.language = language;
@@ -25,48 +26,18 @@ quarvex::WebCountRequest CountRequestOf(const char* directory, const char* langu
   request.alphabet_index = alphabet_index;
   request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
                                            : quarvex::SearchDepth::kNormal;
+  request.figures = figures != 0;
   request.stop_at_step = stop_at_step;
-  return request;
+  request.figures_stop_at_step = figures_stop_at_step;
+  reply = quarvex::RunWebCount(request);
+  return reply.c_str();
 }
 
-}  // namespace
-
-extern "C" {
-
-// Runs one count in the worker; see RunWebCount for the report.
-EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* language,
-                                              const char* phrase, int alphabet_index, int depth,
-                                              int stop_at_step) {
-  static std::string report;
-  report = quarvex::RunWebCount(
-      CountRequestOf(directory, language, phrase, alphabet_index, depth, stop_at_step));
-  return report.c_str();
-}
-
-// The skeptic's figures of a phrase just counted (`matches`: its MatchCount); see
-// RunWebSkeptic for the report.
-EMSCRIPTEN_KEEPALIVE const char* QuarvexSkeptic(const char* directory, const char* language,
-                                                const char* phrase, int alphabet_index, int depth,
-                                                double matches, int stop_at_step) {
-  static std::string report;
-  report = quarvex::RunWebSkeptic(
-      {CountRequestOf(directory, language, phrase, alphabet_index, depth, stop_at_step),
-       static_cast<std::int64_t>(matches)});
-  return report.c_str();
-}
-
-// The alphabet list for `language`: {"names": [...], "preselected": index or -1}.
+// The alphabet list for `language` (AlphabetListJson).
 EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, const char* language) {
   static std::string list;
   const std::vector<std::string> names = quarvex::AlphabetDisplayNames(directory, language);
-  list = "{\"names\":[";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) list += ",";
-    list += JsonString(names[i]);
-  }
-  list +=
-      "],\"preselected\":" + std::to_string(quarvex::PreselectedAlphabetIndex(names, language)) +
-      "}";
+  list = quarvex::AlphabetListJson(names, quarvex::PreselectedAlphabetIndex(names, language));
   return list.c_str();
 }
 

@@ -1,15 +1,15 @@
 // The functions the compiled core calls on its JavaScript side (see page_imports.h).
-// Whoever creates the module hands in onCountBegins, onProgressRange, onProgress, onYield,
+// Whoever creates the module hands in onCountBegins, onCountDone, onProgressRange, onYield,
 // onPageOpened and onPageChunk.
 mergeInto(LibraryManager.library, {
   QuarvexCountBegins: function () {
     Module['onCountBegins']();
   },
+  QuarvexCountDone: function (reply) {
+    Module['onCountDone'](UTF8ToString(reply));
+  },
   QuarvexProgressRange: function (maximum) {
     Module['onProgressRange'](maximum);
-  },
-  QuarvexProgress: function (progress1, progress2) {
-    Module['onProgress'](progress1, progress2);
   },
   QuarvexYield__deps: ['$Asyncify'],
   QuarvexYield: function (progress1, progress2) {

@@ -7,11 +7,12 @@ extern "C" {
 // records the phrase in its history.
 void QuarvexCountBegins();
 
+// The count is done: `reply` (UTF-8 JSON, WorkerCountJson) is its outcome and boxes,
+// which the page shows while the figures are worked out. Valid during the call only.
+void QuarvexCountDone(const char* reply);
+
 // The second progress bar restarts at 0 with this maximum.
 void QuarvexProgressRange(int maximum);
-
-// The bars move to these positions; the count goes on at once.
-void QuarvexProgress(int progress1, int progress2);
 
 // One progress step reaches the page: the bars move to these positions, the worker takes
 // its pending messages, and 1 comes back when the stop button was pressed meanwhile.

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/search_depth.h"
+#include "engine/total_sweep.h"
 #include "language/message_table.h"
 
 namespace quarvex {
+
+// The totals the page's chart shows and the random phrases its sentence counts.
+inline constexpr TotalRange kWebSweepRange{1, 999};
+inline constexpr std::int64_t kWebBaselinePhrases = 100;
 
 // One count as the page asks for it.
 struct WebCountRequest {
@@ -19,21 +25,22 @@ struct WebCountRequest {
   // The alphabet list entry (file index + 1); -1 for no selection.
   int alphabet_index = -1;
   SearchDepth depth = SearchDepth::kNormal;
-  // > 0: the stop button is pressed at this progress step (tests only).
+  // Whether the figures follow the count: the sweep over kWebSweepRange and the baseline
+  // of kWebBaselinePhrases random phrases (the default seed).
+  bool figures = true;
+  // > 0: the stop button is pressed at this progress step of the count, or of the
+  // figures' work (tests only).
   int stop_at_step = 0;
+  int figures_stop_at_step = 0;
 };
 
-// Runs the core's count with the page's host and streams the result page out in chunks
-// (QuarvexPageChunk). The message table is the worker's own: each count loads the
-// language onto it, so like the window's it keeps texts a later language lacks.
-// Returns the report as one JSON object: stage ("refused", "no_alphabet", "counted"),
-// outcome ("found", "stopped", "not_found"), variants, matches, best, good, rest,
-// milliseconds, pageWritten and boxes (kind, caption, text and icon of each message box
-// to show, in order).
+// Runs the core's count with the page's host (WorkerHost), streaming the result page out
+// in chunks (QuarvexPageChunk). Once the count is done its reply goes to the page at once
+// (QuarvexCountDone, WorkerCountJson), and the figures, when asked for, are worked out
+// after it on this thread, yielding to the page as the count does. The message table is
+// the worker's own: each count loads the language onto it, so like the window's it keeps
+// texts a later language lacks. Returns the figures' reply (WorkerFiguresJson): empty
+// when none were worked out.
 std::string RunWebCount(const WebCountRequest& request);
-
-// The worker's message table, which every count and every skeptic's sentence load their
-// language onto.
-MessageTable& WorkerMessages();
 
 }  // namespace quarvex

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
-#include "core/count_run.h"
+#include "core/count_host.h"
 
 namespace quarvex {
 
@@ -14,14 +16,20 @@ inline constexpr std::int64_t kYieldIntervalMs = 15;
 inline constexpr int kStepsPerClockReading = 16;
 
 // The count host of the page's worker: a fixed depth, and the bars and the stop button
-// on the page across the worker boundary.
+// on the page across the worker boundary. The worker has one thread: the figures after
+// the count run on it too, and hear the stop at the same steps.
 class WorkerHost final : public CountHost {
  public:
-  // `stop_at_step` > 0 presses the stop button when the second bar reaches it (for
-  // tests, as the command line's step hook does); 0 never does.
-  WorkerHost(SearchDepth depth, int stop_at_step);
+  // `phrase` (as typed) names the count in its reply. `stop_at_step` > 0 presses the
+  // stop button when the second bar reaches it during the count, `figures_stop_at_step`
+  // > 0 when it reaches that during the figures (for tests, as the command line's step
+  // hook does); 0 never does.
+  WorkerHost(SearchDepth depth, std::string_view phrase, int stop_at_step,
+             int figures_stop_at_step);
 
   void CountBegins() override;
+  // Hands the count's reply (WorkerCountJson) to the page before any figure is worked out.
+  void CountDone(const CountReport& report) override;
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override;
   // Yields to the page when kYieldIntervalMs have passed since it last did (looked at
@@ -29,17 +37,13 @@ class WorkerHost final : public CountHost {
   // after that.
   bool ProgressStep(int progress1, int progress2) override;
 
-  // Shows the bars at the last step's positions, which the window's bars keep while its
-  // outcome box is up; the page's were last moved at the latest yield.
-  void ShowLastStep() const;
-
  private:
   SearchDepth depth_;
+  std::string phrase_;
   int stop_at_step_;
+  int figures_stop_at_step_;
   std::int64_t last_yield_ = 0;
   int steps_ = 0;
-  int progress1_ = 0;
-  int progress2_ = 0;
 };
 
 }  // namespace quarvex

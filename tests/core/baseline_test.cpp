@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/silent_host.h"
 #include "fuzz/search_comparison.h"
 #include "platform/seeded_random.h"
 #include "support/temp_dir.h"
@@ -72,8 +73,8 @@ TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {
   std::vector<std::int64_t> sorted = one_by_one;
   std::sort(sorted.begin(), sorted.end());
   const std::int64_t phrase_matches = sorted[6];
-  const BaselineFigures figures =
-      RunBaseline(alphabets, phrase, SearchDepth::kNormal, phrase_matches, 12, 5, 2, nullptr);
+  SilentHost host(SearchDepth::kNormal, {}, 2);
+  const BaselineFigures figures = RunBaseline(alphabets, phrase, phrase_matches, 12, 5, host);
   const BaselineFigures expected = SummarizeBaseline(one_by_one, phrase_matches, 5);
   EXPECT_EQ(figures.phrases, 12);
   EXPECT_EQ(figures.min, expected.min);
@@ -91,7 +92,8 @@ TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {
 TEST(BaselineTest, SameFiguresOnAnyNumberOfThreads) {
   const LetterTables alphabets = Alphabets("ABCDEFGH", "abcdefgh");
   const auto run = [&](unsigned threads) {
-    return RunBaseline(alphabets, "Had a bee", SearchDepth::kQuick, 30, 25, 9, threads, nullptr);
+    SilentHost host(SearchDepth::kQuick, {}, threads);
+    return RunBaseline(alphabets, "Had a bee", 30, 25, 9, host);
   };
   const BaselineFigures one = run(1);
   for (const unsigned threads : {2u, 5u, 0u}) {
@@ -102,12 +104,14 @@ TEST(BaselineTest, SameFiguresOnAnyNumberOfThreads) {
   }
 }
 
-TEST(BaselineTest, StopLeavesTheRestUncounted) {
-  std::atomic<bool> stop{true};
-  const BaselineFigures figures =
-      RunBaseline(Alphabets("AB", "ab"), "Ab", SearchDepth::kQuick, 0, 10, 1, 2, &stop);
-  EXPECT_TRUE(figures.stopped);
-  EXPECT_EQ(figures.phrases, 0);
+TEST(BaselineTest, StopOfTheHostLeavesTheRestUncounted) {
+  for (const unsigned threads : {1u, 2u}) {
+    SilentHost host(
+        SearchDepth::kQuick, [] { return true; }, threads);
+    const BaselineFigures figures = RunBaseline(Alphabets("AB", "ab"), "Ab", 0, 10, 1, host);
+    EXPECT_TRUE(figures.stopped) << threads;
+    EXPECT_EQ(figures.phrases, 0) << threads;
+  }
 }
 
 TEST(BaselineTest, Summary) {

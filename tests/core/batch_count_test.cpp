@@ -49,7 +49,10 @@ class BatchCountTest : public ::testing::Test {
 
   std::vector<BatchRow> Count(const std::vector<std::string>& lines, bool* complete = nullptr) {
     std::vector<BatchRow> rows;
-    const bool all = CountBatch(lines, options_, [&](const BatchRow& row) { rows.push_back(row); });
+    SilentHost host(
+        SearchDepth::kNormal, [this] { return stop_.load(); }, threads_);
+    const bool all =
+        CountBatch(lines, options_, host, [&](const BatchRow& row) { rows.push_back(row); });
     if (complete != nullptr) *complete = all;
     return rows;
   }
@@ -57,11 +60,14 @@ class BatchCountTest : public ::testing::Test {
   testing::TempDir dir_;
   MessageTable messages_;
   BatchOptions options_;
+  // The list host's threads and stop.
+  unsigned threads_ = 0;
+  std::atomic<bool> stop_{false};
 };
 
 TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
   const std::vector<std::string> lines = {"WORD", "x", "Fig leaf", "dog", "WORD", "fig"};
-  options_.threads = 3;
+  threads_ = 3;
   bool complete = false;
   const std::vector<BatchRow> rows = Count(lines, &complete);
   EXPECT_TRUE(complete);
@@ -88,15 +94,15 @@ TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
 }
 
 TEST_F(BatchCountTest, SweepAndBaselineApplyToEveryRow) {
-  options_.sweep = TotalRange{600, 700};
-  options_.baseline = 5;
+  options_.figures = {TotalRange{600, 700}, 5, 1};
   const std::vector<BatchRow> rows = Count({"WORD", "dog"});
   ASSERT_EQ(rows.size(), 2u);
   for (const BatchRow& row : rows) {
-    ASSERT_EQ(row.sweep.size(), 101u);
-    EXPECT_EQ(row.sweep[66], row.matches);
-    ASSERT_TRUE(row.baseline.has_value());
-    EXPECT_EQ(row.baseline->phrases, 5);
+    EXPECT_TRUE(row.figures.Complete());
+    ASSERT_EQ(row.figures.sweep.size(), 101u);
+    EXPECT_EQ(row.figures.sweep[66], row.matches);
+    ASSERT_TRUE(row.figures.baseline.has_value());
+    EXPECT_EQ(row.figures.baseline->phrases, 5);
   }
 }
 
@@ -122,7 +128,7 @@ TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
     const std::vector<BatchRow> rows = Count(lines);
     ASSERT_EQ(rows.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      SilentHost host(options_.depth, nullptr);
+      SilentHost host(options_.depth);
       const CountReport single =
           RunCount({dir_.path(), lines[i], alphabet, &messages_, nullptr}, host);
       EXPECT_EQ(rows[i].refused, single.stage != CountStage::kCounted) << lines[i];
@@ -140,8 +146,7 @@ TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
 }
 
 TEST_F(BatchCountTest, StopEmitsNoFurtherRow) {
-  std::atomic<bool> stop{true};
-  options_.stop = &stop;
+  stop_ = true;
   bool complete = true;
   EXPECT_TRUE(Count({"WORD", "dog"}, &complete).empty());
   EXPECT_FALSE(complete);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace quarvex::testing {
 
 // A count host for tests: a settable depth, every progress step recorded, a stop at a
-// given step and an optional action at each step (to change the depth).
+// given step, an optional action at each step (to change the depth) and at the count's
+// end, and a number of threads with a stop flag for them.
 class RecordingHost final : public CountHost {
  public:
   struct Step {
@@ -31,6 +33,13 @@ class RecordingHost final : public CountHost {
     return stop_at_step != 0 && step >= stop_at_step;
   }
   void CountBegins() override { ++count_beginnings; }
+  void CountDone(const CountReport& report) override {
+    done_reports.push_back(report);
+    steps_at_done = steps.size();
+    if (on_done) on_done(report);
+  }
+  unsigned Threads() override { return threads; }
+  bool StopRequested() override { return stop_requested.load(); }
 
   SearchDepth depth;
   int depth_readings = 0;
@@ -40,6 +49,13 @@ class RecordingHost final : public CountHost {
   // The step at which the stop button is pressed; 0 for never.
   int stop_at_step = 0;
   int count_beginnings = 0;
+  // What CountDone received, in order; the steps recorded by then; an action after it.
+  std::vector<CountReport> done_reports;
+  std::size_t steps_at_done = 0;
+  std::function<void(const CountReport&)> on_done;
+  // What Threads() and StopRequested() answer.
+  unsigned threads = 1;
+  std::atomic<bool> stop_requested{false};
 };
 
 }  // namespace quarvex::testing

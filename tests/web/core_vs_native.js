@@ -1,7 +1,8 @@
 // The core compiled to WebAssembly (as the built page holds it) against the native
 // command line, on a table of counts: the figures, the boxes and the page bytes must be
-// the same, and so must the figures the page shows after a count (the sweep over 1..999
-// and the baseline of 100 random phrases). Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
+// the same, and so must the JSON of a count with the figures the page shows after it
+// (the sweep over 1..999 and the baseline of 100 random phrases): the worker's replies
+// and the command line's --json share one schema. Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
 const {execFileSync, spawnSync} = require('child_process');
@@ -23,7 +24,7 @@ const cases = [
   {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep: 1500},
   {phrase: 'ЗВЕРЬ', alphabet: 2, depth: 'normal', stopAtStep: 3},
 ];
-// The page's figures after a count against `--sweep 1..999 --baseline 100`.
+// The page's count with its figures against `--json --sweep 1..999 --baseline 100`.
 const kLongPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
 const skepticCases = [
   {phrase: 'WORD', alphabet: 1, depth: 'quick'},
@@ -31,6 +32,11 @@ const skepticCases = [
   {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];
+// Keys of the worker's replies that the command line has no use for: the reply's stage
+// and boxes, and the figures' stop and sentence.
+const kWebOnlyKeys = ['stage', 'boxes', 'stopped', 'sentence'];
+// Keys whose values differ by nature: the time spent and the page's path.
+const kUnlikeKeys = ['milliseconds', 'page'];
 const refusals = [
   {phrase: '', alphabet: 1, depth: 'quick'},
   {phrase: 'W', alphabet: 1, depth: 'quick'},
@@ -53,9 +59,9 @@ function NativeArgs(item, output, ...extra) {
           ...extra, '--json', item.phrase];
 }
 
-function WebRequest(item) {
+function WebRequest(item, figures = false) {
   return {language: item.language || 'ENGLISH', phrase: item.phrase, alphabetIndex: item.alphabet - 1,
-          depth: kDepths.indexOf(item.depth) + 1, stopAtStep: item.stopAtStep || 0};
+          depth: kDepths.indexOf(item.depth) + 1, stopAtStep: item.stopAtStep || 0, figures};
 }
 
 function Name(item) {
@@ -85,13 +91,15 @@ function Name(item) {
         ? spawnSync(stopCli, [String(item.stopAtStep), ...NativeArgs(item, output)], {encoding: 'utf8'})
         : spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    const {report, page} = await core.Count(WebRequest(item));
+    // A stopped count works out no figures, even when they are asked for.
+    const {report, page, figures} = await core.Count(WebRequest(item, Boolean(item.stopAtStep)));
     check(Name(item), () => {
       assert.strictEqual(report.stage, 'counted');
       for (const figure of ['outcome', 'variants', 'matches', 'best', 'good', 'rest']) {
         assert.strictEqual(report[figure], expected[figure], figure);
       }
-      assert.ok(report.pageWritten, 'page written');
+      assert.strictEqual(figures, null, 'no figures');
+      assert.ok(report.page_written, 'page written');
       const nativePage = fs.readFileSync(output);
       assert.ok(nativePage.length > 0, 'native page written');
       assert.ok(page.equals(nativePage),
@@ -102,40 +110,41 @@ function Name(item) {
   }
 
   for (const item of skepticCases) {
-    const native = spawnSync(cli, NativeArgs(item, null, '--sweep', '1..999', '--baseline', '100'),
+    const native = spawnSync(cli, NativeArgs(item, path.join(work, 'native.html'), '--sweep', '1..999', '--baseline', '100'),
                              {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    const {report} = await core.Count(WebRequest(item));
-    const figures = await core.Skeptic(WebRequest(item), report.matches);
+    const {report, figures} = await core.Count(WebRequest(item, true));
     const messages = ReadIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
-    check(`figures: ${Name(item)}`, () => {
-      assert.strictEqual(report.matches, expected.matches);
-      assert.deepStrictEqual({counted: figures.counted, stopped: figures.stopped}, {counted: true, stopped: false});
-      assert.deepStrictEqual(figures.sweep, expected.sweep);
+    check(`the same JSON: ${Name(item)}`, () => {
+      assert.strictEqual(figures.stopped, false);
+      const web = {...report, ...figures};
+      const shared = Object.keys(expected).filter((key) => !kUnlikeKeys.includes(key));
+      for (const key of shared) assert.deepStrictEqual(web[key], expected[key], key);
+      const webKeys = Object.keys(web).filter((key) => !kUnlikeKeys.includes(key) && !kWebOnlyKeys.includes(key));
+      assert.deepStrictEqual(webKeys.sort(), shared.sort(), 'the same keys');
       assert.strictEqual(figures.sweep.counts[665], expected.matches, 'the count of 666 is the count\'s');
-      assert.strictEqual(figures.rank, expected.rank);
-      assert.deepStrictEqual(figures.baseline, expected.baseline);
       assert.strictEqual(figures.sentence, messages.mBaselineSentence.replace('%1', expected.baseline.at_least)
                                                    .replace('%2', expected.baseline.phrases));
     });
   }
 
   {
-    const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic', skepticStopAtStep: 500};
-    const {report} = await core.Count(WebRequest(item));
-    const figures = await core.Skeptic({...WebRequest(item), skepticStopAtStep: 500}, report.matches);
-    check('figures stopped at a step: no figures', () => {
-      assert.deepStrictEqual(figures, {counted: true, stopped: true});
+    const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'};
+    const {report, figures} = await core.Count({...WebRequest(item, true), skepticStopAtStep: 500});
+    check('figures stopped at a step: the count\'s own reply, then no figures', () => {
+      assert.strictEqual(report.outcome, 'found');
+      assert.deepStrictEqual(figures, {stopped: true});
     });
   }
 
   for (const item of refusals) {
     const native = spawnSync(cli, NativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});
-    const {report, page} = await core.Count(WebRequest(item));
+    const {report, page, figures} = await core.Count(WebRequest(item, true));
     check(`refused: ${Name(item)}`, () => {
       assert.strictEqual(native.status, 2, 'the command line refuses it');
       assert.notStrictEqual(report.stage, 'counted');
       assert.strictEqual(page.length, 0, 'no page');
+      assert.strictEqual(figures, null, 'no figures');
       assert.strictEqual(report.boxes.length, 1);
       const [caption, text] = native.stderr.split('\n');
       assert.strictEqual(report.boxes[0].caption, caption);

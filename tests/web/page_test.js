@@ -320,7 +320,7 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       await page.waitForFunction((n) => Quarvex.page.counts.replies.length > n, {timeout: 60000}, before);
       const replies = (await Replies()).slice(before);
-      assert.deepStrictEqual(replies.map((r) => r.figures), [{counted: true, stopped: true}], 'the worker stopped');
+      assert.deepStrictEqual(replies.map((r) => r.figures), [{stopped: true}], 'the worker stopped');
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
       assert.strictEqual(await page.$('#SweepChart'), null);
@@ -344,7 +344,7 @@ async function Scenario(origin, indexUrl, failures) {
       // The new count ended the first one's figures; its own came after them.
       const replies = (await Replies()).slice(before);
       assert.strictEqual(replies.length, 2, JSON.stringify(replies.map((r) => r.id)));
-      assert.deepStrictEqual(replies[0].figures, {counted: true, stopped: true});
+      assert.deepStrictEqual(replies[0].figures, {stopped: true});
       assert.ok(replies[1].id > replies[0].id && !replies[1].figures.stopped);
       assert.deepStrictEqual(shown.figures, replies[1].figures);
     });

@@ -17,8 +17,9 @@ function LoadSiteSources(siteDir) {
 }
 
 // Starts one instance of the page's core with the shipped files in /quarvex/.
-// Returns {Count(request) -> {report, page: Buffer},
-//          Skeptic(request, matches) -> the figures of the worker's 'skeptic' message}.
+// Returns {Count(request) -> {report, page: Buffer, figures}}: the worker's 'done' reply,
+// the page's bytes and, with request.figures, the figures of its 'skeptic' message (null
+// when none were worked out).
 async function StartCore(siteDir) {
   const sources = LoadSiteSources(siteDir);
   const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
@@ -26,9 +27,12 @@ async function StartCore(siteDir) {
       require, siteDir, path.join(siteDir, 'sources.js'), {exports: {}}, process);
   let chunks = [];
   let stopNow = false;
+  let report = null;
   const core = await factory({
     onCountBegins() {},
-    onProgress() {},
+    onCountDone(reply) {
+      report = JSON.parse(reply);
+    },
     onPageOpened() {
       chunks = [];
     },
@@ -48,22 +52,14 @@ async function StartCore(siteDir) {
     async Count(request) {
       chunks = [];
       stopNow = false;
-      const text = await core.ccall(
-          'QuarvexCount', 'string', ['string', 'string', 'string', 'number', 'number', 'number'],
+      report = null;
+      const figures = await core.ccall(
+          'QuarvexCount', 'string',
+          ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number'],
           ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
-           request.stopAtStep || 0],
+           request.figures ? 1 : 0, request.stopAtStep || 0, request.skepticStopAtStep || 0],
           {async: true});
-      return {report: JSON.parse(text), page: Buffer.concat(chunks)};
-    },
-    async Skeptic(request, matches) {
-      stopNow = false;
-      const text = await core.ccall(
-          'QuarvexSkeptic', 'string',
-          ['string', 'string', 'string', 'number', 'number', 'number', 'number'],
-          ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
-           matches, request.skepticStopAtStep || 0],
-          {async: true});
-      return JSON.parse(text);
+      return {report, page: Buffer.concat(chunks), figures: figures ? JSON.parse(figures) : null};
     },
   };
 }

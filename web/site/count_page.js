@@ -112,7 +112,7 @@ Quarvex.CountPage = class {
   OnSkeptic(id, figures) {
     this.replies_.push({id, figures});
     if (id !== this.skepticId_) return;  // a later count or a stop has dropped them
-    const complete = figures.counted && !figures.stopped && figures.sweep;
+    const complete = !figures.stopped && figures.sweep;
     this.ShowFigures(complete ? figures : null, 0);
     if (!this.counting_) this.stop_.hidden = true;
   }
@@ -155,7 +155,7 @@ Quarvex.CountPage = class {
 
   async Finish(report) {
     let url = '';
-    if (report.stage === 'counted' && report.pageWritten) {
+    if (report.stage === 'counted' && report.page_written) {
       if (this.pageUrl_) URL.revokeObjectURL(this.pageUrl_);
       url = URL.createObjectURL(new Blob(this.chunks_, {type: 'text/html'}));
       this.pageUrl_ = url;

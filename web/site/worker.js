@@ -3,7 +3,7 @@
 //
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
 //               {type: 'count', request: {...}}              run one count, then work
-//                                                            out its skeptic's figures
+//                                                            out its figures
 //               {type: 'stop'}                               the stop button
 // Messages out: {type: 'ready'}, {type: 'begun'}, {type: 'range', maximum},
 //               {type: 'progress', progress1, progress2}, {type: 'pageOpened'},
@@ -16,6 +16,9 @@ const kFolder = '/quarvex/';
 let stopRequested = false;
 // The bars follow the count, not the figures worked out after it.
 let showProgress = false;
+// The count being run, and whether its reply went out.
+let current = null;
+let countDone = false;
 let queue = Promise.resolve();
 // Resumes the suspended count from a fresh task, after the messages queued before it.
 const resumeChannel = new MessageChannel();
@@ -30,11 +33,14 @@ const corePromise = QuarvexCore({
   onCountBegins() {
     postMessage({type: 'begun'});
   },
+  // The count's reply comes before its figures are worked out.
+  onCountDone(reply) {
+    showProgress = false;
+    countDone = true;
+    postMessage({type: 'done', id: current.id, report: JSON.parse(reply)});
+  },
   onPageOpened() {
     postMessage({type: 'pageOpened'});
-  },
-  onProgress(progress1, progress2) {
-    if (showProgress) postMessage({type: 'progress', progress1, progress2});
   },
   onYield(progress1, progress2, resume) {
     if (showProgress) postMessage({type: 'progress', progress1, progress2});
@@ -61,42 +67,29 @@ function WriteFiles(core, files) {
   }
 }
 
+// The count, then the sweep over the totals and the baseline of random phrases with its
+// phrase, alphabet and depth. A count that was refused or stopped has no figures; stopped
+// figures come back as {stopped: true} alone.
 async function Count(core, request) {
   stopRequested = false;
   showProgress = true;
-  let report;
+  current = request;
+  countDone = false;
+  let figures;
   try {
-    report = JSON.parse(await core.ccall(
+    figures = await core.ccall(
         'QuarvexCount', 'string',
-        ['string', 'string', 'string', 'number', 'number', 'number'],
-        [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth,
-         request.stopAtStep || 0],
-        {async: true}));
+        ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number'],
+        [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth, 1,
+         request.stopAtStep || 0, request.skepticStopAtStep || 0],
+        {async: true});
+  } catch (error) {
+    if (!countDone) throw error;
+    figures = JSON.stringify({stopped: false, failed: String(error)});
   } finally {
     showProgress = false;
   }
-  postMessage({type: 'done', id: request.id, report});
-  // After the report, so the outcome is not held up; a stop ends these figures too.
-  if (report.stage === 'counted' && report.outcome !== 'stopped') {
-    await Skeptic(core, request, report.matches);
-  }
-}
-
-// The sweep over the totals and the baseline of random phrases, with the count's phrase,
-// alphabet and depth. Stopped figures come back as {counted, stopped: true} alone.
-async function Skeptic(core, request, matches) {
-  let figures;
-  try {
-    figures = JSON.parse(await core.ccall(
-        'QuarvexSkeptic', 'string',
-        ['string', 'string', 'string', 'number', 'number', 'number', 'number'],
-        [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth, matches,
-         request.skepticStopAtStep || 0],
-        {async: true}));
-  } catch (error) {
-    figures = {counted: false, stopped: false, failed: String(error)};
-  }
-  postMessage({type: 'skeptic', id: request.id, figures});
+  if (figures) postMessage({type: 'skeptic', id: request.id, figures: JSON.parse(figures)});
 }
 
 async function Handle(message) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/search_host.h"
+
+namespace quarvex {
+
+struct CountReport;
+
+// The host of a count: the search host, told also when the count proper begins and when
+// it is done, and the one source of the count's stop. A stop is heard at the progress
+// steps; work that the host lets run on threads of their own asks StopRequested instead.
+class CountHost : public SearchHost {
+ public:
+  // The phrase has passed its checks and the count begins: the window shows its stop
+  // button and records the phrase in its history. The alphabet is loaded next.
+  virtual void CountBegins() {}
+
+  // The count is done as far as its search and page go (or refused): `report` holds its
+  // figures and boxes. The sweep and the baseline, when asked for, follow; a stop during
+  // them then turns the outcome to stopped. A front end that shows the outcome before
+  // the figures shows it now.
+  virtual void CountDone(const CountReport& report) { (void)report; }
+
+  // How many threads the host's side work may use. A baseline's random phrases: with 1,
+  // one after another on the calling thread with this host (its depth, its progress
+  // steps and its stop); with any other number (0: one per core), on that many threads of
+  // their own at the depth the host marks when they start. A list's rows: always on
+  // threads of their own, this many (0: one per core). Counts on threads of their own
+  // hear the stop through StopRequested.
+  virtual unsigned Threads() { return 1; }
+
+  // Whether the stop button was pressed. Asked from the threads of Threads(), so it must
+  // be safe to call from any thread; a host of one thread may leave it false.
+  virtual bool StopRequested() { return false; }
+};
+
+}  // namespace quarvex

@@ -1,0 +1,160 @@
+#include "core/count_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/count_names.h"
+#include "core/skeptic_figures.h"
+
+namespace quarvex {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Dump(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+const char* StageName(CountStage stage) {
+  switch (stage) {
+    case CountStage::kPhraseRefused:
+      return "refused";
+    case CountStage::kNoAlphabet:
+      return "no_alphabet";
+    case CountStage::kCounted:
+      break;
+  }
+  return "counted";
+}
+
+const char* BoxKindName(CountBoxKind kind) {
+  switch (kind) {
+    case CountBoxKind::kPhraseRefused:
+      return "phrase_refused";
+    case CountBoxKind::kNoAlphabet:
+      return "no_alphabet";
+    case CountBoxKind::kCreateFailed:
+      return "create_failed";
+    case CountBoxKind::kWriteFailed:
+      return "write_failed";
+    case CountBoxKind::kOutcome:
+      break;
+  }
+  return "outcome";
+}
+
+const char* IconName(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kWarning:
+      return "warning";
+    case MessageIcon::kInformation:
+      return "information";
+    case MessageIcon::kError:
+      return "error";
+    case MessageIcon::kNone:
+      break;
+  }
+  return "none";
+}
+
+void AddCounts(Json& json, const SearchCounts& counts) {
+  json["variants"] = counts.VariantCount;
+  json["matches"] = counts.MatchCount;
+  json["best"] = counts.MatchesInBestPass;
+  json["good"] = counts.MatchesInGoodPass;
+  json["rest"] = counts.RestCount();
+}
+
+// The sweep, 666's rank and the baseline, when they are complete.
+void AddFigures(Json& json, const CountFigures& figures) {
+  if (!figures.Complete()) return;
+  if (const std::optional<TotalRange>& range = figures.range) {
+    json["sweep"] = {{"from", range->from}, {"to", range->to}, {"counts", figures.sweep}};
+    if (const SweepSummary summary = SummarizeSweep(*range, figures.sweep); summary.rank) {
+      json["rank"] = *summary.rank;
+    }
+  }
+  if (const std::optional<BaselineFigures>& b = figures.baseline) {
+    json["baseline"] = {
+        {"phrases", b->phrases},   {"seed", b->seed}, {"min", b->min},
+        {"median", b->median},     {"p90", b->p90},   {"max", b->max},
+        {"at_least", b->at_least},
+    };
+  }
+}
+
+Json CountObject(std::string_view phrase, SearchDepth depth, const CountReport& report) {
+  Json json = {
+      {"phrase", std::string(phrase)},
+      {"alphabet", report.alphabet_index + 1},
+      {"depth", DepthName(depth)},
+      {"milliseconds", report.milliseconds},
+      {"page", report.page_path.empty() ? Json(nullptr) : Json(report.page_path)},
+      {"page_written", report.page_written},
+      {"outcome", OutcomeName(report.outcome)},
+  };
+  AddCounts(json, report.counts);
+  AddFigures(json, report.figures);
+  return json;
+}
+
+}  // namespace
+
+std::string CountJson(std::string_view phrase, SearchDepth depth, const CountReport& report) {
+  return Dump(CountObject(phrase, depth, report));
+}
+
+std::string RefusedJson(std::string_view message) {
+  return Dump({{"outcome", kRefusedOutcome}, {"message", std::string(message)}});
+}
+
+std::string BatchRowJson(const BatchRow& row, SearchDepth depth) {
+  const std::optional<int> alphabet = AlphabetNumber(row);
+  Json json = {
+      {"phrase", row.phrase},
+      {"alphabet", alphabet ? Json(*alphabet) : Json(nullptr)},
+      {"depth", DepthName(depth)},
+      {"outcome", row.refused ? kRefusedOutcome : OutcomeName(row.outcome)},
+  };
+  if (row.refused) {
+    json["message"] = row.message;
+  } else {
+    json["variants"] = row.variants;
+    json["matches"] = row.matches;
+    json["best"] = row.best;
+    json["good"] = row.good;
+    json["rest"] = row.rest;
+    AddFigures(json, row.figures);
+  }
+  return Dump(json);
+}
+
+std::string WorkerCountJson(std::string_view phrase, SearchDepth depth, const CountReport& report) {
+  Json json =
+      report.stage == CountStage::kCounted ? CountObject(phrase, depth, report) : Json::object();
+  json["stage"] = StageName(report.stage);
+  json["boxes"] = Json::array();
+  for (const CountBox& box : report.boxes) {
+    json["boxes"].push_back({{"kind", BoxKindName(box.kind)},
+                             {"caption", box.box.caption},
+                             {"text", box.box.text},
+                             {"icon", IconName(box.box.icon)}});
+  }
+  return Dump(json);
+}
+
+std::string WorkerFiguresJson(const CountReport& report, const MessageTable& messages) {
+  const CountFigures& figures = report.figures;
+  if (!figures.worked_out) return "";
+  Json json = {{"stopped", figures.stopped}};
+  AddFigures(json, figures);
+  if (figures.Complete() && figures.baseline) {
+    json["sentence"] = BaselineSentence(messages, *figures.baseline);
+  }
+  return Dump(json);
+}
+
+std::string AlphabetListJson(const std::vector<std::string>& names, int preselected) {
+  return Dump({{"names", names}, {"preselected", preselected}});
+}
+
+}  // namespace quarvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/batch_count.h"
+#include "core/count_run.h"
+#include "engine/search_depth.h"
+#include "language/message_table.h"
+
+namespace quarvex {
+
+// The JSON of counts and their figures: the one schema of the command line's --json, its
+// list rows and the web page's worker, each key spelt here alone. Every function gives
+// one object on one line without a line end; keys come in alphabetical order, and text
+// that is not valid UTF-8 is written with U+FFFD in its place.
+
+// A counted phrase: phrase, alphabet (the file's number), depth, variants, matches, best,
+// good, rest, milliseconds, page (its path; null without a page), page_written and
+// outcome; when the figures are complete, also sweep {from, to, counts}, rank (of 666,
+// when it lies in the range) and baseline {phrases, seed, min, median, p90, max,
+// at_least}. Requires report.stage == kCounted.
+std::string CountJson(std::string_view phrase, SearchDepth depth, const CountReport& report);
+
+// Refused input: {"outcome": "refused", "message": message}.
+std::string RefusedJson(std::string_view message);
+
+// One row of a list: phrase, alphabet (null when a refused phrase left the choice
+// unmade), depth and outcome; a refused row adds its message, a counted one variants,
+// matches, best, good, rest and the complete figures as CountJson has them.
+std::string BatchRowJson(const BatchRow& row, SearchDepth depth);
+
+// The web worker's reply when a count is done (CountHost::CountDone): stage ("refused",
+// "no_alphabet" or "counted") and boxes [{kind, caption, text, icon}], the boxes to show
+// in order; a counted phrase adds CountJson's keys.
+std::string WorkerCountJson(std::string_view phrase, SearchDepth depth, const CountReport& report);
+
+// The web worker's reply with a count's figures: empty (no reply) when they were not
+// worked out; {"stopped": true} when a stop cut them short; else stopped (false), sweep,
+// rank and baseline as CountJson has them, and sentence (BaselineSentence in `messages`)
+// when there is a baseline.
+std::string WorkerFiguresJson(const CountReport& report, const MessageTable& messages);
+
+// The alphabet list of the web page: {"names": [...], "preselected": index or -1}.
+std::string AlphabetListJson(const std::vector<std::string>& names, int preselected);
+
+}  // namespace quarvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/count_texts.h"
+#include "engine/search_depth.h"
+#include "engine/variant_search.h"
+
+namespace quarvex {
+
+// The names of a count's depths, outcomes and engines as the options, CSV and JSON spell
+// them; every front end takes them from here.
+
+// "quick", "normal", "hard", "paranoic": every depth, shallowest first.
+const std::vector<std::string>& DepthNames();
+// The name of `depth`.
+const std::string& DepthName(SearchDepth depth);
+// The depth called `name`; none for a name that is not in DepthNames.
+std::optional<SearchDepth> DepthNamed(std::string_view name);
+
+// "found", "stopped" or "not_found".
+const char* OutcomeName(CountOutcome outcome);
+// The outcome of input refused before it was counted.
+inline constexpr const char* kRefusedOutcome = "refused";
+
+// "plain", "fast": the searchers a user may choose, the reference first.
+const std::vector<std::string>& EngineNames();
+// The searcher called `name`; none for a name that is not in EngineNames.
+std::optional<SearchEngine> EngineNamed(std::string_view name);
+
+}  // namespace quarvex

@@ -1,0 +1,155 @@
+// The count with its figures: the sweep and the baseline that RunCount works out after
+// the count when asked, with the count's own phrase, alphabet and host.
+#include "core/count_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "core/count_run.h"
+#include "core/silent_host.h"
+#include "report/page_file.h"
+#include "support/recording_host.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+using testing::RecordingHost;
+
+class CountFiguresTest : public ::testing::Test {
+ protected:
+  CountFiguresTest() { dir_.Write("1.abc", testing::EnglishAlphabetFile()); }
+
+  CountReport Count(const std::string& phrase, const FiguresRequest& figures, CountHost& host,
+                    int alphabet_index = 0, PageTarget* page = nullptr) {
+    return RunCount({dir_.path(), phrase, alphabet_index, &messages_, page, SearchEngine::kFast,
+                     nullptr, figures},
+                    host);
+  }
+
+  static LetterTables English() {
+    LetterTables alphabets;
+    alphabets.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    alphabets.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
+    return alphabets;
+  }
+
+  testing::TempDir dir_;
+  MessageTable messages_;
+};
+
+TEST_F(CountFiguresTest, SweepFollowsTheCountWithItsOwnPhraseAndAlphabet) {
+  RecordingHost host(SearchDepth::kNormal);
+  // The alphabet file is gone once the count is done: the figures use the one it loaded.
+  host.on_done = [&](const CountReport&) { dir_.Write("1.abc", ""); };
+  const CountReport report = Count("Fig leaf", {TotalRange{600, 700}, std::nullopt, 1}, host);
+  ASSERT_EQ(report.outcome, CountOutcome::kFound);
+  ASSERT_EQ(host.done_reports.size(), 1u);
+  EXPECT_FALSE(host.done_reports[0].figures.worked_out) << "the count is told before its figures";
+  EXPECT_EQ(host.done_reports[0].boxes.back().box.caption.rfind(messages_.mFound, 0), 0u);
+
+  const CountFigures& figures = report.figures;
+  EXPECT_TRUE(figures.Complete());
+  ASSERT_EQ(figures.sweep.size(), 101u);
+  EXPECT_EQ(figures.sweep[66], report.counts.MatchCount);
+  EXPECT_EQ(figures.sweep_counts.VariantCount, report.counts.VariantCount);
+  EXPECT_EQ(figures.sweep_counts.MatchesInGoodPass, report.counts.MatchesInGoodPass);
+  EXPECT_EQ(host.steps.size(), 2 * host.steps_at_done) << "the sweep steps as the count does";
+  EXPECT_FALSE(figures.baseline.has_value());
+}
+
+TEST_F(CountFiguresTest, BaselineOnTheHostOrOnThreadsGivesTheSameFigures) {
+  const FiguresRequest asked{std::nullopt, 12, 5};
+  RecordingHost on_host(SearchDepth::kQuick);
+  const CountReport report = Count("Fig leaf", asked, on_host);
+  ASSERT_TRUE(report.figures.baseline.has_value());
+  EXPECT_GT(on_host.steps.size(), on_host.steps_at_done) << "counted with the host's steps";
+
+  RecordingHost threaded(SearchDepth::kQuick);
+  threaded.threads = 3;
+  const CountReport on_threads = Count("Fig leaf", asked, threaded);
+  EXPECT_EQ(threaded.steps.size(), threaded.steps_at_done) << "the threads have hosts of their own";
+
+  SilentHost direct_host(SearchDepth::kQuick, {}, 2);
+  const BaselineFigures direct =
+      RunBaseline(English(), "Fig leaf", report.counts.MatchCount, 12, 5, direct_host);
+  for (const CountReport* r : {&report, &on_threads}) {
+    ASSERT_TRUE(r->figures.Complete() && r->figures.baseline);
+    const BaselineFigures& b = *r->figures.baseline;
+    EXPECT_EQ(std::tie(b.phrases, b.min, b.median, b.p90, b.max, b.at_least),
+              std::tie(direct.phrases, direct.min, direct.median, direct.p90, direct.max,
+                       direct.at_least));
+  }
+}
+
+TEST_F(CountFiguresTest, StopDuringTheFiguresMakesTheOutcomeStopped) {
+  PageFile page(dir_.path() + "result.html");
+  RecordingHost host(SearchDepth::kQuick);
+  // Halfway through the sweep, whose steps are the count's.
+  host.on_done = [&](const CountReport&) {
+    host.stop_at_step = static_cast<int>(host.steps.size() + host.steps.size() / 2);
+  };
+  const CountReport report = Count("WORD", {TotalRange{1, 999}, 10, 1}, host, 0, &page);
+  EXPECT_EQ(host.done_reports.at(0).outcome, CountOutcome::kFound);
+  EXPECT_EQ(report.outcome, CountOutcome::kStopped);
+  EXPECT_TRUE(report.page_written) << "the page was done before the figures";
+  EXPECT_TRUE(report.figures.stopped);
+  EXPECT_FALSE(report.figures.baseline.has_value()) << "a stop in the sweep skips the baseline";
+  ASSERT_EQ(report.boxes.size(), 1u);
+  EXPECT_EQ(report.boxes[0].kind, CountBoxKind::kOutcome);
+  EXPECT_EQ(report.boxes[0].box.caption, messages_.mSearchNotComplete);
+  EXPECT_EQ(report.boxes[0].box.text, messages_.mExecutionTerminatedByUser);
+}
+
+TEST_F(CountFiguresTest, BaselineHearsTheStopOnTheHostAndOnThreads) {
+  const FiguresRequest asked{std::nullopt, 12, 5};
+  RecordingHost measure(SearchDepth::kQuick);
+  Count("Fig leaf", asked, measure);
+  const std::size_t steps_per_phrase = (measure.steps.size() - measure.steps_at_done) / 12;
+
+  // On the host: a stop in the third phrase leaves two counted.
+  RecordingHost host(SearchDepth::kQuick);
+  host.on_done = [&](const CountReport&) {
+    host.stop_at_step = static_cast<int>(host.steps.size() + 2 * steps_per_phrase + 1);
+  };
+  const CountReport on_host = Count("Fig leaf", asked, host);
+  EXPECT_EQ(on_host.outcome, CountOutcome::kStopped);
+  ASSERT_TRUE(on_host.figures.baseline.has_value());
+  EXPECT_EQ(on_host.figures.baseline->phrases, 2);
+
+  // On threads: the host's stop request, asked from each thread, counts no phrase.
+  RecordingHost threaded(SearchDepth::kQuick);
+  threaded.threads = 2;
+  threaded.on_done = [&](const CountReport&) { threaded.stop_requested = true; };
+  const CountReport on_threads = Count("Fig leaf", asked, threaded);
+  EXPECT_EQ(on_threads.outcome, CountOutcome::kStopped);
+  ASSERT_TRUE(on_threads.figures.baseline.has_value());
+  EXPECT_EQ(on_threads.figures.baseline->phrases, 0);
+}
+
+TEST_F(CountFiguresTest, RefusedOrStoppedCountsWorkOutNoFigures) {
+  const FiguresRequest asked{TotalRange{1, 10}, 3, 1};
+  struct Case {
+    const char* label;
+    std::string phrase;
+    int alphabet_index;
+    int stop_at_step;
+  };
+  const Case cases[] = {
+      {"refused phrase", "x", 0, 0},
+      {"missing alphabet", "WORD", 5, 0},
+      {"stopped count", "WORD", 0, 3},
+  };
+  for (const Case& c : cases) {
+    RecordingHost host(SearchDepth::kQuick);
+    host.stop_at_step = c.stop_at_step;
+    const CountReport report = Count(c.phrase, asked, host, c.alphabet_index);
+    EXPECT_EQ(host.done_reports.size(), 1u) << c.label;
+    EXPECT_FALSE(report.figures.worked_out) << c.label;
+    EXPECT_EQ(host.steps.size(), host.steps_at_done) << c.label;
+  }
+}
+
+}  // namespace
+}  // namespace quarvex

@@ -1,0 +1,152 @@
+// The one JSON schema of counts: exact lines, since scripts and the web page read them.
+#include "core/count_json.h"
+
+#include <gtest/gtest.h>
+
+#include "core/count_names.h"
+
+namespace quarvex {
+namespace {
+
+CountReport Counted() {
+  CountReport report;
+  report.stage = CountStage::kCounted;
+  report.alphabet_index = 0;
+  report.outcome = CountOutcome::kFound;
+  report.counts.VariantCount = 100;
+  report.counts.MatchCount = 7;
+  report.counts.MatchesInBestPass = 2;
+  report.counts.MatchesInGoodPass = 5;
+  report.milliseconds = 12;
+  report.page_path = "/p/result.html";
+  report.page_written = true;
+  report.boxes.push_back({CountBoxKind::kOutcome, {"text", "Found 7", MessageIcon::kInformation}});
+  return report;
+}
+
+CountFigures Figures(TotalRange range, std::vector<std::int64_t> sweep) {
+  CountFigures figures;
+  figures.worked_out = true;
+  figures.range = range;
+  figures.sweep = std::move(sweep);
+  BaselineFigures baseline;
+  baseline.phrases = 3;
+  baseline.seed = 9;
+  baseline.min = 1;
+  baseline.median = 2;
+  baseline.p90 = 4;
+  baseline.max = 4;
+  baseline.at_least = 1;
+  figures.baseline = baseline;
+  return figures;
+}
+
+constexpr const char* kCountKeys =
+    R"("alphabet":1,"best":2,"depth":"hard","good":5,"matches":7,"milliseconds":12,)"
+    R"("outcome":"found","page":"/p/result.html","page_written":true,"phrase":"Fig leaf",)"
+    R"("rest":0,"variants":100)";
+
+TEST(CountJsonTest, CountWithAndWithoutItsFigures) {
+  CountReport report = Counted();
+  EXPECT_EQ(CountJson("Fig leaf", SearchDepth::kHard, report), std::string("{") + kCountKeys + "}");
+
+  // The figures' keys take their places in the alphabetical order.
+  report.figures = Figures({665, 667}, {9, 7, 8});
+  const std::string expected =
+      R"({"alphabet":1,"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
+      R"("best":2,"depth":"hard","good":5,"matches":7,"milliseconds":12,"outcome":"found",)"
+      R"("page":"/p/result.html","page_written":true,"phrase":"Fig leaf","rank":3,"rest":0,)"
+      R"("sweep":{"counts":[9,7,8],"from":665,"to":667},"variants":100})";
+  EXPECT_EQ(CountJson("Fig leaf", SearchDepth::kHard, report), expected);
+
+  // 666 outside the range: no rank.
+  report.figures = Figures({1, 3}, {0, 0, 1});
+  EXPECT_EQ(CountJson("Fig leaf", SearchDepth::kHard, report).find("\"rank\""), std::string::npos);
+
+  // Figures that a stop cut short are left out, as is a page that was not asked for.
+  report.figures.stopped = true;
+  report.page_path.clear();
+  report.page_written = false;
+  const std::string stopped = CountJson("Fig leaf", SearchDepth::kHard, report);
+  EXPECT_EQ(stopped.find("\"sweep\""), std::string::npos);
+  EXPECT_EQ(stopped.find("\"baseline\""), std::string::npos);
+  EXPECT_NE(stopped.find(R"("page":null,"page_written":false)"), std::string::npos) << stopped;
+}
+
+TEST(CountJsonTest, TextIsEscapedAndInvalidUtf8Replaced) {
+  EXPECT_EQ(RefusedJson("say \"hi\"\n\x01"),
+            R"({"message":"say \"hi\"\n\u0001","outcome":"refused"})");
+  EXPECT_EQ(RefusedJson("bad \xFF byte"),
+            "{\"message\":\"bad \xEF\xBF\xBD byte\",\"outcome\":\"refused\"}");
+}
+
+TEST(CountJsonTest, ListRows) {
+  BatchRow refused;
+  refused.phrase = "x";
+  refused.alphabet_index = kChooseAlphabet;
+  refused.refused = true;
+  refused.message = "Too short";
+  EXPECT_EQ(
+      BatchRowJson(refused, SearchDepth::kQuick),
+      R"({"alphabet":null,"depth":"quick","message":"Too short","outcome":"refused","phrase":"x"})");
+
+  BatchRow row;
+  row.phrase = "WORD";
+  row.alphabet_index = 1;
+  row.outcome = CountOutcome::kNotFound;
+  row.variants = 10;
+  row.figures = Figures({665, 667}, {9, 7, 8});
+  EXPECT_EQ(BatchRowJson(row, SearchDepth::kNormal),
+            R"({"alphabet":2,"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,)"
+            R"("phrases":3,"seed":9},"best":0,"depth":"normal","good":0,"matches":0,)"
+            R"("outcome":"not_found","phrase":"WORD","rank":3,"rest":0,)"
+            R"("sweep":{"counts":[9,7,8],"from":665,"to":667},"variants":10})");
+}
+
+TEST(CountJsonTest, WorkerReplies) {
+  CountReport refused;
+  refused.stage = CountStage::kNoAlphabet;
+  refused.boxes.push_back(
+      {CountBoxKind::kNoAlphabet, {"No letters", "Error", MessageIcon::kWarning}});
+  EXPECT_EQ(
+      WorkerCountJson("WORD", SearchDepth::kQuick, refused),
+      R"({"boxes":[{"caption":"Error","icon":"warning","kind":"no_alphabet","text":"No letters"}],)"
+      R"("stage":"no_alphabet"})");
+
+  CountReport report = Counted();
+  EXPECT_EQ(WorkerCountJson("Fig leaf", SearchDepth::kHard, report),
+            R"({"alphabet":1,"best":2,"boxes":[{"caption":"Found 7","icon":"information",)"
+            R"("kind":"outcome","text":"text"}],"depth":"hard","good":5,"matches":7,)"
+            R"("milliseconds":12,"outcome":"found","page":"/p/result.html","page_written":true,)"
+            R"("phrase":"Fig leaf","rest":0,"stage":"counted","variants":100})");
+
+  MessageTable messages;
+  EXPECT_EQ(WorkerFiguresJson(report, messages), "") << "no figures were worked out";
+  report.figures = Figures({665, 667}, {9, 7, 8});
+  EXPECT_EQ(WorkerFiguresJson(report, messages),
+            R"({"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
+            R"("rank":3,"sentence":"1 of 3 random phrases of the same shape reach 666 at least as )"
+            R"(often.","stopped":false,"sweep":{"counts":[9,7,8],"from":665,"to":667}})");
+  report.figures.stopped = true;
+  EXPECT_EQ(WorkerFiguresJson(report, messages), R"({"stopped":true})");
+
+  EXPECT_EQ(AlphabetListJson({"English", "Русский"}, 1),
+            R"({"names":["English","Русский"],"preselected":1})");
+}
+
+TEST(CountNamesTest, EveryNameReadsBack) {
+  for (const std::string& name : DepthNames()) {
+    ASSERT_TRUE(DepthNamed(name).has_value()) << name;
+    EXPECT_EQ(DepthName(*DepthNamed(name)), name);
+  }
+  EXPECT_EQ(DepthNames(), (std::vector<std::string>{"quick", "normal", "hard", "paranoic"}));
+  EXPECT_EQ(DepthNamed("paranoic"), SearchDepth::kParanoic);
+  EXPECT_FALSE(DepthNamed("deep").has_value());
+  EXPECT_EQ(EngineNamed("plain"), SearchEngine::kPlain);
+  EXPECT_EQ(EngineNamed("fast"), SearchEngine::kFast);
+  EXPECT_FALSE(EngineNamed("count_only").has_value());
+  EXPECT_STREQ(OutcomeName(CountOutcome::kNotFound), "not_found");
+}
+
+}  // namespace
+}  // namespace quarvex
