@@ -109,6 +109,11 @@ async function Count(page, press) {
       window.highestProgress = Math.max(window.highestProgress, bar.value);
     });
     window.progressWatch.observe(bar, {attributes: true, attributeFilter: ['value']});
+    // Boxes closed so far: the next box may open before the test sees this one closed.
+    if (window.boxesClosed === undefined) {
+      window.boxesClosed = 0;
+      document.getElementById('MessageBox').addEventListener('close', () => ++window.boxesClosed);
+    }
   });
   if (press) await page.evaluate(press);
   else await page.click('#SpeedButton1');
@@ -126,8 +131,12 @@ async function Count(page, press) {
     if (!box) break;
     boxes.push(box);
     // Pressed in the page: the chart coming or going may move the box under a mouse click.
-    await page.$eval('#MessageOk', (button) => button.click());
-    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10}).catch(async (error) => {
+    const closed = await page.$eval('#MessageOk', (button) => {
+      const before = window.boxesClosed;
+      button.click();
+      return before;
+    });
+    await page.waitForFunction((n) => window.boxesClosed > n, {polling: 10}, closed).catch(async (error) => {
       const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
                                                document.body.dataset.skeptic, Quarvex.page.counts.counting]);
       throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
@@ -242,7 +251,14 @@ async function Scenario(origin, indexUrl, failures) {
   let settling = null;
   const check = async (name, body) => {
     try {
-      if (settling) await Settled(settling);
+      if (settling) {
+        await Settled(settling).catch(async (error) => {
+          // The checks after this one start from a fresh page instead of waiting in turn.
+          await settling.reload();
+          await Ready(settling);
+          throw error;
+        });
+      }
       await body();
       console.log(`ok    ${origin}: ${name}`);
     } catch (error) {
@@ -306,11 +322,31 @@ async function Scenario(origin, indexUrl, failures) {
       assert.ok((await PageBytes(page, href)).equals(NativePage(phrase, 1, 'quick')));
     });
 
+    const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
+    // Runs `action` in the page the moment the outcome box of the next count is closed,
+    // while the figures of that count are still being worked out: the count asks the
+    // worker to hold them until the page's next message.
+    const WhileFiguresRun = (action) => page.evaluate((body) => {
+      window.figuresAction = false;
+      const start = document.getElementById('SpeedButton1');
+      new MutationObserver((changes, observer) => {
+        if (start.disabled || document.body.dataset.skeptic !== 'running') return;
+        observer.disconnect();
+        window.figuresAction = true;
+        new Function(body)();
+      }).observe(start, {attributes: true});
+    }, `(${action})()`);
+    const RussianCount = async () => {
+      await SetPhrase(page, 'Зверь из бездны');
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
+      await ChooseDepth(page, 'BestResults');
+    };
+
     // Fields laid over the requests of the counts that `body` runs.
     const WithRequest = async (fields, body) => {
       await page.evaluate((f) => (Quarvex.page.counts.testRequest = f), fields);
       try {
-        await body();
+        return await body();
       } finally {
         await page.evaluate(() => (Quarvex.page.counts.testRequest = {}));
       }
@@ -345,36 +381,32 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     // The stop goes out right behind the count, so the worker hears it at the count's
-    // first step, whatever the machine's speed.
+    // first step whatever the machine's speed: from an idle worker, and from one still on
+    // the last count's figures, where the stop waits for its count to begin.
     await check('the stop button pressed right after start stops the count at its first step', async () => {
-      await SetPhrase(page, 'a<b & c');
-      await ChooseDepth(page, 'Paranoicsearch1');
-      const result = await Count(page, () => {
+      const StartAndStop = () => {
+        Quarvex.page.counts.testRequest = {};
+        document.getElementById('Edit1').value = 'a<b & c';
+        document.getElementById('ComboBox1').selectedIndex = 0;
+        document.getElementById('Paranoicsearch1').click();
         document.getElementById('SpeedButton1').click();
         document.getElementById('SpeedButton2').click();
-      });
-      await ExpectStopped(result, NativePage('a<b & c', 1, 'paranoic', 1));
-    });
+      };
+      const stoppedAtFirstStep = NativePage('a<b & c', 1, 'paranoic', 1);
+      await OpenedTabs();
+      await ExpectStopped(await Count(page, StartAndStop), stoppedAtFirstStep);
 
-    const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
-    // Runs `action` in the page the moment the outcome box of the next count is closed,
-    // while the figures of that count are still being worked out: the count asks the
-    // worker to hold them until the page's next message.
-    const WhileFiguresRun = (action) => page.evaluate((body) => {
-      window.figuresAction = false;
-      const start = document.getElementById('SpeedButton1');
-      new MutationObserver((changes, observer) => {
-        if (start.disabled || document.body.dataset.skeptic !== 'running') return;
-        observer.disconnect();
-        window.figuresAction = true;
-        new Function(body)();
-      }).observe(start, {attributes: true});
-    }, `(${action})()`);
-    const RussianCount = async () => {
-      await SetPhrase(page, 'Зверь из бездны');
-      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
-      await ChooseDepth(page, 'BestResults');
-    };
+      await RussianCount();
+      const before = (await Replies()).length;
+      await WhileFiguresRun(StartAndStop);
+      const {boxes} = await WithRequest({holdFigures: true}, () => Count(page));  // both counts' boxes
+      assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
+      assert.strictEqual(boxes.length, 2, JSON.stringify(boxes));
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
+      assert.strictEqual((await OpenedTabs()).length, 1, 'the first count opens its page');
+      await ExpectStopped({boxes: boxes.slice(1)}, stoppedAtFirstStep);
+      assert.deepStrictEqual((await Replies()).slice(before).map((r) => r.figures), [{counted: true, stopped: true}]);
+    });
 
     await check('a stop while the figures are worked out ends them and shows none', async () => {
       await RussianCount();
