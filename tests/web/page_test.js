@@ -403,6 +403,7 @@ async function Scenario(origin, indexUrl, failures) {
       assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
       assert.strictEqual(boxes.length, 2, JSON.stringify(boxes));
       assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
+      assert.strictEqual(boxes[1].caption, english.mSearchNotComplete, 'the second count stopped');
       assert.strictEqual((await OpenedTabs()).length, 1, 'the first count opens its page');
       await ExpectStopped({boxes: boxes.slice(1)}, stoppedAtFirstStep);
       assert.deepStrictEqual((await Replies()).slice(before).map((r) => r.figures), [{counted: true, stopped: true}]);
