@@ -109,4 +109,4 @@ function ReadIniSection(file, section) {
   return values;
 }
 
-module.exports = {StartCore, LoadSiteSources, ReadIniSection, kCallSeconds};
+module.exports = {StartCore, LoadSiteSources, ReadIniSection};
