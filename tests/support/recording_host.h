@@ -9,7 +9,8 @@
 namespace quarvex::testing {
 
 // A count host for tests: a settable depth, every progress step recorded, a stop at a
-// given step and an optional action at each step (to change the depth).
+// given step (of the search or of the page's writing) and an optional action at each
+// step (to change the depth).
 class RecordingHost final : public CountHost {
  public:
   struct Step {
@@ -31,6 +32,7 @@ class RecordingHost final : public CountHost {
     return stop_at_step != 0 && step >= stop_at_step;
   }
   void CountBegins() override { ++count_beginnings; }
+  bool PageStep() override { return ++page_steps == stop_at_page_step; }
 
   SearchDepth depth;
   int depth_readings = 0;
@@ -40,6 +42,9 @@ class RecordingHost final : public CountHost {
   // The step at which the stop button is pressed; 0 for never.
   int stop_at_step = 0;
   int count_beginnings = 0;
+  // The step of the page's writing at which the stop button is pressed; 0 for never.
+  int stop_at_page_step = 0;
+  int page_steps = 0;
 };
 
 }  // namespace quarvex::testing

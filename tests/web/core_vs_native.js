@@ -1,7 +1,9 @@
 // The core compiled to WebAssembly (as the built page holds it) against the native
 // command line, on a table of counts: the figures, the boxes and the page bytes must be
 // the same, and so must the figures the page shows after a count (the sweep over 1..999
-// and the baseline of 100 random phrases). Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
+// and the baseline of 100 random phrases). Every call of the core has its own time
+// bound, so a core caught in a loop fails its case in seconds.
+// Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
 const {execFileSync, spawnSync} = require('child_process');
@@ -12,7 +14,13 @@ const {StartCore, ReadIniSection} = require('./web_core');
 
 const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
 const kDepths = ['quick', 'normal', 'hard', 'paranoic'];
+// The worker's chunks of the result page (kPageChunkBytes).
+const kChunkBytes = 1 << 20;
+// Each call of the core gets this long; the longest case takes a few seconds.
+const kCaseSeconds = 30;
+const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 
+// The pages of WORD run to several MiB (6 MiB at Quick), so they come in many chunks.
 const cases = [
   ...kDepths.map((depth) => ({phrase: 'WORD', alphabet: 1, depth})),
   ...kDepths.map((depth) => ({phrase: 'Зверь из бездны', alphabet: 2, depth})),
@@ -65,15 +73,26 @@ function Name(item) {
          (item.language ? ` in ${item.language}` : '');
 }
 
+// The page came whole in chunks of kChunkBytes, the last one possibly shorter.
+function ExpectChunks(sizes) {
+  const last = sizes[sizes.length - 1];
+  assert.ok(sizes.slice(0, -1).every((size) => size === kChunkBytes) && last > 0 && last <= kChunkBytes,
+            `chunks of ${JSON.stringify(sizes.slice(0, 4))}… bytes, ${sizes.length} in all`);
+}
+
 (async () => {
-  const core = await StartCore(siteDir);
+  const core = StartCore(siteDir);
   let failures = 0;
-  const check = (name, body) => {
+  // Once a call of the core has not answered in time, the rest are not run.
+  let hung = '';
+  const check = async (name, body) => {
     try {
-      body();
+      if (hung) throw new Error(`not run: the core gave no answer in ${hung}`);
+      await body();
       console.log(`ok    ${name}`);
     } catch (error) {
       failures++;
+      if (error.timedOut && !hung) hung = name;
       console.log(`FAIL  ${name}\n      ${error.message.split('\n').join('\n      ')}`);
     }
   };
@@ -85,8 +104,8 @@ function Name(item) {
         ? spawnSync(stopCli, [String(item.stopAtStep), ...NativeArgs(item, output)], {encoding: 'utf8'})
         : spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    const {report, page} = await core.Count(WebRequest(item));
-    check(Name(item), () => {
+    await check(Name(item), async () => {
+      const {report, page, chunkSizes} = await core.Count(WebRequest(item), kCaseSeconds);
       assert.strictEqual(report.stage, 'counted');
       for (const figure of ['outcome', 'variants', 'matches', 'best', 'good', 'rest']) {
         assert.strictEqual(report[figure], expected[figure], figure);
@@ -96,8 +115,29 @@ function Name(item) {
       assert.ok(nativePage.length > 0, 'native page written');
       assert.ok(page.equals(nativePage),
                 `page bytes differ: ${page.length} bytes against the native ${nativePage.length}`);
+      ExpectChunks(chunkSizes);
       const box = report.boxes[report.boxes.length - 1];
       assert.strictEqual(box.icon, report.outcome === 'found' ? 'information' : 'warning');
+    });
+  }
+
+  // A stop while the page is written (the search has ended) is heard there: the count
+  // ends as stopped, the page is cut short and not offered.
+  {
+    const item = {phrase: 'WORD', alphabet: 1, depth: 'quick'};
+    const output = path.join(work, 'native.html');
+    const expected = JSON.parse(spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'}).stdout);
+    await check('a stop while the page is written', async () => {
+      const {report, page} = await core.Count({...WebRequest(item), stopOnPage: true}, kCaseSeconds);
+      assert.strictEqual(report.outcome, 'stopped');
+      assert.strictEqual(report.pageWritten, false);
+      for (const figure of ['variants', 'matches', 'best', 'good', 'rest']) {
+        assert.strictEqual(report[figure], expected[figure], `${figure} of the whole search`);
+      }
+      assert.deepStrictEqual(report.boxes, [{kind: 'outcome', caption: english.mSearchNotComplete,
+                                             text: english.mExecutionTerminatedByUser, icon: 'warning'}]);
+      const whole = fs.statSync(output).size;
+      assert.ok(page.length < kChunkBytes && whole > kChunkBytes, `${page.length} of ${whole} bytes written`);
     });
   }
 
@@ -105,10 +145,10 @@ function Name(item) {
     const native = spawnSync(cli, NativeArgs(item, null, '--sweep', '1..999', '--baseline', '100'),
                              {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    const {report} = await core.Count(WebRequest(item));
-    const figures = await core.Skeptic(WebRequest(item), report.matches);
     const messages = ReadIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
-    check(`figures: ${Name(item)}`, () => {
+    await check(`figures: ${Name(item)}`, async () => {
+      const {report} = await core.Count(WebRequest(item), kCaseSeconds);
+      const figures = await core.Skeptic(WebRequest(item), report.matches, kCaseSeconds);
       assert.strictEqual(report.matches, expected.matches);
       assert.deepStrictEqual({counted: figures.counted, stopped: figures.stopped}, {counted: true, stopped: false});
       assert.deepStrictEqual(figures.sweep, expected.sweep);
@@ -120,19 +160,17 @@ function Name(item) {
     });
   }
 
-  {
-    const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic', skepticStopAtStep: 500};
-    const {report} = await core.Count(WebRequest(item));
-    const figures = await core.Skeptic({...WebRequest(item), skepticStopAtStep: 500}, report.matches);
-    check('figures stopped at a step: no figures', () => {
-      assert.deepStrictEqual(figures, {counted: true, stopped: true});
-    });
-  }
+  await check('figures stopped at a step: no figures', async () => {
+    const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'};
+    const {report} = await core.Count(WebRequest(item), kCaseSeconds);
+    const figures = await core.Skeptic({...WebRequest(item), skepticStopAtStep: 500}, report.matches, kCaseSeconds);
+    assert.deepStrictEqual(figures, {counted: true, stopped: true});
+  });
 
   for (const item of refusals) {
     const native = spawnSync(cli, NativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});
-    const {report, page} = await core.Count(WebRequest(item));
-    check(`refused: ${Name(item)}`, () => {
+    await check(`refused: ${Name(item)}`, async () => {
+      const {report, page} = await core.Count(WebRequest(item), kCaseSeconds);
       assert.strictEqual(native.status, 2, 'the command line refuses it');
       assert.notStrictEqual(report.stage, 'counted');
       assert.strictEqual(page.length, 0, 'no page');
@@ -144,6 +182,7 @@ function Name(item) {
     });
   }
 
+  core.Close();
   fs.rmSync(work, {recursive: true, force: true});
   console.log(failures === 0 ? 'all counts match the native build' : `${failures} case(s) differ`);
   process.exit(failures === 0 ? 0 : 1);
