@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/batch_command.h"
@@ -58,17 +59,23 @@ bool ShowProgress(const CliHooks& hooks) {
   return hooks.show_progress >= 0 ? hooks.show_progress == 1 : ::isatty(STDERR_FILENO) == 1;
 }
 
+// The environment the run reads its locale from.
+EnvironmentReader Environment(const CliHooks& hooks) {
+  if (hooks.environment) return hooks.environment;
+  return [](const char* name) -> const char* { return std::getenv(name); };
+}
+
 // Settles the run, counts the phrase (or the list) and prints what came of it.
 int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const CliHooks& hooks) {
   CliRun run;
   std::string language, error;
   if (!SettleDirectory(options, &run.directory, &error) ||
-      !SettleLanguage(options, run.directory, &language, &error)) {
+      !SettleLanguage(options, run.directory, Environment(hooks), &language, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
   run.depth = SettleDepth(options, run.directory);
-  run.alphabet_index = SettleAlphabet(options, run.directory, language);
+  run.alphabet_index = SettleAlphabet(options);
 
   InstallStopSignal();
   if (options.batch) return CountList(options, run, out, err, hooks);
@@ -99,10 +106,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
       ->check(CLI::IsMember(DepthNames()));
   app.add_option("--alphabet", options.alphabet,
-                 "Alphabet file number N (N.abc), or auto: the file that holds the most of the "
-                 "phrase's letters; default: the alphabet named after the language, else auto")
+                 "Alphabet file number N (N.abc), or auto (the default): the file that holds "
+                 "the most of the phrase's letters")
       ->check(CLI::IsMember({kAutoAlphabet}) | CLI::Range(1, kMaxAlphabetFiles));
-  app.add_option("--language", options.language, "Interface language (a .lng file's name)");
+  app.add_option("--language", options.language,
+                 "Interface language (a .lng file's name); default: the stored language, else "
+                 "the locale's (LC_ALL, LC_MESSAGES, LANG), else ENGLISH");
   app.add_option("--dir", options.dir, "Program folder: where files are read and the page written");
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
   app.add_option("--engine", options.engine,

@@ -20,6 +20,8 @@ struct CliHooks {
   std::istream* input = nullptr;
   // Runs after each row of --batch is printed, with its 1-based number.
   std::function<void(int row)> on_row;
+  // Reads the environment's variables (the locale); empty: the process's environment.
+  std::function<const char*(const char* name)> environment;
 };
 
 // Runs quarvex-cli with `args` (without the program name): parses the options, counts

@@ -7,6 +7,7 @@
 #include "core/count_run.h"
 #include "core/settings_file.h"
 #include "core/skeptic_figures.h"
+#include "language/locale_language.h"
 #include "language/message_table.h"
 #include "platform/code_page.h"
 #include "platform/program_directory.h"
@@ -27,7 +28,8 @@ bool SettleDirectory(const CliOptions& options, std::string* directory, std::str
   return true;
 }
 
-bool SettleLanguage(const CliOptions& options, const std::string& directory, std::string* language,
+bool SettleLanguage(const CliOptions& options, const std::string& directory,
+                    const EnvironmentReader& environment, std::string* language,
                     std::string* error) {
   if (options.language) {
     *language = ToUpperText(*options.language);
@@ -38,9 +40,20 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory, std
     }
     return true;
   }
-  const std::string stored = ToUpperText(ReadLanguageSetting(directory));
-  const std::string path = LanguageFilePath(directory, stored);
-  *language = (!path.empty() && RegularFileExists(path)) ? stored : "";
+  const auto has_file = [&](const std::string& name) {
+    const std::string path = LanguageFilePath(directory, name);
+    return !path.empty() && RegularFileExists(path);
+  };
+  const std::string locale_language = LanguageOfLocale(
+      MessagesLocale(environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")));
+  for (const std::string& candidate :
+       {ToUpperText(ReadLanguageSetting(directory)), locale_language, std::string("ENGLISH")}) {
+    if (has_file(candidate)) {
+      *language = candidate;
+      return true;
+    }
+  }
+  language->clear();
   return true;
 }
 
@@ -49,15 +62,11 @@ SearchDepth SettleDepth(const CliOptions& options, const std::string& directory)
   return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
 }
 
-int SettleAlphabet(const CliOptions& options, const std::string& directory,
-                   const std::string& language) {
+int SettleAlphabet(const CliOptions& options) {
   if (options.alphabet && *options.alphabet != kAutoAlphabet) {
     return std::stoi(*options.alphabet) - 1;
   }
-  if (options.alphabet) return kChooseAlphabet;
-  const int preselected =
-      PreselectedAlphabetIndex(AlphabetDisplayNames(directory, language), language);
-  return preselected >= 0 ? preselected : kChooseAlphabet;
+  return kChooseAlphabet;
 }
 
 FiguresRequest FiguresOf(const CliOptions& options) {

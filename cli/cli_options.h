@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,19 +36,24 @@ struct CliOptions {
 // separator. Returns false with `error` set when --dir names no folder.
 bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error);
 
-// The interface language of the run: --language (which must name a language file), or
-// the stored language when its file exists, or none.
+// Reads one variable of the environment; null when it is not set.
+using EnvironmentReader = std::function<const char*(const char* name)>;
+
+// The interface language of the run: --language (which must name a language file); else
+// the stored language when its file exists; else the language of the environment's
+// locale (LC_ALL, LC_MESSAGES, LANG) when its file exists; else ENGLISH when its file
+// exists; else none (the built-in texts).
 // Returns false with `error` set when --language names no file.
-bool SettleLanguage(const CliOptions& options, const std::string& directory, std::string* language,
+bool SettleLanguage(const CliOptions& options, const std::string& directory,
+                    const EnvironmentReader& environment, std::string* language,
                     std::string* error);
 
 // The depth of the run: --depth, else the stored depth, else normal.
 SearchDepth SettleDepth(const CliOptions& options, const std::string& directory);
 
-// The list entry of the alphabet to count with: --alphabet N; with --alphabet auto, or
-// with neither --alphabet nor an alphabet named after the language, kChooseAlphabet.
-int SettleAlphabet(const CliOptions& options, const std::string& directory,
-                   const std::string& language);
+// The list entry of the alphabet to count with: --alphabet N; otherwise (--alphabet auto
+// or no --alphabet) kChooseAlphabet, the alphabet chosen by the phrase's letters.
+int SettleAlphabet(const CliOptions& options);
 
 // The figures --sweep, --baseline and --seed ask for (the range already checked by the
 // option's validator).

@@ -76,7 +76,8 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   report.milliseconds = MillisecondClock() - start;
   report.counts = session.Counts();
   report.outcome = OutcomeOf(searched.result, session);
-  report.page_written = request.page != nullptr && report.page_status.ok();
+  report.page_written =
+      request.page != nullptr && report.page_status.ok() && !searched.page_cut_short;
 
   if (report.page_status.code() == Status::Code::kCreateFailed) {
     report.boxes.push_back({CountBoxKind::kCreateFailed,

@@ -73,7 +73,8 @@ struct CountReport {
   // How writing the page ended: Ok (also when no page was asked for), CreateFailed or
   // WriteFailed.
   Status page_status;
-  // Whether a whole page now stands at page_path.
+  // Whether a whole page now stands at page_path (not after a stop heard while it was
+  // being written).
   bool page_written = false;
   // The boxes to show, in order. A kWriteFailed box ends the window's count: the
   // window shows no box after it.

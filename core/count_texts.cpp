@@ -50,4 +50,13 @@ MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
   return {messages.mAreYouSure, messages.mCorrespondenceNotFound, MessageIcon::kWarning};
 }
 
+MessageBoxText PageNotOpenedBox(const MessageTable& messages, const std::string& page_path) {
+  std::string text = messages.mPageNotOpened;
+  // The path goes in once, as it stands: a "%1" inside it is not a placeholder.
+  if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+    text.replace(at, 2, page_path);
+  }
+  return {text, kProgramTitle, MessageIcon::kWarning};
+}
+
 }  // namespace quarvex

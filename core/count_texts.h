@@ -10,6 +10,9 @@
 
 namespace quarvex {
 
+// The program's name, the caption of its own boxes.
+inline constexpr const char* kProgramTitle = "Quarvex";
+
 // Caption of the box that reports an alphabet file without letters; no language changes it.
 inline constexpr const char* kAlphabetErrorCaption = "Error";
 
@@ -44,5 +47,8 @@ enum class CountOutcome { kFound, kStopped, kNotFound };
 MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
                           std::int64_t match_count, std::int64_t milliseconds,
                           const std::string& page_path, bool page_written = true);
+
+// The box that says the page written to `page_path` could not be opened.
+MessageBoxText PageNotOpenedBox(const MessageTable& messages, const std::string& page_path);
 
 }  // namespace quarvex

@@ -30,7 +30,9 @@ bool RetracingHost::ProgressStep(int, int) {
   if (next_texts_ < trace_.texts.size() && trace_.texts[next_texts_].first == steps_) {
     on_texts_(trace_.texts[next_texts_++].second);
   }
-  return trace_.stop_step != 0 && steps_ >= trace_.stop_step;
+  if (trace_.stop_step != 0) return steps_ >= trace_.stop_step;
+  if (!stopped_by_host_ && live_ != nullptr) stopped_by_host_ = live_->PageStep();
+  return stopped_by_host_;
 }
 
 }  // namespace quarvex

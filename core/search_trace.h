@@ -40,24 +40,32 @@ class TracingHost final : public SearchHost {
 };
 
 // Replays a trace without showing anything: the same depths, the stop at the same step,
-// and a call of `on_texts` whenever the texts changed at a step.
+// and a call of `on_texts` whenever the texts changed at a step. When the traced search
+// was not stopped and `live` is given, each step asks it (PageStep) whether a stop came
+// meanwhile; from one that did on, the replay tests no further variant.
 class RetracingHost final : public SearchHost {
  public:
-  // `trace` must outlive this; `on_texts` receives each table of the trace in turn.
+  // `trace` and `live` (may be null) must outlive this; `on_texts` receives each table of
+  // the trace in turn.
   template <typename OnTexts>
-  RetracingHost(const SearchTrace& trace, OnTexts on_texts)
-      : trace_(trace), on_texts_(std::move(on_texts)) {}
+  RetracingHost(const SearchTrace& trace, OnTexts on_texts, SearchHost* live = nullptr)
+      : trace_(trace), on_texts_(std::move(on_texts)), live_(live) {}
 
   SearchDepth CheckedDepth() override;
   void SetProgress2Range(int) override {}
   bool ProgressStep(int progress1, int progress2) override;
 
+  // Whether `live` stopped the replay.
+  bool StoppedByHost() const { return stopped_by_host_; }
+
  private:
   const SearchTrace& trace_;
   std::function<void(const MessageTable&)> on_texts_;
+  SearchHost* live_;
   std::size_t depth_reads_ = 0;
   std::size_t next_texts_ = 1;
   int steps_ = 0;
+  bool stopped_by_host_ = false;
 };
 
 }  // namespace quarvex

@@ -43,7 +43,8 @@ class BufferSink final : public PageSink {
 // page whose head needed the counts. The second search costs milliseconds besides the
 // writing itself, and memory stays the same whatever the page's size.
 Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                           const MessageTable& messages, PageTarget* target, int* result) {
+                           const MessageTable& messages, PageTarget* target, int* result,
+                           bool* cut_short) {
   if (target == nullptr) {
     // Without a page nothing is retraced: the count-only searcher gives the same counters
     // many times faster.
@@ -60,11 +61,19 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
   page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
   const SearchTrace& trace = tracing.trace();
   SectionWriter sections(page, trace.texts.front().second);
-  RetracingHost retracing(trace, [&](const MessageTable& texts) { sections.SetMessages(texts); });
+  // Writing a big page takes the web page's worker a while: its stop button is heard
+  // between the sections too.
+  RetracingHost retracing(
+      trace, [&](const MessageTable& texts) { sections.SetMessages(texts); }, &host);
   SearchSession replay;
   replay.tables = session.tables;
   replay.matches = &sections;
   SearchVariants(replay, retracing, phrase, SearchEngine::kFast);
+  if (retracing.StoppedByHost()) {
+    session.StopRequested = true;
+    *result = 0;
+    *cut_short = true;
+  }
   return page.Finish();
 }
 
@@ -98,7 +107,8 @@ SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const Shor
   searched.page_status =
       engine == SearchEngine::kPlain
           ? SearchAndWritePage(session, host, phrase, messages, target, &searched.result)
-          : SearchAndStreamPage(session, host, phrase, messages, target, &searched.result);
+          : SearchAndStreamPage(session, host, phrase, messages, target, &searched.result,
+                                &searched.page_cut_short);
   return searched;
 }
 

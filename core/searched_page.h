@@ -16,13 +16,17 @@ struct SearchedPage {
   int result = 0;
   // How writing the page ended; Ok when no page was asked for.
   Status page_status;
+  // A stop heard while the page was written (SearchHost::PageStep) ended the writing: the
+  // page lacks the later sections, and the search counts as stopped.
+  bool page_cut_short = false;
 };
 
 // Searches `phrase` as SearchVariants does and, when `target` is given, writes the page
 // of the search there once the search has ended: the head with the counts, every
 // match's section (with the texts of `messages` in force when it was found), the tail.
 // Both engines give the same bytes. `messages` is the live table a language change
-// may alter during the search; it and `target` must outlive the call.
+// may alter during the search; it and `target` must outlive the call. The fast engine
+// asks the host for a stop between the sections (PageStep) unless the search was stopped.
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target);
 

@@ -22,6 +22,11 @@ class SearchHost {
   // This is the only moment at which a stop can be requested; returns true when one
   // was (the search then tests no further variant).
   virtual bool ProgressStep(int progress1, int progress2) = 0;
+  // A step of writing the page of a search that ran to its end, between its sections: a
+  // host that hears its stop button meanwhile returns true when it was pressed, and the
+  // writing ends there. The default never stops (the window and the command line write
+  // without a pause).
+  virtual bool PageStep() { return false; }
 };
 
 }  // namespace quarvex

@@ -5,13 +5,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/count_texts.h"
 #include "gui/message_boxes.h"
 
 namespace quarvex {
 
 // The application's title: the main window's caption and the caption of the general
 // error box.
-inline constexpr const char* kApplicationTitle = "Quarvex";
+inline constexpr const char* kApplicationTitle = kProgramTitle;
 
 // An error that ends the handler raising it; the general error handler shows its text
 // (UTF-8) and the program goes on.

@@ -55,8 +55,9 @@ void TForm1::SpeedButton1Click() {
     if (box.kind == CountBoxKind::kWriteFailed) throw ApplicationError(box.box.text);
     ShowMessageBox(*state_.boxes, box.box);
   }
-  if (last_count_.outcome == CountOutcome::kFound && last_count_.page_written) {
-    OpenLocalFile(*state_.opener, last_count_.page_path);
+  if (last_count_.outcome == CountOutcome::kFound && last_count_.page_written &&
+      !OpenLocalFile(*state_.opener, last_count_.page_path)) {
+    ShowMessageBox(*state_.boxes, PageNotOpenedBox(state_.messages, last_count_.page_path));
   }
 }
 

@@ -4,10 +4,10 @@
 
 namespace quarvex {
 
-void DesktopUrlOpener::Open(const QUrl& url) { QDesktopServices::openUrl(url); }
+bool DesktopUrlOpener::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
-void OpenLocalFile(UrlOpener& opener, const std::string& path) {
-  opener.Open(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool OpenLocalFile(UrlOpener& opener, const std::string& path) {
+  return opener.Open(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 }  // namespace quarvex

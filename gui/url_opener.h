@@ -10,17 +10,18 @@ namespace quarvex {
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
-  // Asks the desktop to open `url`, without waiting; a failure is not reported.
-  virtual void Open(const QUrl& url) = 0;
+  // Asks the desktop to open `url`, without waiting for it to open. Returns false when
+  // the desktop reports at once that it cannot.
+  virtual bool Open(const QUrl& url) = 0;
 };
 
 // Opens through QDesktopServices, the desktop's own handler.
 class DesktopUrlOpener final : public UrlOpener {
  public:
-  void Open(const QUrl& url) override;
+  bool Open(const QUrl& url) override;
 };
 
-// Opens the local file at `path` (UTF-8, absolute) through `opener`.
-void OpenLocalFile(UrlOpener& opener, const std::string& path);
+// Opens the local file at `path` (UTF-8, absolute) through `opener`; as Open.
+bool OpenLocalFile(UrlOpener& opener, const std::string& path);
 
 }  // namespace quarvex

@@ -38,6 +38,7 @@ constexpr MessageEntry kEntries[] = {
     {"mCorrespondenceNotFound", &MessageTable::mCorrespondenceNotFound},
     {"mTimeSpent", &MessageTable::mTimeSpent},
     {"mBaselineSentence", &MessageTable::mBaselineSentence},
+    {"mPageNotOpened", &MessageTable::mPageNotOpened},
 };
 
 }  // namespace

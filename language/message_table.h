@@ -40,6 +40,8 @@ struct MessageTable {
   std::string mAreYouSure = "Are you sure you use correct character encoding in the string?";
   std::string mCorrespondenceNotFound = "Correspondence was NOT found";
   std::string mTimeSpent = "Time spent";
+  // Text of the box when the written page could not be opened; %1 is the page's path.
+  std::string mPageNotOpened = "The result page is at %1, but it could not be opened.";
   // %1 is how many random phrases reached 666 at least as often as the phrase, %2 how
   // many were drawn.
   std::string mBaselineSentence =

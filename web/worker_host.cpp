@@ -18,18 +18,34 @@ void WorkerHost::CountBegins() { QuarvexCountBegins(); }
 
 void WorkerHost::CountDone(const CountReport& report) {
   QuarvexCountDone(WorkerCountJson(phrase_, depth_, report).c_str());
+  // The figures' first step yields as a count's does: a stop pressed meanwhile is heard
+  // there.
   stop_at_step_ = figures_stop_at_step_;
+  steps_ = 0;
 }
 
 void WorkerHost::SetProgress2Range(int maximum) { QuarvexProgressRange(maximum); }
 
+bool WorkerHost::YieldDue(int steps) const {
+  if (steps == 1) return true;
+  return steps % kStepsPerClockReading == 0 && MillisecondClock() - last_yield_ >= kYieldIntervalMs;
+}
+
 bool WorkerHost::ProgressStep(int progress1, int progress2) {
+  progress1_ = progress1;
+  progress2_ = progress2;
   bool stop = progress2 == stop_at_step_;
-  if (++steps_ % kStepsPerClockReading != 0) return stop;
-  if (MillisecondClock() - last_yield_ >= kYieldIntervalMs) {
+  if (YieldDue(++steps_)) {
     stop = QuarvexYield(progress1, progress2) != 0 || stop;
     last_yield_ = MillisecondClock();
   }
+  return stop;
+}
+
+bool WorkerHost::PageStep() {
+  if (!YieldDue(++page_steps_)) return false;
+  const bool stop = QuarvexYield(progress1_, progress2_) != 0;
+  last_yield_ = MillisecondClock();
   return stop;
 }
 

@@ -28,22 +28,32 @@ class WorkerHost final : public CountHost {
              int figures_stop_at_step);
 
   void CountBegins() override;
-  // Hands the count's reply (WorkerCountJson) to the page before any figure is worked out.
+  // Hands the count's reply (WorkerCountJson) to the page before any figure is worked
+  // out; the figures' steps then yield from their first on, as a count's do.
   void CountDone(const CountReport& report) override;
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override;
-  // Yields to the page when kYieldIntervalMs have passed since it last did (looked at
-  // every kStepsPerClockReading steps), so a stop pressed on the page takes effect soon
-  // after that.
+  // Yields to the page at the first step, then when kYieldIntervalMs have passed since it
+  // last did (looked at every kStepsPerClockReading steps). A stop pressed before the
+  // count began thus takes effect at its first step, and one pressed later soon after.
   bool ProgressStep(int progress1, int progress2) override;
+  // Yields as ProgressStep does, from the first step of the page on, with the bars where
+  // the search left them: a stop pressed while a big page is written ends the writing.
+  bool PageStep() override;
 
  private:
+  // Whether the worker is due to look at its messages at this step (the `steps`-th).
+  bool YieldDue(int steps) const;
+
   SearchDepth depth_;
   std::string phrase_;
   int stop_at_step_;
   int figures_stop_at_step_;
   std::int64_t last_yield_ = 0;
   int steps_ = 0;
+  int page_steps_ = 0;
+  int progress1_ = 0;
+  int progress2_ = 0;
 };
 
 }  // namespace quarvex

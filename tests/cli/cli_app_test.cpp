@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -259,7 +260,8 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
       {"auto over the language's alphabet",
        {"--language", "ENGLISH", "--alphabet", "auto", "Лист"},
        2},
-      {"the language's alphabet", {"--language", "ENGLISH", "Лист"}, 1},
+      // The window's language does not decide the command line's alphabet.
+      {"no --alphabet, whatever the language", {"--language", "ENGLISH", "Лист"}, 2},
       {"a given number", {"--alphabet", "2", "Fig leaf"}, 2},
   };
   dir_.Write("ENGLISH.lng", "[Messages]\n");
@@ -280,11 +282,68 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "2", "Фиговый листок"}), kExitFound);
   EXPECT_EQ(out_.str().find("Alphabet:"), std::string::npos) << "a given alphabet goes unsaid";
 
+  // After the window has stored its language, a Cyrillic phrase is still counted in Cyrillic.
+  dir_.Write("Quarvex.ini", "[General]\nLanguage=ENGLISH\n");
+  EXPECT_EQ(Run({"--depth", "quick", "--json", "Число зверя"}), kExitFound) << err_.str();
+  EXPECT_EQ(nlohmann::json::parse(out_.str()).value("alphabet", 0), 2) << out_.str();
+
   testing::TempDir empty;
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--dir", empty.path(), "--alphabet", "auto", "WORD"}, out, err), kExitRefused);
   EXPECT_EQ(err.str(), "Error\nUnable to get alphabetical information from file \"" + empty.path() +
                            "1.abc\"\n");
+}
+
+TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {
+  struct Case {
+    const char* label;
+    const char* stored;  // Quarvex.ini's Language, or null
+    std::map<std::string, std::string> environment;
+    const char* files;  // which language files the folder holds: E(nglish), R(ussian)
+    const char* title;  // the caption of the refusal of an empty phrase
+  };
+  const Case cases[] = {
+      {"no locale", nullptr, {}, "ER", "English title"},
+      {"C locale", nullptr, {{"LANG", "C.UTF-8"}}, "ER", "English title"},
+      {"LANG", nullptr, {{"LANG", "ru_RU.UTF-8"}}, "ER", "Russian title"},
+      {"bare code", nullptr, {{"LANG", "ru"}}, "ER", "Russian title"},
+      {"LC_MESSAGES over LANG",
+       nullptr,
+       {{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "en_GB.UTF-8"}},
+       "ER",
+       "Russian title"},
+      {"LC_ALL over both",
+       nullptr,
+       {{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ru_RU"}, {"LANG", "ru_RU"}},
+       "ER",
+       "English title"},
+      {"empty LC_ALL is not set",
+       nullptr,
+       {{"LC_ALL", ""}, {"LANG", "ru_RU"}},
+       "ER",
+       "Russian title"},
+      {"locale without its file", nullptr, {{"LANG", "de_DE.UTF-8"}}, "ER", "English title"},
+      {"stored language first", "RUSSIAN", {{"LANG", "en_US.UTF-8"}}, "ER", "Russian title"},
+      {"stored language without its file", "GERMAN", {}, "ER", "English title"},
+      {"no English file", nullptr, {{"LANG", "de_DE"}}, "R", "Нечего проверять"},
+  };
+  for (const Case& c : cases) {
+    testing::TempDir dir;
+    dir.Write("1.abc", testing::EnglishAlphabetFile());
+    if (std::strchr(c.files, 'E'))
+      dir.Write("ENGLISH.lng", "[Messages]\nmNoWorkTitle=English title\n");
+    if (std::strchr(c.files, 'R'))
+      dir.Write("RUSSIAN.lng", "[Messages]\nmNoWorkTitle=Russian title\n");
+    if (c.stored) dir.Write("Quarvex.ini", std::string("[General]\nLanguage=") + c.stored + "\n");
+    CliHooks hooks;
+    hooks.environment = [&](const char* name) -> const char* {
+      const auto it = c.environment.find(name);
+      return it == c.environment.end() ? nullptr : it->second.c_str();
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCli({"--dir", dir.path(), ""}, out, err, hooks), kExitRefused) << c.label;
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), c.title) << c.label;
+  }
 }
 
 TEST_F(CliAppTest, CtrlCStopsTheSearchAndTheFoundPartIsWritten) {

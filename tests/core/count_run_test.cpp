@@ -98,6 +98,30 @@ TEST_F(CountRunTest, StoppedCountWritesThePageOfWhatWasFound) {
   }
 }
 
+// A stop heard while the page of a finished search is written ends the writing: the
+// count is stopped and leaves no whole page. After a stop during the search the page
+// is written whole, without asking.
+TEST_F(CountRunTest, StopWhileThePageIsWrittenEndsTheCountAsStopped) {
+  host_.stop_at_page_step = 1;
+  const CountReport cut = Count("WORD");
+  EXPECT_EQ(cut.outcome, CountOutcome::kStopped);
+  EXPECT_EQ(cut.counts.MatchCount, 1492) << "the search had ended";
+  EXPECT_TRUE(cut.page_status.ok());
+  EXPECT_FALSE(cut.page_written);
+  EXPECT_LT(Occurrences(dir_.Read("result.html"), "Counting variant #"), 265u);
+  ASSERT_EQ(cut.boxes.size(), 1u);
+  EXPECT_EQ(cut.boxes[0].box.caption, messages_.mSearchNotComplete);
+
+  host_.page_steps = 0;
+  host_.stop_at_step = 1500;
+  const CountReport stopped = Count("WORD");
+  EXPECT_EQ(stopped.outcome, CountOutcome::kStopped);
+  EXPECT_TRUE(stopped.page_written);
+  EXPECT_EQ(host_.page_steps, 0);
+  EXPECT_EQ(Occurrences(dir_.Read("result.html"), "Counting variant #"),
+            static_cast<std::size_t>(stopped.counts.MatchCount));
+}
+
 // A language change while the search runs reaches the sections found after it; the
 // head is written with the texts of the end.
 TEST_F(CountRunTest, TextsChangedDuringTheSearchReachTheLaterSections) {

@@ -83,6 +83,31 @@ class CountCommandTest : public QObject {
     QVERIFY(IsIdle(*form));
   }
 
+  // A desktop that cannot open the page: after the found box, a box in the interface
+  // language says where the page is.
+  void pageThatCannotBeOpenedIsReported() {
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.Write("ENGLISH.lng",
+                               "[Form1]\nEdit1=Введите строку на английском или русском языках\n"
+                               "[Messages]\nmPageNotOpened=Not opened: %1 (see %1)\n"));
+    bed_->opener.opens = false;
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    form->Edit1->setEditText("WORD");
+    ClickStart(*form);
+
+    const std::string page = bed_->folder.PathOf(kResultPageName);
+    QCOMPARE(bed_->opener.urls.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{2});
+    QVERIFY(bed_->boxes.boxes[0].caption.starts_with("Found 1492 correspondence(-s):;"));
+    const RecordedBox& box = bed_->boxes.boxes[1];
+    QCOMPARE(box.text, "Not opened: " + page + " (see %1)");
+    QCOMPARE(box.caption, std::string("Quarvex"));
+    QCOMPARE(box.icon, MessageIcon::kWarning);
+    QVERIFY(IsIdle(*form));
+  }
+
   void refusedPhrasesChangeNothing_data() {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<std::string>("text");

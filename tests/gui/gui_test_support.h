@@ -70,9 +70,14 @@ class RecordingUrlOpener final : public UrlOpener {
   RecordingUrlOpener(const RecordingUrlOpener&) = delete;
   RecordingUrlOpener& operator=(const RecordingUrlOpener&) = delete;
 
-  void Open(const QUrl& url) override { urls.push_back(url); }
+  bool Open(const QUrl& url) override {
+    urls.push_back(url);
+    return opens;
+  }
 
   std::vector<QUrl> urls;
+  // What the desktop answers: false plays a desktop that cannot open anything.
+  bool opens = true;
 };
 
 // A fresh, empty program directory, removed with its contents when it goes.

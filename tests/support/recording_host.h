@@ -10,8 +10,9 @@
 namespace quarvex::testing {
 
 // A count host for tests: a settable depth, every progress step recorded, a stop at a
-// given step, an optional action at each step (to change the depth) and at the count's
-// end, and a number of threads with a stop flag for them.
+// given step (of the search or of the page's writing), an optional action at each step
+// (to change the depth) and at the count's end, and a number of threads with a stop
+// flag for them.
 class RecordingHost final : public CountHost {
  public:
   struct Step {
@@ -40,6 +41,7 @@ class RecordingHost final : public CountHost {
   }
   unsigned Threads() override { return threads; }
   bool StopRequested() override { return stop_requested.load(); }
+  bool PageStep() override { return ++page_steps == stop_at_page_step; }
 
   SearchDepth depth;
   int depth_readings = 0;
@@ -56,6 +58,9 @@ class RecordingHost final : public CountHost {
   // What Threads() and StopRequested() answer.
   unsigned threads = 1;
   std::atomic<bool> stop_requested{false};
+  // The step of the page's writing at which the stop button is pressed; 0 for never.
+  int stop_at_page_step = 0;
+  int page_steps = 0;
 };
 
 }  // namespace quarvex::testing

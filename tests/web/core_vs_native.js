@@ -2,7 +2,9 @@
 // command line, on a table of counts: the figures, the boxes and the page bytes must be
 // the same, and so must the JSON of a count with the figures the page shows after it
 // (the sweep over 1..999 and the baseline of 100 random phrases): the worker's replies
-// and the command line's --json share one schema. Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
+// and the command line's --json share one schema. Every call of the core has its own time
+// bound, so a core caught in a loop fails its case in seconds.
+// Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
 const {execFileSync, spawnSync} = require('child_process');
@@ -13,7 +15,13 @@ const {StartCore, ReadIniSection} = require('./web_core');
 
 const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
 const kDepths = ['quick', 'normal', 'hard', 'paranoic'];
+// The worker's chunks of the result page (kPageChunkBytes).
+const kChunkBytes = 1 << 20;
+// Each call of the core gets this long; the longest case takes a few seconds.
+const kCaseSeconds = 30;
+const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 
+// The pages of WORD run to several MiB (6 MiB at Quick), so they come in many chunks.
 const cases = [
   ...kDepths.map((depth) => ({phrase: 'WORD', alphabet: 1, depth})),
   ...kDepths.map((depth) => ({phrase: 'Зверь из бездны', alphabet: 2, depth})),
@@ -71,15 +79,26 @@ function Name(item) {
          (item.language ? ` in ${item.language}` : '');
 }
 
+// The page came whole in chunks of kChunkBytes, the last one possibly shorter.
+function ExpectChunks(sizes) {
+  const last = sizes[sizes.length - 1];
+  assert.ok(sizes.slice(0, -1).every((size) => size === kChunkBytes) && last > 0 && last <= kChunkBytes,
+            `chunks of ${JSON.stringify(sizes.slice(0, 4))}… bytes, ${sizes.length} in all`);
+}
+
 (async () => {
-  const core = await StartCore(siteDir);
+  const core = StartCore(siteDir);
   let failures = 0;
-  const check = (name, body) => {
+  // Once a call of the core has not answered in time, the rest are not run.
+  let hung = '';
+  const check = async (name, body) => {
     try {
-      body();
+      if (hung) throw new Error(`not run: the core gave no answer in ${hung}`);
+      await body();
       console.log(`ok    ${name}`);
     } catch (error) {
       failures++;
+      if (error.timedOut && !hung) hung = name;
       console.log(`FAIL  ${name}\n      ${error.message.split('\n').join('\n      ')}`);
     }
   };
@@ -91,9 +110,10 @@ function Name(item) {
         ? spawnSync(stopCli, [String(item.stopAtStep), ...NativeArgs(item, output)], {encoding: 'utf8'})
         : spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    // A stopped count works out no figures, even when they are asked for.
-    const {report, page, figures} = await core.Count(WebRequest(item, Boolean(item.stopAtStep)));
-    check(Name(item), () => {
+    await check(Name(item), async () => {
+      // A stopped count works out no figures, even when they are asked for.
+      const {report, page, chunkSizes, figures} =
+          await core.Count(WebRequest(item, Boolean(item.stopAtStep)), kCaseSeconds);
       assert.strictEqual(report.stage, 'counted');
       for (const figure of ['outcome', 'variants', 'matches', 'best', 'good', 'rest']) {
         assert.strictEqual(report[figure], expected[figure], figure);
@@ -104,8 +124,30 @@ function Name(item) {
       assert.ok(nativePage.length > 0, 'native page written');
       assert.ok(page.equals(nativePage),
                 `page bytes differ: ${page.length} bytes against the native ${nativePage.length}`);
+      ExpectChunks(chunkSizes);
       const box = report.boxes[report.boxes.length - 1];
       assert.strictEqual(box.icon, report.outcome === 'found' ? 'information' : 'warning');
+    });
+  }
+
+  // A stop while the page is written (the search has ended) is heard there: the count
+  // ends as stopped, the page is cut short and not offered.
+  {
+    const item = {phrase: 'WORD', alphabet: 1, depth: 'quick'};
+    const output = path.join(work, 'native.html');
+    const expected = JSON.parse(spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'}).stdout);
+    await check('a stop while the page is written', async () => {
+      const {report, page, figures} = await core.Count({...WebRequest(item, true), stopOnPage: true}, kCaseSeconds);
+      assert.strictEqual(report.outcome, 'stopped');
+      assert.strictEqual(report.page_written, false);
+      assert.strictEqual(figures, null, 'no figures after the stop');
+      for (const figure of ['variants', 'matches', 'best', 'good', 'rest']) {
+        assert.strictEqual(report[figure], expected[figure], `${figure} of the whole search`);
+      }
+      assert.deepStrictEqual(report.boxes, [{kind: 'outcome', caption: english.mSearchNotComplete,
+                                             text: english.mExecutionTerminatedByUser, icon: 'warning'}]);
+      const whole = fs.statSync(output).size;
+      assert.ok(page.length < kChunkBytes && whole > kChunkBytes, `${page.length} of ${whole} bytes written`);
     });
   }
 
@@ -113,9 +155,9 @@ function Name(item) {
     const native = spawnSync(cli, NativeArgs(item, path.join(work, 'native.html'), '--sweep', '1..999', '--baseline', '100'),
                              {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    const {report, figures} = await core.Count(WebRequest(item, true));
     const messages = ReadIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
-    check(`the same JSON: ${Name(item)}`, () => {
+    await check(`the same JSON: ${Name(item)}`, async () => {
+      const {report, figures} = await core.Count(WebRequest(item, true), kCaseSeconds);
       assert.strictEqual(figures.stopped, false);
       const web = {...report, ...figures};
       const shared = Object.keys(expected).filter((key) => !kUnlikeKeys.includes(key));
@@ -128,19 +170,17 @@ function Name(item) {
     });
   }
 
-  {
+  await check('figures stopped at a step: the count\'s own reply, then no figures', async () => {
     const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'};
-    const {report, figures} = await core.Count({...WebRequest(item, true), skepticStopAtStep: 500});
-    check('figures stopped at a step: the count\'s own reply, then no figures', () => {
-      assert.strictEqual(report.outcome, 'found');
-      assert.deepStrictEqual(figures, {stopped: true});
-    });
-  }
+    const {report, figures} = await core.Count({...WebRequest(item, true), skepticStopAtStep: 500}, kCaseSeconds);
+    assert.strictEqual(report.outcome, 'found');
+    assert.deepStrictEqual(figures, {stopped: true});
+  });
 
   for (const item of refusals) {
     const native = spawnSync(cli, NativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});
-    const {report, page, figures} = await core.Count(WebRequest(item, true));
-    check(`refused: ${Name(item)}`, () => {
+    await check(`refused: ${Name(item)}`, async () => {
+      const {report, page, figures} = await core.Count(WebRequest(item, true), kCaseSeconds);
       assert.strictEqual(native.status, 2, 'the command line refuses it');
       assert.notStrictEqual(report.stage, 'counted');
       assert.strictEqual(page.length, 0, 'no page');
@@ -153,6 +193,7 @@ function Name(item) {
     });
   }
 
+  core.Close();
   fs.rmSync(work, {recursive: true, force: true});
   console.log(failures === 0 ? 'all counts match the native build' : `${failures} case(s) differ`);
   process.exit(failures === 0 ? 0 : 1);

@@ -2,8 +2,10 @@
 // count with its progress, outcome box, result tab and download (the same bytes as the
 // native command line), the figures after it (the chart of every total and the baseline
 // sentence, as the command line works them out), a stop, a change of language, a shared link, the user's own
-// alphabet files and every refused input. No request may leave the machine.
-// Usage: node page_test.js SITE_DIR QUARVEX_CLI DATA_DIR
+// alphabet files and every refused input. No request may leave the machine. Every check
+// starts from a settled page (no count running, no figures owed by the worker), and
+// every stop happens at a known step.
+// Usage: node page_test.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
 const {spawnSync} = require('child_process');
@@ -13,7 +15,7 @@ const path = require('path');
 const {LoadPuppeteer, Launch, StartServer, kSkipped} = require('./browser');
 const {ReadIniSection} = require('./web_core');
 
-const [siteDir, cli, dataDir] = process.argv.slice(2);
+const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
 const puppeteer = LoadPuppeteer();
 if (!puppeteer) process.exit(kSkipped);
 
@@ -24,14 +26,17 @@ const russianAbout = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
 const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
 const russian = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Messages');
 
-function NativePage(phrase, alphabet, depth) {
+// The command line's page of a count; with `stopStep`, of the count stopped at that step.
+function NativePage(phrase, alphabet, depth, stopStep) {
   const folder = fs.mkdtempSync(path.join(work, 'native-'));
   for (const name of fs.readdirSync(dataDir)) {
     if (/\.(abc|lng)$/.test(name)) fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
   }
   const output = path.join(folder, 'result.html');
-  spawnSync(cli, ['--dir', folder, '--language', 'ENGLISH', '--alphabet', String(alphabet),
-                  '--depth', depth, '--output', output, phrase]);
+  const args = ['--dir', folder, '--language', 'ENGLISH', '--alphabet', String(alphabet), '--depth', depth,
+                '--output', output, phrase];
+  if (stopStep) spawnSync(stopCli, [String(stopStep), ...args]);
+  else spawnSync(cli, args);
   return fs.readFileSync(output);
 }
 
@@ -71,6 +76,18 @@ async function Ready(page) {
   await page.waitForSelector('body[data-ready="true"]', {timeout: 30000});
 }
 
+// Waits until no count runs, no box is open and the worker owes no figures, so that a
+// check is not answered by what an earlier one left running.
+async function Settled(page) {
+  await page.waitForFunction(() => window.Quarvex && Quarvex.page && Quarvex.page.counts.settled &&
+                                   !document.getElementById('MessageBox').open,
+                             {timeout: 60000, polling: 20}).catch(async (error) => {
+    const state = await page.evaluate(() => window.Quarvex && Quarvex.page &&
+                                            [Quarvex.page.counts.counting, document.body.dataset.skeptic]);
+    throw new Error(`the page did not settle: ${JSON.stringify(state)}; ${error.message}`);
+  });
+}
+
 async function SetPhrase(page, phrase) {
   await page.$eval('#Edit1', (box, text) => {
     box.value = text;
@@ -82,15 +99,24 @@ async function ChooseDepth(page, id) {
   await page.click('#' + id);
 }
 
-// Presses start and answers every box; resolves to {boxes, progress: highest second bar}.
-async function Count(page) {
+// Presses start (or runs `press` in the page) and answers every box; resolves to
+// {boxes, progress: the highest position the second bar took}.
+async function Count(page, press) {
   await page.evaluate(() => {
+    const bar = document.getElementById('ProgressBar2');
     window.highestProgress = 0;
-    window.progressSampler = setInterval(() => {
-      window.highestProgress = Math.max(window.highestProgress, document.getElementById('ProgressBar2').value);
-    }, 5);
+    window.progressWatch = new MutationObserver(() => {
+      window.highestProgress = Math.max(window.highestProgress, bar.value);
+    });
+    window.progressWatch.observe(bar, {attributes: true, attributeFilter: ['value']});
+    // Boxes closed so far: the next box may open before the test sees this one closed.
+    if (window.boxesClosed === undefined) {
+      window.boxesClosed = 0;
+      document.getElementById('MessageBox').addEventListener('close', () => ++window.boxesClosed);
+    }
   });
-  await page.click('#SpeedButton1');
+  if (press) await page.evaluate(press);
+  else await page.click('#SpeedButton1');
   const boxes = [];
   for (;;) {
     await page.waitForFunction(() => document.getElementById('MessageBox').open ||
@@ -105,15 +131,19 @@ async function Count(page) {
     if (!box) break;
     boxes.push(box);
     // Pressed in the page: the chart coming or going may move the box under a mouse click.
-    await page.$eval('#MessageOk', (button) => button.click());
-    await page.waitForFunction(() => !document.getElementById('MessageBox').open, {polling: 10}).catch(async (error) => {
+    const closed = await page.$eval('#MessageOk', (button) => {
+      const before = window.boxesClosed;
+      button.click();
+      return before;
+    });
+    await page.waitForFunction((n) => window.boxesClosed > n, {polling: 10}, closed).catch(async (error) => {
       const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
                                                document.body.dataset.skeptic, Quarvex.page.counts.counting]);
       throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
     });
   }
   const progress = await page.evaluate(() => {
-    clearInterval(window.progressSampler);
+    window.progressWatch.disconnect();
     return window.highestProgress;
   });
   return {boxes, progress};
@@ -159,7 +189,12 @@ async function ShownFigures(page) {
     const mark = document.getElementById('Sweep666');
     const label = mark.querySelector('.sweep-666-label');
     const chart = document.getElementById('SweepChart');
+    const circle = mark.querySelector('circle');
     return {
+      columns: chart.querySelector('.sweep-columns').getAttribute('d'),
+      markX: Number(mark.querySelector('line').getAttribute('x1')),
+      circleX: Number(circle.getAttribute('cx')),
+      circleY: Number(circle.getAttribute('cy')),
       figures: Quarvex.page.counts.figures,
       count: Number(mark.dataset.count),
       rank: Number(mark.dataset.rank),
@@ -183,6 +218,16 @@ function ExpectFigures(shown, native, messages, form) {
   assert.strictEqual(shown.figures.rank, native.rank);
   assert.deepStrictEqual(shown.figures.baseline, native.baseline);
   assert.strictEqual(shown.count, native.matches, '666 is marked with the count\'s matches');
+  // The mark stands in the middle of 666's own column, on its top: the outline runs
+  // "M left,base" and then "V top H right" for each total in turn.
+  const left = Number(/^M([\d.]+),/.exec(shown.columns)[1]);
+  const rights = Array.from(shown.columns.matchAll(/H([\d.]+)/g), (m) => Number(m[1]));
+  const tops = Array.from(shown.columns.matchAll(/V([\d.]+)/g), (m) => Number(m[1]));
+  const column = 666 - native.sweep.from;
+  const middle = ((column === 0 ? left : rights[column - 1]) + rights[column]) / 2;
+  assert.ok(Math.abs(shown.markX - middle) < 0.01, `the mark at ${shown.markX}, 666's column's middle at ${middle}`);
+  assert.strictEqual(shown.circleX, shown.markX);
+  assert.ok(Math.abs(shown.circleY - tops[column]) < 0.06, `the mark's dot at ${shown.circleY}, the column's top at ${tops[column]}`);
   assert.strictEqual(shown.rank, native.rank);
   const label = form.SweepRank.replace('%1', native.matches).replace('%2', native.rank).replace('%3', 999);
   assert.strictEqual(shown.label, label);
@@ -195,10 +240,6 @@ function ExpectFigures(shown, native, messages, form) {
   assert.ok(!shown.hidden);
 }
 
-// A phrase whose figures take the worker a while (the longest phrase, in the Russian
-// alphabet, at Paranoic).
-const kSlowPhrase = 'Зверь из бездны вышел на берег '.repeat(9).slice(0, 255);
-
 async function UploadAlphabet(page, file) {
   const input = await page.$('#AlphabetFile');
   await input.uploadFile(file);
@@ -206,8 +247,18 @@ async function UploadAlphabet(page, file) {
 }
 
 async function Scenario(origin, indexUrl, failures) {
+  // The page each check waits to settle before it starts.
+  let settling = null;
   const check = async (name, body) => {
     try {
+      if (settling) {
+        await Settled(settling).catch(async (error) => {
+          // The checks after this one start from a fresh page instead of waiting in turn.
+          await settling.reload();
+          await Ready(settling);
+          throw error;
+        });
+      }
       await body();
       console.log(`ok    ${origin}: ${name}`);
     } catch (error) {
@@ -221,6 +272,7 @@ async function Scenario(origin, indexUrl, failures) {
     const page = await OpenPage(browser, indexUrl);
     const outside = WatchRequests(page, allowed);
     await Ready(page);
+    settling = page;
 
     await check('English from the browser on a first visit', async () => {
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), englishForm.SpeedButton1);
@@ -270,28 +322,10 @@ async function Scenario(origin, indexUrl, failures) {
       assert.ok((await PageBytes(page, href)).equals(NativePage(phrase, 1, 'quick')));
     });
 
-    await check('stop', async () => {
-      await SetPhrase(page, 'a<b & c');
-      await ChooseDepth(page, 'Paranoicsearch1');
-      // The stop button is pressed the moment it shows, from inside the page.
-      await page.evaluate(() => {
-        const stop = document.getElementById('SpeedButton2');
-        new MutationObserver((changes, observer) => {
-          if (stop.hidden) return;
-          observer.disconnect();
-          stop.click();
-        }).observe(stop, {attributes: true});
-      });
-      const {boxes} = await Count(page);
-      assert.strictEqual(boxes[boxes.length - 1].caption, english.mSearchNotComplete);
-      assert.strictEqual(boxes[boxes.length - 1].text, english.mExecutionTerminatedByUser);
-      assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
-      assert.ok(!(await page.$eval('#SpeedButton1', (b) => b.hidden || b.disabled)));
-    });
-
     const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
     // Runs `action` in the page the moment the outcome box of the next count is closed,
-    // while the figures of that count are still being worked out.
+    // while the figures of that count are still being worked out: the count asks the
+    // worker to hold them until the page's next message.
     const WhileFiguresRun = (action) => page.evaluate((body) => {
       window.figuresAction = false;
       const start = document.getElementById('SpeedButton1');
@@ -302,23 +336,90 @@ async function Scenario(origin, indexUrl, failures) {
         new Function(body)();
       }).observe(start, {attributes: true});
     }, `(${action})()`);
-    const SlowCount = async () => {
-      await SetPhrase(page, kSlowPhrase);
+    const RussianCount = async () => {
+      await SetPhrase(page, 'Зверь из бездны');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
-      await ChooseDepth(page, 'Paranoicsearch1');
+      await ChooseDepth(page, 'BestResults');
     };
 
+    // Fields laid over the requests of the counts that `body` runs.
+    const WithRequest = async (fields, body) => {
+      await page.evaluate((f) => (Quarvex.page.counts.testRequest = f), fields);
+      try {
+        return await body();
+      } finally {
+        await page.evaluate(() => (Quarvex.page.counts.testRequest = {}));
+      }
+    };
+    // A stopped count: its one box, the idle buttons and bars, no figures, no tab, and the
+    // page the command line writes when stopped at the same step.
+    const ExpectStopped = async ({boxes}, nativePage) => {
+      assert.deepStrictEqual(boxes, [{caption: english.mSearchNotComplete, text: english.mExecutionTerminatedByUser,
+                                      icon: 'warning'}]);
+      const state = await page.evaluate(() => ({
+        stopHidden: document.getElementById('SpeedButton2').hidden,
+        start: !document.getElementById('SpeedButton1').hidden && !document.getElementById('SpeedButton1').disabled,
+        bars: [document.getElementById('ProgressBar1').value, document.getElementById('ProgressBar2').value],
+        skeptic: document.body.dataset.skeptic,
+        settled: Quarvex.page.counts.settled,
+        outcome: document.body.dataset.lastOutcome,
+      }));
+      assert.deepStrictEqual(state, {stopHidden: true, start: true, bars: [0, 0], skeptic: 'none', settled: true,
+                                     outcome: 'stopped'});
+      assert.deepStrictEqual(await OpenedTabs(), [], 'a stopped count opens no tab');
+      const href = await page.$eval('#ResultLink', (a) => a.href);
+      assert.ok((await PageBytes(page, href)).equals(nativePage), 'the page of the count stopped at that step');
+    };
+
+    await check('a stop at a chosen step: the stopped box, the buttons and the page of what was found', async () => {
+      await SetPhrase(page, 'WORD');
+      await ChooseDepth(page, 'Paranoicsearch1');
+      await OpenedTabs();
+      await WithRequest({stopAtStep: 1500}, async () => {
+        await ExpectStopped(await Count(page), NativePage('WORD', 1, 'paranoic', 1500));
+      });
+    });
+
+    // The stop goes out right behind the count, so the worker hears it at the count's
+    // first step whatever the machine's speed: from an idle worker, and from one still on
+    // the last count's figures, where the stop waits for its count to begin.
+    await check('the stop button pressed right after start stops the count at its first step', async () => {
+      const StartAndStop = () => {
+        Quarvex.page.counts.testRequest = {};
+        document.getElementById('Edit1').value = 'a<b & c';
+        document.getElementById('ComboBox1').selectedIndex = 0;
+        document.getElementById('Paranoicsearch1').click();
+        document.getElementById('SpeedButton1').click();
+        document.getElementById('SpeedButton2').click();
+      };
+      const stoppedAtFirstStep = NativePage('a<b & c', 1, 'paranoic', 1);
+      await OpenedTabs();
+      await ExpectStopped(await Count(page, StartAndStop), stoppedAtFirstStep);
+
+      await RussianCount();
+      const before = (await Replies()).length;
+      await WhileFiguresRun(StartAndStop);
+      const {boxes} = await WithRequest({holdFigures: true}, () => Count(page));  // both counts' boxes
+      assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
+      assert.strictEqual(boxes.length, 2, JSON.stringify(boxes));
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
+      assert.strictEqual(boxes[1].caption, english.mSearchNotComplete, 'the second count stopped');
+      assert.strictEqual((await OpenedTabs()).length, 1, 'the first count opens its page');
+      await ExpectStopped({boxes: boxes.slice(1)}, stoppedAtFirstStep);
+      assert.deepStrictEqual((await Replies()).slice(before).map((r) => r.figures), [{stopped: true}]);
+    });
+
     await check('a stop while the figures are worked out ends them and shows none', async () => {
-      await SlowCount();
+      await RussianCount();
       const before = (await Replies()).length;
       await WhileFiguresRun(() => {
         if (document.getElementById('SpeedButton2').hidden) throw new Error('no stop button');
         document.getElementById('SpeedButton2').click();
       });
-      await Count(page);
+      await WithRequest({holdFigures: true}, () => Count(page));
       assert.ok(await page.evaluate(() => window.figuresAction), 'stopped while the figures were worked out');
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
-      await page.waitForFunction((n) => Quarvex.page.counts.replies.length > n, {timeout: 60000}, before);
+      await Settled(page);
       const replies = (await Replies()).slice(before);
       assert.deepStrictEqual(replies.map((r) => r.figures), [{stopped: true}], 'the worker stopped');
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
@@ -329,15 +430,16 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('a new count while the figures are worked out: only its own are shown', async () => {
-      await SlowCount();
+      await RussianCount();
       const before = (await Replies()).length;
       await WhileFiguresRun(() => {
+        Quarvex.page.counts.testRequest = {};
         document.getElementById('Edit1').value = 'WORD';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('BestResults').click();
         document.getElementById('SpeedButton1').click();
       });
-      await Count(page);  // both counts' boxes
+      await WithRequest({holdFigures: true}, () => Count(page));  // both counts' boxes
       assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
       const shown = await ShownFigures(page);
       ExpectFigures(shown, NativeFigures('WORD', 1, 'quick'), english, englishForm);
@@ -470,6 +572,7 @@ async function Scenario(origin, indexUrl, failures) {
     await browser.close();
   }
 
+  settling = null;
   const asking = await Launch(puppeteer, 'de-DE');
   try {
     await check('a browser language without a file: the choice is offered', async () => {

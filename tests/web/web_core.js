@@ -5,6 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const vm = require('vm');
+const {Worker} = require('worker_threads');
 
 // Loads the page's scripts from `siteDir`; returns {core, files}.
 function LoadSiteSources(siteDir) {
@@ -16,50 +17,79 @@ function LoadSiteSources(siteDir) {
   return context.QuarvexSources;
 }
 
-// Starts one instance of the page's core with the shipped files in /quarvex/.
-// Returns {Count(request) -> {report, page: Buffer, figures}}: the worker's 'done' reply,
-// the page's bytes and, with request.figures, the figures of its 'skeptic' message (null
-// when none were worked out).
-async function StartCore(siteDir) {
-  const sources = LoadSiteSources(siteDir);
-  const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
-                               sources.core + '\nreturn QuarvexCore;')(
-      require, siteDir, path.join(siteDir, 'sources.js'), {exports: {}}, process);
-  let chunks = [];
-  let stopNow = false;
-  let report = null;
-  const core = await factory({
-    onCountBegins() {},
-    onCountDone(reply) {
-      report = JSON.parse(reply);
-    },
-    onPageOpened() {
-      chunks = [];
-    },
-    onYield(progress1, progress2, resume) {
-      setImmediate(() => resume(stopNow));
-    },
-    onProgressRange() {},
-    onPageChunk(view) {
-      chunks.push(Buffer.from(view));
-    },
-  });
-  core.FS.mkdir('/quarvex');
-  for (const [name, base64] of Object.entries(sources.files)) {
-    core.FS.writeFile('/quarvex/' + name, Buffer.from(base64, 'base64'));
+// Starts the page's core with the shipped files in /quarvex/, in a thread of its own
+// (core_thread.js). Every call has a bound of `seconds` (default kCallSeconds): a core
+// that does not answer in time is ended, the call fails saying so, and the next call
+// starts a fresh one. Returns
+//   {Count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk],
+//                                figures},
+//    Close()}:
+// report is the worker's 'done' reply; with request.figures, figures is that of its
+// 'skeptic' message (null when none were worked out). request.stopOnPage presses the
+// stop button the moment the page starts.
+const kCallSeconds = 60;
+
+function StartCore(siteDir) {
+  let thread = null;
+  let started = null;
+  let nextId = 1;
+  const waiting = new Map();
+
+  function End(error) {
+    if (thread) thread.terminate();
+    thread = null;
+    started = null;
+    for (const entry of waiting.values()) entry.reject(error);
+    waiting.clear();
   }
+
+  function Start() {
+    if (started) return started;
+    thread = new Worker(path.join(__dirname, 'core_thread.js'), {workerData: {siteDir}});
+    started = new Promise((resolve, reject) => {
+      thread.on('message', (message) => {
+        if (message.ready) return resolve();
+        if (message.failed) return reject(new Error(message.failed));
+        const entry = waiting.get(message.id);
+        if (!entry) return;
+        waiting.delete(message.id);
+        if (message.error) entry.reject(new Error(message.error));
+        else entry.resolve(message.result);
+      });
+      thread.on('error', (error) => {
+        reject(error);
+        End(error);
+      });
+    });
+    return started;
+  }
+
+  function Call(call, request, seconds = kCallSeconds) {
+    return new Promise((resolve, reject) => {
+      const id = nextId++;
+      const timer = setTimeout(() => {
+        waiting.delete(id);
+        End(new Error('the core was ended'));
+        reject(Object.assign(new Error(`the core gave no answer within ${seconds} s`), {timedOut: true}));
+      }, seconds * 1000);
+      const Settle = (action) => (value) => {
+        clearTimeout(timer);
+        action(value);
+      };
+      waiting.set(id, {resolve: Settle(resolve), reject: Settle(reject)});
+      Start().then(() => {
+        if (waiting.has(id)) thread.postMessage({id, call, request});
+      }, Settle(reject));
+    });
+  }
+
   return {
-    async Count(request) {
-      chunks = [];
-      stopNow = false;
-      report = null;
-      const figures = await core.ccall(
-          'QuarvexCount', 'string',
-          ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number'],
-          ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
-           request.figures ? 1 : 0, request.stopAtStep || 0, request.skepticStopAtStep || 0],
-          {async: true});
-      return {report, page: Buffer.concat(chunks), figures: figures ? JSON.parse(figures) : null};
+    async Count(request, seconds) {
+      const result = await Call('Count', request, seconds);
+      return {...result, page: Buffer.from(result.page.buffer, result.page.byteOffset, result.page.length)};
+    },
+    Close() {
+      End(new Error('the core was closed'));
     },
   };
 }

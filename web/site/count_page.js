@@ -51,6 +51,12 @@ Quarvex.CountPage = class {
     this.figures_ = null;
     // Every 'skeptic' message of the worker, dropped ones too: {id, figures}.
     this.replies_ = [];
+    // The counts whose figures the worker still owes, dropped ones too.
+    this.owed_ = new Set();
+    // Fields laid over every count's request, for tests: stopAtStep and skepticStopAtStep
+    // (the stop button is pressed at that progress step of the count or of its figures),
+    // holdFigures (the figures wait for the page's next message to the worker).
+    this.testRequest = {};
     this.start_.addEventListener('click', () => this.Start());
     this.stop_.addEventListener('click', () => this.Stop());
     this.worker_.onmessage = (event) => this.OnMessage(event.data);
@@ -70,6 +76,11 @@ Quarvex.CountPage = class {
     return this.replies_;
   }
 
+  // No count runs and the worker owes no figures: nothing more is to come.
+  get settled() {
+    return !this.counting_ && this.owed_.size === 0;
+  }
+
   Start() {
     if (this.counting_) return;
     this.counting_ = true;
@@ -78,13 +89,13 @@ Quarvex.CountPage = class {
     this.chunks_ = [];
     this.ShowFigures(null, 0);
     this.stop_.hidden = true;
-    const request = this.request_();
+    const request = Object.assign(this.request_(), this.testRequest);
     request.id = ++this.countId_;
     this.worker_.postMessage({type: 'count', request});
   }
 
   Stop() {
-    this.worker_.postMessage({type: 'stop'});
+    this.worker_.postMessage({type: 'stop', id: this.countId_});
     if (!this.counting_ && this.skepticId_) {
       this.ShowFigures(null, 0);
       this.stop_.hidden = true;
@@ -111,6 +122,7 @@ Quarvex.CountPage = class {
 
   OnSkeptic(id, figures) {
     this.replies_.push({id, figures});
+    this.owed_.delete(id);
     if (id !== this.skepticId_) return;  // a later count or a stop has dropped them
     const complete = !figures.stopped && figures.sweep;
     this.ShowFigures(complete ? figures : null, 0);
@@ -140,12 +152,16 @@ Quarvex.CountPage = class {
         break;
       case 'done':
         if (message.report.stage === 'counted' && message.report.outcome !== 'stopped') {
+          this.owed_.add(message.id);
           this.ShowFigures(null, message.id);
         }
         this.Finish(message.report);
         break;
       case 'skeptic':
         this.OnSkeptic(message.id, message.figures);
+        break;
+      case 'ask':
+        this.worker_.postMessage({type: 'answer'});
         break;
       case 'failed':
         this.Finish({stage: 'failed', boxes: [{caption: 'Quarvex', text: message.text, icon: 'error'}]});

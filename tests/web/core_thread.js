@@ -1,0 +1,70 @@
+// The page's core (as web_core.js loads it) in a thread of its own, so that every call
+// the tests make has a bound: a core caught in a loop is ended from outside.
+// Messages in: {id, call: 'Count', request}; out: {ready} once, then {id, result} or
+// {id, error}.
+'use strict';
+const path = require('path');
+const {parentPort, workerData} = require('worker_threads');
+const {LoadSiteSources} = require('./web_core');
+
+(async () => {
+  const {siteDir} = workerData;
+  const sources = LoadSiteSources(siteDir);
+  const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
+                               sources.core + '\nreturn QuarvexCore;')(
+      require, siteDir, path.join(siteDir, 'sources.js'), {exports: {}}, process);
+  let chunks = [];
+  let stopNow = false;
+  let stopOnPage = false;
+  let report = null;
+  const core = await factory({
+    onCountBegins() {},
+    onCountDone(reply) {
+      report = JSON.parse(reply);
+    },
+    onPageOpened() {
+      chunks = [];
+      // The stop button pressed the moment the page starts: it is heard while it is written.
+      if (stopOnPage) stopNow = true;
+    },
+    onYield(progress1, progress2, resume) {
+      setImmediate(() => resume(stopNow));
+    },
+    onProgressRange() {},
+    onPageChunk(view) {
+      chunks.push(Buffer.from(view));
+    },
+  });
+  core.FS.mkdir('/quarvex');
+  for (const [name, base64] of Object.entries(sources.files)) {
+    core.FS.writeFile('/quarvex/' + name, Buffer.from(base64, 'base64'));
+  }
+
+  const calls = {
+    // The count and, with request.figures, its figures after it, as the worker runs them.
+    async Count(request) {
+      chunks = [];
+      stopNow = false;
+      stopOnPage = Boolean(request.stopOnPage);
+      report = null;
+      const figures = await core.ccall(
+          'QuarvexCount', 'string',
+          ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number'],
+          ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
+           request.figures ? 1 : 0, request.stopAtStep || 0, request.skepticStopAtStep || 0],
+          {async: true});
+      return {report, page: Buffer.concat(chunks), chunkSizes: chunks.map((c) => c.length),
+              figures: figures ? JSON.parse(figures) : null};
+    },
+  };
+  parentPort.on('message', async ({id, call, request}) => {
+    try {
+      parentPort.postMessage({id, result: await calls[call](request)});
+    } catch (error) {
+      parentPort.postMessage({id, error: String(error.stack || error)});
+    }
+  });
+  parentPort.postMessage({ready: true});
+})().catch((error) => {
+  parentPort.postMessage({failed: String(error.stack || error)});
+});
