@@ -25,6 +25,9 @@ struct CliHooks {
   std::istream* input = nullptr;
   // Runs after each row of --batch is printed, with its 1-based number.
   std::function<void(int row)> on_row;
+  // Runs at every progress step of the count and sweep of a --batch row, with the row's
+  // 1-based number and the step's (1, 2, ...), on the thread that counts the row.
+  std::function<void(int row, int step)> on_row_step;
 };
 
 // Runs quarvex-cli with `args` (without the program name): parses the options, counts
