@@ -140,13 +140,14 @@ TEST_F(SkepticCliTest, SweepCountsEveryTotalWithoutAPage) {
 // Every line of the table and the sentence against figures worked out here: the table's
 // from the sweep's counts, the sentence's from single counts of the drawn phrases.
 TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
-  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..999", "--json", "WORD"}), kExitFound);
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..1000", "--json", "WORD"}), kExitFound);
   const auto counts =
       nlohmann::json::parse(out_.str())["sweep"]["counts"].get<std::vector<std::int64_t>>();
-  ASSERT_EQ(counts.size(), 999u);
+  ASSERT_EQ(counts.size(), 1000u);
   std::vector<std::int64_t> sorted = counts;
   std::sort(sorted.begin(), sorted.end());
-  const std::int64_t median = sorted[(sorted.size() - 1) / 2];  // the lower middle
+  // The lower middle: with an even number of totals it is not the upper one.
+  const std::int64_t median = sorted[(sorted.size() - 1) / 2];
   std::vector<std::int64_t> totals(counts.size());
   std::iota(totals.begin(), totals.end(), 1);
   // Most reached first; stable, so a tie keeps the smaller total first.
@@ -172,15 +173,16 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   EXPECT_GT(at_least, 0);
   EXPECT_LT(at_least, 20) << "at_least must tell the phrases apart";
 
-  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..999", "--baseline", "20", "WORD"}), kExitFound);
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..1000", "--baseline", "20", "WORD"}),
+            kExitFound);
   const std::vector<std::string> lines = OutLines();
   ASSERT_EQ(lines.size(), 7u) << out_.str();
   EXPECT_EQ(lines[0].rfind("Found 1492 correspondence(-s):;  Time spent: ", 0), 0u);
-  EXPECT_EQ(lines[1], "Totals 1..999");
+  EXPECT_EQ(lines[1], "Totals 1..1000");
   EXPECT_EQ(lines[2], "  666             1492 variants");
   EXPECT_EQ(lines[3], "  median count    " + std::to_string(median));
   EXPECT_EQ(lines[4], "  most reached    " + most_reached);
-  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 999");
+  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1000");
   EXPECT_EQ(lines[6], std::to_string(at_least) +
                           " of 20 random phrases of the same shape reach 666 at least as often.");
 
