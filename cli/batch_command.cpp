@@ -101,7 +101,9 @@ std::string JsonRow(const BatchCommand& command, const BatchRow& row) {
     report["best"] = row.best;
     report["good"] = row.good;
     report["rest"] = row.rest;
-    if (command.options.sweep) AddSweepJson(report, *command.options.sweep, row.sweep);
+    if (command.options.sweep && !row.sweep.empty()) {
+      AddSweepJson(report, *command.options.sweep, row.sweep);
+    }
     if (row.baseline) AddBaselineJson(report, *row.baseline);
   }
   return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -20,7 +20,8 @@ struct BatchCommand {
 // Reads the list (from `in` when the path is "-"), counts its rows and prints them to
 // `out` in input order: CSV with a header, or JSON Lines. A refused row gets outcome
 // "refused" (its message in the JSON row, and on `err` for CSV). `on_row` (may be empty)
-// runs after each printed row with its 1-based number. Returns 0 when every row was
+// runs after each printed row with its 1-based number. Ctrl+C ends the list at the row
+// it stopped, which is printed as stopped (CountBatch). Returns 0 when every row was
 // counted, kExitRefused when a row was refused or the list cannot be read, kExitStopped
 // when Ctrl+C stopped it.
 int RunBatchCommand(const BatchCommand& command, std::istream& in, std::ostream& out,

@@ -50,6 +50,11 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   command.options = {run.directory,        run.alphabet_index, run.depth,    &run.messages,
                      ParsedSweep(options), options.baseline,   options.seed, 0,
                      StopSignalFlag()};
+  if (hooks.on_row_step) {
+    command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
+      if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
+    };
+  }
   return RunBatchCommand(command, hooks.input != nullptr ? *hooks.input : std::cin, out, err,
                          hooks.on_row);
 }

@@ -57,7 +57,8 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
                                              SearchDepth depth, unsigned threads,
-                                             const std::atomic<bool>* stop) {
+                                             const std::atomic<bool>* stop,
+                                             const PhraseStepHook& on_step) {
   std::vector<std::int64_t> matches(phrases.size(), -1);
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, phrases.size()));
@@ -65,7 +66,9 @@ std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i = next++; i < phrases.size() && !Stopped(stop); i = next++) {
-      SilentHost host(depth, stop);
+      std::function<void(int)> phrase_step;
+      if (on_step) phrase_step = [&on_step, i](int step) { on_step(i, step); };
+      SilentHost host(depth, stop, std::move(phrase_step));
       matches[i] = CountMatches(alphabets, phrases[i], host);
     }
   };
@@ -97,10 +100,11 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
 
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
                             SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
-                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop) {
+                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop,
+                            const PhraseStepHook& on_step) {
   const std::vector<ShortString> phrases = DrawBaselinePhrases(alphabets, phrase, count, seed);
   BaselineFigures figures = SummarizeBaseline(
-      CountPhraseMatches(alphabets, phrases, depth, threads, stop), phrase_matches, seed);
+      CountPhraseMatches(alphabets, phrases, depth, threads, stop, on_step), phrase_matches, seed);
   figures.stopped = Stopped(stop) && figures.phrases < count;
   return figures;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/search_host.h"
@@ -24,14 +26,21 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
                                              const ShortString& phrase, std::int64_t count,
                                              std::uint64_t seed);
 
+// A test's seam into the counts of random phrases: runs at every progress step of a
+// phrase's count, on the thread that counts it and before the stop is polled, with the
+// phrase's index among those drawn and the step's number within its count (1, 2, ...).
+using PhraseStepHook = std::function<void(std::size_t phrase, int step)>;
+
 // The MatchCount of a count of each phrase at `depth` under the alphabets' UpperAlphabet
 // and LowerAlphabet, without pages, on `threads` threads (0: one per core). The result
 // does not depend on the number of threads. Once `*stop` is set (it may be null), no
-// further phrase is counted and the phrases not counted in full are left out.
+// further phrase is counted and the phrases not counted in full are left out. `on_step`
+// may be empty.
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
                                              SearchDepth depth, unsigned threads,
-                                             const std::atomic<bool>* stop);
+                                             const std::atomic<bool>* stop,
+                                             const PhraseStepHook& on_step = {});
 
 // How a phrase's MatchCount stands among those of random phrases of its shape.
 struct BaselineFigures {
@@ -52,7 +61,8 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
 // sums them up against `phrase_matches`. Requires BaselineSizeAccepted(count).
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
                             SearchDepth depth, std::int64_t phrase_matches, std::int64_t count,
-                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop);
+                            std::uint64_t seed, unsigned threads, const std::atomic<bool>* stop,
+                            const PhraseStepHook& on_step = {});
 
 // As RunBaseline, but counts the phrases one after another on this thread with `host`:
 // its depth, its progress steps and its stop (for a host with no other thread, which

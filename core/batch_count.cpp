@@ -13,10 +13,18 @@
 namespace quarvex {
 
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
-                       const std::vector<LetterTables>* alphabets) {
+                       const std::vector<LetterTables>* alphabets, std::size_t index) {
   BatchRow row;
   row.phrase = line;
-  SilentHost host(options.depth, options.stop);
+  std::function<void(int)> count_step;
+  PhraseStepHook baseline_step;
+  if (options.on_step) {
+    count_step = [&options, index](int step) { options.on_step(index, -1, step); };
+    baseline_step = [&options, index](std::size_t phrase, int step) {
+      options.on_step(index, static_cast<int>(phrase), step);
+    };
+  }
+  SilentHost host(options.depth, options.stop, std::move(count_step));
   const CountReport count = RunCount({options.directory, line, options.alphabet_index,
                                       options.messages, nullptr, SearchEngine::kFast, alphabets},
                                      host);
@@ -35,13 +43,18 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
   row.rest = count.counts.RestCount();
   if ((options.sweep || options.baseline) && count.outcome != CountOutcome::kStopped) {
     // The rows already keep every core busy: one thread per baseline.
-    const SkepticReport skeptic =
-        RunSkeptic({options.directory, line, count.alphabet_index, options.sweep, options.baseline,
-                    options.seed, row.matches, 1, options.stop},
-                   host);
-    row.sweep = skeptic.sweep;
-    row.baseline = skeptic.baseline;
-    if (skeptic.stopped) row.outcome = CountOutcome::kStopped;
+    SkepticRequest request{options.directory, line,         count.alphabet_index, options.sweep,
+                           options.baseline,  options.seed, row.matches,          1,
+                           options.stop};
+    request.on_baseline_step = std::move(baseline_step);
+    const SkepticReport skeptic = RunSkeptic(request, host);
+    if (skeptic.stopped) {
+      // Figures a stop cut short are left out, as a single count leaves them out.
+      row.outcome = CountOutcome::kStopped;
+    } else {
+      row.sweep = skeptic.sweep;
+      row.baseline = skeptic.baseline;
+    }
   }
   return row;
 }
@@ -73,7 +86,7 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
         if (next == lines.size() || stopped()) break;
         i = next++;
       }
-      BatchRow row = CountBatchRow(lines[i], options, &alphabets);
+      BatchRow row = CountBatchRow(lines[i], options, &alphabets, i);
       std::unique_lock lock(mutex);
       rows[i] = std::move(row);
       // Only the awaited row wakes the caller's thread: the others would wake it for nothing.
@@ -89,16 +102,18 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
 
   std::unique_lock lock(mutex);
-  for (; emitted < lines.size(); ++emitted) {
+  bool cut_short = false;
+  for (; emitted < lines.size() && !cut_short; ++emitted) {
     changed.wait(lock, [&] { return rows[emitted] || finished_workers == threads; });
     if (!rows[emitted]) break;  // stopped before this line started
     const BatchRow row = std::move(*rows[emitted]);
     rows[emitted].reset();
+    cut_short = !row.refused && row.outcome == CountOutcome::kStopped;
     lock.unlock();
     emit(row);
     lock.lock();
   }
-  const bool complete = emitted == lines.size();
+  const bool complete = emitted == lines.size() && !cut_short;
   lock.unlock();
   for (std::thread& thread : pool) thread.join();
   return complete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,6 +29,11 @@ struct BatchOptions {
   std::uint64_t seed = kDefaultBaselineSeed;
   unsigned threads = 0;                     // 0: one per core
   const std::atomic<bool>* stop = nullptr;  // once set, no further row starts
+  // A test's seam: runs at every progress step of a row's counts, on the thread that
+  // counts the row and before the stop is polled. `row` is the line's index; `phrase` is
+  // -1 for the row's own count and its sweep (whose steps follow the count's), else the
+  // index of the baseline's random phrase; `step` counts from 1 within that count.
+  std::function<void(std::size_t row, int phrase, int step)> on_step = nullptr;
 };
 
 // The figures of one row: a refused phrase (or alphabet) carries the message that refused
@@ -41,19 +47,24 @@ struct BatchRow {
   std::string message;
   CountOutcome outcome = CountOutcome::kNotFound;
   std::int64_t variants = 0, matches = 0, best = 0, good = 0, rest = 0;
-  std::vector<std::int64_t> sweep;          // when options.sweep
-  std::optional<BaselineFigures> baseline;  // when options.baseline
+  // When options.sweep (options.baseline), unless the row was refused or stopped.
+  std::vector<std::int64_t> sweep;
+  std::optional<BaselineFigures> baseline;
 };
 
-// Counts one line as RunCount does without a page (a stop ends it as stopped).
-// `alphabets` (may be null) are the directory's alphabet files already read
-// (LoadAlphabetFiles), shared read-only with the other rows.
+// Counts one line as RunCount does without a page (a stop ends it as stopped, also in
+// its sweep or baseline). `alphabets` (may be null) are the directory's alphabet files
+// already read (LoadAlphabetFiles), shared read-only with the other rows. `index` is
+// the line's index, as options.on_step names it.
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options,
-                       const std::vector<LetterTables>* alphabets = nullptr);
+                       const std::vector<LetterTables>* alphabets = nullptr, std::size_t index = 0);
 
 // Counts every line on options.threads threads and hands the rows to `emit` on the
 // calling thread, in input order, each as soon as it and the rows before it are done.
-// Returns false when a stop left rows uncounted (they are not emitted).
+// A stop ends the list at the first row it cut short, which is emitted as stopped; the
+// rows after it are not emitted, not even those other threads had counted in full, so
+// what is emitted is always a beginning of the list. Returns false when a stop cut a
+// row short or left rows uncounted.
 bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options,
                 const std::function<void(const BatchRow&)>& emit);
 

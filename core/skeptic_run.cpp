@@ -29,7 +29,7 @@ SkepticReport RunSkeptic(const SkepticRequest& request, SearchHost& host) {
             ? RunBaselineOnHost(session.tables, phrase, request.phrase_matches, *request.baseline,
                                 request.seed, host)
             : RunBaseline(session.tables, phrase, depth, request.phrase_matches, *request.baseline,
-                          request.seed, request.threads, request.stop);
+                          request.seed, request.threads, request.stop, request.on_baseline_step);
     report.stopped = report.baseline->stopped;
   }
   return report;

@@ -33,6 +33,8 @@ struct SkepticRequest {
   // Counts the random phrases one after another with the host (its progress steps and
   // its stop) instead of on `threads` threads watching `stop`: for a host without threads.
   bool baseline_on_host = false;
+  // A test's seam into the baseline's counts on threads (see PhraseStepHook); may be empty.
+  PhraseStepHook on_baseline_step = nullptr;
 };
 
 // The skeptic's figures.

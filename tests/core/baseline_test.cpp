@@ -110,6 +110,35 @@ TEST(BaselineTest, StopLeavesTheRestUncounted) {
   EXPECT_EQ(figures.phrases, 0);
 }
 
+// A stop in the middle of the fourth phrase's count: the three phrases before it are the
+// figures, and the fourth, cut short, is left out.
+TEST(BaselineTest, StopPartwayKeepsThePhrasesCountedInFull) {
+  const LetterTables alphabets = Alphabets("ABCDEFGH", "abcdefgh");
+  const ShortString phrase = "Had a bee";
+  const BaselineFigures first_three =
+      RunBaseline(alphabets, phrase, SearchDepth::kQuick, 30, 3, 9, 1, nullptr);
+  std::atomic<bool> stop{false};
+  const BaselineFigures stopped = RunBaseline(alphabets, phrase, SearchDepth::kQuick, 30, 10, 9, 1,
+                                              &stop, [&stop](std::size_t drawn, int step) {
+                                                if (drawn == 3 && step == 100) stop = true;
+                                              });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(std::tie(stopped.phrases, stopped.min, stopped.median, stopped.p90, stopped.max,
+                     stopped.at_least),
+            std::tie(first_three.phrases, first_three.min, first_three.median, first_three.p90,
+                     first_three.max, first_three.at_least));
+
+  // On several threads which phrases were done depends on the threads, but the phrase the
+  // stop cut short is left out at least.
+  stop = false;
+  const BaselineFigures on_threads = RunBaseline(alphabets, phrase, SearchDepth::kQuick, 30, 10, 9,
+                                                 3, &stop, [&stop](std::size_t drawn, int step) {
+                                                   if (drawn == 3 && step == 100) stop = true;
+                                                 });
+  EXPECT_TRUE(on_threads.stopped);
+  EXPECT_LE(on_threads.phrases, 9);
+}
+
 TEST(BaselineTest, Summary) {
   struct Case {
     const char* label;

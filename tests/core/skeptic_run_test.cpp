@@ -26,9 +26,10 @@ class SkepticRunTest : public ::testing::Test {
   testing::TempDir dir_;
 };
 
+// At the quick depth, which no default is: the sweep and the baseline follow the host.
 TEST_F(SkepticRunTest, SweepAndBaselineOfACountedPhrase) {
   MessageTable messages;
-  testing::RecordingHost count_host(SearchDepth::kNormal);
+  testing::RecordingHost count_host(SearchDepth::kQuick);
   const CountReport count = RunCount({dir_.path(), "Fig leaf", 0, &messages, nullptr}, count_host);
   ASSERT_EQ(count.stage, CountStage::kCounted);
 
@@ -37,7 +38,7 @@ TEST_F(SkepticRunTest, SweepAndBaselineOfACountedPhrase) {
   request.baseline = 8;
   request.seed = 3;
   request.phrase_matches = count.counts.MatchCount;
-  testing::RecordingHost host(SearchDepth::kNormal);
+  testing::RecordingHost host(SearchDepth::kQuick);
   const SkepticReport report = RunSkeptic(request, host);
   EXPECT_TRUE(report.counted);
   EXPECT_FALSE(report.stopped);
@@ -50,12 +51,13 @@ TEST_F(SkepticRunTest, SweepAndBaselineOfACountedPhrase) {
   LetterTables alphabets;
   alphabets.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   alphabets.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
-  const BaselineFigures direct = RunBaseline(alphabets, "Fig leaf", SearchDepth::kNormal,
+  const BaselineFigures direct = RunBaseline(alphabets, "Fig leaf", SearchDepth::kQuick,
                                              count.counts.MatchCount, 8, 3, 1, nullptr);
   ASSERT_TRUE(report.baseline.has_value());
-  EXPECT_EQ(std::tie(report.baseline->min, report.baseline->median, report.baseline->max,
-                     report.baseline->at_least),
-            std::tie(direct.min, direct.median, direct.max, direct.at_least));
+  EXPECT_EQ(
+      std::tie(report.baseline->phrases, report.baseline->min, report.baseline->median,
+               report.baseline->p90, report.baseline->max, report.baseline->at_least),
+      std::tie(direct.phrases, direct.min, direct.median, direct.p90, direct.max, direct.at_least));
 }
 
 TEST_F(SkepticRunTest, RefusedPhraseOrAlphabetGivesNoFigures) {
