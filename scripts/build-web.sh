@@ -9,6 +9,8 @@ build_dir=${QUARVEX_WEB_BUILD_DIR:-$root/build-web}
 site_dir=${QUARVEX_WEB_DIR:-$root/build/web}
 
 bash "$root/scripts/install-deps.sh" emscripten
+# The bundler that joins the page's modules into one script.
+bash "$root/scripts/install-web-tools.sh"
 
 # Debian's emscripten runs its JavaScript tools with Node and the modules Debian ships
 # (acorn among them); a Node that is not Debian's own does not look in that folder.

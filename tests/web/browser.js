@@ -18,7 +18,7 @@ function LoadPuppeteer() {
   }
   try {
     return require(path.join(__dirname, 'node_modules', 'puppeteer-core'));
-  } catch (error) {
+  } catch {
     console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web failed)');
     return null;
   }
@@ -37,7 +37,7 @@ async function Launch(puppeteer, language) {
   browser.once('disconnected', () => {
     try {
       fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
-    } catch (error) {
+    } catch {
       // Chromium may still be writing its profile as it exits; the folder is in /tmp.
     }
   });

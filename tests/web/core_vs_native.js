@@ -6,7 +6,7 @@
 // Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
-const {execFileSync, spawnSync} = require('child_process');
+const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -81,7 +81,7 @@ function ExpectChunks(sizes) {
 }
 
 (async () => {
-  const core = StartCore(siteDir);
+  const core = StartCore(siteDir, dataDir);
   let failures = 0;
   // Once a call of the core has not answered in time, the rest are not run.
   let hung = '';

@@ -51,11 +51,27 @@ function WatchRequests(page, allowedOrigin) {
   return outside;
 }
 
+// What the page's Content-Security-Policy refused, on every page and worker opened: the
+// browser's own console error and the securitypolicyviolation event, each as one line.
+const policyViolations = [];
+const kRefused = /Content Security Policy|securitypolicyviolation/i;
+
+function WatchPolicy(target) {
+  target.on('console', (message) => {
+    if (kRefused.test(message.text())) policyViolations.push(message.text());
+  });
+}
+
 // Tabs the page opens are written down instead of rendered: a big result page would
 // render on the page's own thread and hold up the checks.
 async function OpenPage(browser, url, languages) {
   const page = await browser.newPage();
+  WatchPolicy(page);
+  page.on('workercreated', WatchPolicy);
   await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`securitypolicyviolation: ${event.violatedDirective} ${event.blockedURI}`);
+    });
     window.openedTabs = [];
     window.open = (address) => {
       window.openedTabs.push(String(address));
@@ -79,11 +95,11 @@ async function Ready(page) {
 // Waits until no count runs, no box is open and the worker owes no figures, so that a
 // check is not answered by what an earlier one left running.
 async function Settled(page) {
-  await page.waitForFunction(() => window.Quarvex && Quarvex.page && Quarvex.page.counts.settled &&
+  await page.waitForFunction(() => window.quarvexPage && quarvexPage.counts.settled &&
                                    !document.getElementById('MessageBox').open,
                              {timeout: 60000, polling: 20}).catch(async (error) => {
-    const state = await page.evaluate(() => window.Quarvex && Quarvex.page &&
-                                            [Quarvex.page.counts.counting, document.body.dataset.skeptic]);
+    const state = await page.evaluate(() => window.quarvexPage &&
+                                            [quarvexPage.counts.counting, document.body.dataset.skeptic]);
     throw new Error(`the page did not settle: ${JSON.stringify(state)}; ${error.message}`);
   });
 }
@@ -138,7 +154,7 @@ async function Count(page, press) {
     });
     await page.waitForFunction((n) => window.boxesClosed > n, {polling: 10}, closed).catch(async (error) => {
       const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
-                                               document.body.dataset.skeptic, Quarvex.page.counts.counting]);
+                                               document.body.dataset.skeptic, quarvexPage.counts.counting]);
       throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
     });
   }
@@ -195,7 +211,7 @@ async function ShownFigures(page) {
       markX: Number(mark.querySelector('line').getAttribute('x1')),
       circleX: Number(circle.getAttribute('cx')),
       circleY: Number(circle.getAttribute('cy')),
-      figures: Quarvex.page.counts.figures,
+      figures: quarvexPage.counts.figures,
       count: Number(mark.dataset.count),
       rank: Number(mark.dataset.rank),
       label: label.textContent,
@@ -322,20 +338,22 @@ async function Scenario(origin, indexUrl, failures) {
       assert.ok((await PageBytes(page, href)).equals(NativePage(phrase, 1, 'quick')));
     });
 
-    const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
+    const Replies = () => page.evaluate(() => quarvexPage.counts.replies);
     // Runs `action` in the page the moment the outcome box of the next count is closed,
     // while the figures of that count are still being worked out: the count asks the
     // worker to hold them until the page's next message.
-    const WhileFiguresRun = (action) => page.evaluate((body) => {
+    // The page's policy allows no code made from text: the action goes in as a function
+    // of the script that the test evaluates.
+    const WhileFiguresRun = (action) => page.evaluate(`(${(body) => {
       window.figuresAction = false;
       const start = document.getElementById('SpeedButton1');
       new MutationObserver((changes, observer) => {
         if (start.disabled || document.body.dataset.skeptic !== 'running') return;
         observer.disconnect();
         window.figuresAction = true;
-        new Function(body)();
+        body();
       }).observe(start, {attributes: true});
-    }, `(${action})()`);
+    }})(${action})`);
     const RussianCount = async () => {
       await SetPhrase(page, 'Зверь из бездны');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
@@ -344,11 +362,11 @@ async function Scenario(origin, indexUrl, failures) {
 
     // Fields laid over the requests of the counts that `body` runs.
     const WithRequest = async (fields, body) => {
-      await page.evaluate((f) => (Quarvex.page.counts.testRequest = f), fields);
+      await page.evaluate((f) => (quarvexPage.counts.testRequest = f), fields);
       try {
         return await body();
       } finally {
-        await page.evaluate(() => (Quarvex.page.counts.testRequest = {}));
+        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
       }
     };
     // A stopped count: its one box, the idle buttons and bars, no figures, no tab, and the
@@ -361,7 +379,7 @@ async function Scenario(origin, indexUrl, failures) {
         start: !document.getElementById('SpeedButton1').hidden && !document.getElementById('SpeedButton1').disabled,
         bars: [document.getElementById('ProgressBar1').value, document.getElementById('ProgressBar2').value],
         skeptic: document.body.dataset.skeptic,
-        settled: Quarvex.page.counts.settled,
+        settled: quarvexPage.counts.settled,
         outcome: document.body.dataset.lastOutcome,
       }));
       assert.deepStrictEqual(state, {stopHidden: true, start: true, bars: [0, 0], skeptic: 'none', settled: true,
@@ -385,7 +403,7 @@ async function Scenario(origin, indexUrl, failures) {
     // the last count's figures, where the stop waits for its count to begin.
     await check('the stop button pressed right after start stops the count at its first step', async () => {
       const StartAndStop = () => {
-        Quarvex.page.counts.testRequest = {};
+        quarvexPage.counts.testRequest = {};
         document.getElementById('Edit1').value = 'a<b & c';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('Paranoicsearch1').click();
@@ -425,7 +443,7 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
       assert.strictEqual(await page.$('#SweepChart'), null);
-      assert.strictEqual(await page.evaluate(() => Quarvex.page.counts.figures), null);
+      assert.strictEqual(await page.evaluate(() => quarvexPage.counts.figures), null);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
     });
 
@@ -433,7 +451,7 @@ async function Scenario(origin, indexUrl, failures) {
       await RussianCount();
       const before = (await Replies()).length;
       await WhileFiguresRun(() => {
-        Quarvex.page.counts.testRequest = {};
+        quarvexPage.counts.testRequest = {};
         document.getElementById('Edit1').value = 'WORD';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('BestResults').click();
@@ -568,6 +586,30 @@ async function Scenario(origin, indexUrl, failures) {
     await check('nothing was requested from elsewhere', async () => {
       assert.deepStrictEqual(outside, []);
     });
+
+    await check('the Content-Security-Policy refused nothing, and would be heard if it did', async () => {
+      assert.deepStrictEqual(policyViolations.splice(0), [], 'refused so far');
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+      assert.doesNotMatch(policy, /'unsafe-eval'|script-src[^;]*'unsafe-inline'/);
+      // An inline script is refused, and the refusal reaches the watch. (Code the test
+      // evaluates itself is exempt from the policy, so it plants a script element.)
+      const ran = await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'window.inlineScriptRan = true;';
+        document.body.append(script);
+        script.remove();
+        return window.inlineScriptRan === true;
+      });
+      assert.ok(!ran, 'an inline script ran under the policy');
+      // Both the browser's own error and the event come, each in its own time.
+      const both = () => policyViolations.some((line) => line.startsWith('securitypolicyviolation')) &&
+                         policyViolations.some((line) => /Content Security Policy/.test(line));
+      for (let waited = 0; !both() && waited < 5000; waited += 50) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const seen = policyViolations.splice(0);
+      assert.ok(seen.length === 2 && seen.every((line) => /script-src/.test(line)), JSON.stringify(seen));
+    });
   } finally {
     await browser.close();
   }
@@ -598,6 +640,13 @@ async function Scenario(origin, indexUrl, failures) {
       await Scenario('server', server.url + 'index.html', failures);
     } finally {
       server.stop();
+    }
+    // Every page and worker of both runs, the help and result pages too.
+    if (policyViolations.length > 0) {
+      failures.push('the Content-Security-Policy refused something');
+      console.log(`FAIL  the Content-Security-Policy refused:\n      ${policyViolations.join('\n      ')}`);
+    } else {
+      console.log('ok    the Content-Security-Policy refused nothing on either run');
     }
   } finally {
     fs.rmSync(work, {recursive: true, force: true});

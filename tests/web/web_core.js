@@ -1,23 +1,21 @@
-// The compiled core exactly as the built page holds it (sources.js and data_files.js),
-// run in Node, and the shipped language files' texts: shared by the web tests and the
-// benchmark.
+// The compiled core as the built page's worker runs it (quarvex_core.js), run in Node
+// with the shipped files, and the shipped language files' texts: shared by the web tests
+// and the benchmark.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
 const {Worker} = require('worker_threads');
 
-// Loads the page's scripts from `siteDir`; returns {core, files}.
-function LoadSiteSources(siteDir) {
-  const context = {};
-  vm.createContext(context);
-  for (const name of ['data_files.js', 'sources.js']) {
-    vm.runInContext(fs.readFileSync(path.join(siteDir, name), 'utf8') + '\nthis.QuarvexSources = QuarvexSources;', context);
+// The files the page ships, from `dataDir`: {name: Buffer}.
+function ShippedFiles(dataDir) {
+  const files = {};
+  for (const name of fs.readdirSync(dataDir)) {
+    if (/\.(abc|lng|htm)$/.test(name)) files[name] = fs.readFileSync(path.join(dataDir, name));
   }
-  return context.QuarvexSources;
+  return files;
 }
 
-// Starts the page's core with the shipped files in /quarvex/, in a thread of its own
+// Starts the page's core with the shipped files of `dataDir` in /quarvex/, in a thread of its own
 // (core_thread.js). Every call has a bound of `seconds` (default kCallSeconds): a core
 // that does not answer in time is ended, the call fails saying so, and the next call
 // starts a fresh one. Returns
@@ -27,7 +25,7 @@ function LoadSiteSources(siteDir) {
 // request.stopOnPage presses the stop button the moment the page starts.
 const kCallSeconds = 60;
 
-function StartCore(siteDir) {
+function StartCore(siteDir, dataDir) {
   let thread = null;
   let started = null;
   let nextId = 1;
@@ -43,7 +41,7 @@ function StartCore(siteDir) {
 
   function Start() {
     if (started) return started;
-    thread = new Worker(path.join(__dirname, 'core_thread.js'), {workerData: {siteDir}});
+    thread = new Worker(path.join(__dirname, 'core_thread.js'), {workerData: {siteDir, dataDir}});
     started = new Promise((resolve, reject) => {
       thread.on('message', (message) => {
         if (message.ready) return resolve();
@@ -109,4 +107,4 @@ function ReadIniSection(file, section) {
   return values;
 }
 
-module.exports = {StartCore, LoadSiteSources, ReadIniSection};
+module.exports = {StartCore, ShippedFiles, ReadIniSection};
