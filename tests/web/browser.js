@@ -11,7 +11,7 @@ const kChromium = process.env.QUARVEX_CHROMIUM || '/usr/bin/chromium';
 const kSkipped = 77;
 
 // puppeteer-core, or null (with the reason printed) when it or Chromium is missing.
-function LoadPuppeteer() {
+function loadPuppeteer() {
   if (!fs.existsSync(kChromium)) {
     console.log(`SKIPPED: no Chromium at ${kChromium} (scripts/install-deps.sh could not install it)`);
     return null;
@@ -24,7 +24,7 @@ function LoadPuppeteer() {
   }
 }
 
-async function Launch(puppeteer, language) {
+async function launch(puppeteer, language) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: kChromium,
@@ -45,7 +45,7 @@ async function Launch(puppeteer, language) {
 }
 
 // Starts the static server on a free port; resolves to {url, stop()}.
-function StartServer(siteDir) {
+function startServer(siteDir) {
   const server = spawn(process.execPath,
                        [path.join(__dirname, '..', '..', 'web', 'tools', 'static_server.js'), siteDir, '0'],
                        {stdio: ['ignore', 'pipe', 'inherit']});
@@ -57,4 +57,4 @@ function StartServer(siteDir) {
   });
 }
 
-module.exports = {LoadPuppeteer, Launch, StartServer, kSkipped};
+module.exports = {loadPuppeteer, launch, startServer, kSkipped};

@@ -5,7 +5,7 @@
 'use strict';
 const path = require('path');
 const {parentPort, workerData} = require('worker_threads');
-const {ShippedFiles} = require('./web_core');
+const {shippedFiles} = require('./web_core');
 
 (async () => {
   const {siteDir, dataDir} = workerData;
@@ -29,10 +29,10 @@ const {ShippedFiles} = require('./web_core');
     },
   });
   core.FS.mkdir('/quarvex');
-  for (const [name, bytes] of Object.entries(ShippedFiles(dataDir))) core.FS.writeFile('/quarvex/' + name, bytes);
+  for (const [name, bytes] of Object.entries(shippedFiles(dataDir))) core.FS.writeFile('/quarvex/' + name, bytes);
 
   const calls = {
-    async Count(request) {
+    async count(request) {
       chunks = [];
       stopNow = false;
       stopOnPage = Boolean(request.stopOnPage);
@@ -43,7 +43,7 @@ const {ShippedFiles} = require('./web_core');
           {async: true});
       return {report: JSON.parse(text), page: Buffer.concat(chunks), chunkSizes: chunks.map((c) => c.length)};
     },
-    async Skeptic(request, matches) {
+    async skeptic(request, matches) {
       stopNow = false;
       stopOnPage = false;
       const text = await core.ccall(

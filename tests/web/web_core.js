@@ -7,7 +7,7 @@ const path = require('path');
 const {Worker} = require('worker_threads');
 
 // The files the page ships, from `dataDir`: {name: Buffer}.
-function ShippedFiles(dataDir) {
+function shippedFiles(dataDir) {
   const files = {};
   for (const name of fs.readdirSync(dataDir)) {
     if (/\.(abc|lng|htm)$/.test(name)) files[name] = fs.readFileSync(path.join(dataDir, name));
@@ -19,19 +19,19 @@ function ShippedFiles(dataDir) {
 // (core_thread.js). Every call has a bound of `seconds` (default kCallSeconds): a core
 // that does not answer in time is ended, the call fails saying so, and the next call
 // starts a fresh one. Returns
-//   {Count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk]},
-//    Skeptic(request, matches, seconds) -> the figures of the worker's 'skeptic' message,
-//    Close()}.
+//   {count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk]},
+//    skeptic(request, matches, seconds) -> the figures of the worker's 'skeptic' message,
+//    close()}.
 // request.stopOnPage presses the stop button the moment the page starts.
 const kCallSeconds = 60;
 
-function StartCore(siteDir, dataDir) {
+function startCore(siteDir, dataDir) {
   let thread = null;
   let started = null;
   let nextId = 1;
   const waiting = new Map();
 
-  function End(error) {
+  function end(error) {
     if (thread) thread.terminate();
     thread = null;
     started = null;
@@ -39,7 +39,7 @@ function StartCore(siteDir, dataDir) {
     waiting.clear();
   }
 
-  function Start() {
+  function start() {
     if (started) return started;
     thread = new Worker(path.join(__dirname, 'core_thread.js'), {workerData: {siteDir, dataDir}});
     started = new Promise((resolve, reject) => {
@@ -54,47 +54,47 @@ function StartCore(siteDir, dataDir) {
       });
       thread.on('error', (error) => {
         reject(error);
-        End(error);
+        end(error);
       });
     });
     return started;
   }
 
-  function Call(call, request, matches, seconds = kCallSeconds) {
+  function callCore(call, request, matches, seconds = kCallSeconds) {
     return new Promise((resolve, reject) => {
       const id = nextId++;
       const timer = setTimeout(() => {
         waiting.delete(id);
-        End(new Error('the core was ended'));
+        end(new Error('the core was ended'));
         reject(Object.assign(new Error(`the core gave no answer within ${seconds} s`), {timedOut: true}));
       }, seconds * 1000);
-      const Settle = (action) => (value) => {
+      const settle = (action) => (value) => {
         clearTimeout(timer);
         action(value);
       };
-      waiting.set(id, {resolve: Settle(resolve), reject: Settle(reject)});
-      Start().then(() => {
+      waiting.set(id, {resolve: settle(resolve), reject: settle(reject)});
+      start().then(() => {
         if (waiting.has(id)) thread.postMessage({id, call, request, matches});
-      }, Settle(reject));
+      }, settle(reject));
     });
   }
 
   return {
-    async Count(request, seconds) {
-      const result = await Call('Count', request, 0, seconds);
+    async count(request, seconds) {
+      const result = await callCore('count', request, 0, seconds);
       return {...result, page: Buffer.from(result.page.buffer, result.page.byteOffset, result.page.length)};
     },
-    Skeptic(request, matches, seconds) {
-      return Call('Skeptic', request, matches, seconds);
+    skeptic(request, matches, seconds) {
+      return callCore('skeptic', request, matches, seconds);
     },
-    Close() {
-      End(new Error('the core was closed'));
+    close() {
+      end(new Error('the core was closed'));
     },
   };
 }
 
 // key -> value of one section of a shipped (UTF-8) language file.
-function ReadIniSection(file, section) {
+function readIniSection(file, section) {
   const values = {};
   let current = '';
   for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/)) {
@@ -107,4 +107,4 @@ function ReadIniSection(file, section) {
   return values;
 }
 
-module.exports = {StartCore, ShippedFiles, ReadIniSection};
+module.exports = {startCore, shippedFiles, readIniSection};
