@@ -1,5 +1,5 @@
 // The functions the compiled core calls on its JavaScript side (see page_imports.h).
-// Whoever creates the module hands in onCountBegins, onProgressRange, onProgress, onYield,
+// Whoever creates the module hands in onCountBegins, onProgressRange, onYield,
 // onPageOpened and onPageChunk.
 mergeInto(LibraryManager.library, {
   QuarvexCountBegins: function () {
@@ -7,9 +7,6 @@ mergeInto(LibraryManager.library, {
   },
   QuarvexProgressRange: function (maximum) {
     Module['onProgressRange'](maximum);
-  },
-  QuarvexProgress: function (progress1, progress2) {
-    Module['onProgress'](progress1, progress2);
   },
   QuarvexYield__deps: ['$Asyncify'],
   QuarvexYield: function (progress1, progress2) {

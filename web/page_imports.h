@@ -10,9 +10,6 @@ void QuarvexCountBegins();
 // The second progress bar restarts at 0 with this maximum.
 void QuarvexProgressRange(int maximum);
 
-// The bars move to these positions; the count goes on at once.
-void QuarvexProgress(int progress1, int progress2);
-
 // One progress step reaches the page: the bars move to these positions, the worker takes
 // its pending messages, and 1 comes back when the stop button was pressed meanwhile.
 // The count is suspended (Asyncify) while the worker's event loop runs.

@@ -35,6 +35,4 @@ bool WorkerHost::PageStep() {
   return stop;
 }
 
-void WorkerHost::ShowLastStep() const { QuarvexProgress(progress1_, progress2_); }
-
 }  // namespace quarvex

@@ -32,10 +32,6 @@ class WorkerHost final : public CountHost {
   // the search left them: a stop pressed while a big page is written ends the writing.
   bool PageStep() override;
 
-  // Shows the bars at the last step's positions, which the window's bars keep while its
-  // outcome box is up; the page's were last moved at the latest yield.
-  void ShowLastStep() const;
-
  private:
   // Whether the worker is due to look at its messages at this step (the `steps`-th).
   bool YieldDue(int steps) const;

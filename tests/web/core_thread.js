@@ -5,20 +5,16 @@
 'use strict';
 const path = require('path');
 const {parentPort, workerData} = require('worker_threads');
-const {LoadSiteSources} = require('./web_core');
+const {shippedFiles} = require('./web_core');
 
 (async () => {
-  const {siteDir} = workerData;
-  const sources = LoadSiteSources(siteDir);
-  const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
-                               sources.core + '\nreturn QuarvexCore;')(
-      require, siteDir, path.join(siteDir, 'sources.js'), {exports: {}}, process);
+  const {siteDir, dataDir} = workerData;
+  const factory = require(path.join(path.resolve(siteDir), 'quarvex_core.js'));
   let chunks = [];
   let stopNow = false;
   let stopOnPage = false;
   const core = await factory({
     onCountBegins() {},
-    onProgress() {},
     onPageOpened() {
       chunks = [];
       // The stop button pressed the moment the page starts: it is heard while it is written.
@@ -33,12 +29,10 @@ const {LoadSiteSources} = require('./web_core');
     },
   });
   core.FS.mkdir('/quarvex');
-  for (const [name, base64] of Object.entries(sources.files)) {
-    core.FS.writeFile('/quarvex/' + name, Buffer.from(base64, 'base64'));
-  }
+  for (const [name, bytes] of Object.entries(shippedFiles(dataDir))) core.FS.writeFile('/quarvex/' + name, bytes);
 
   const calls = {
-    async Count(request) {
+    async count(request) {
       chunks = [];
       stopNow = false;
       stopOnPage = Boolean(request.stopOnPage);
@@ -49,7 +43,7 @@ const {LoadSiteSources} = require('./web_core');
           {async: true});
       return {report: JSON.parse(text), page: Buffer.concat(chunks), chunkSizes: chunks.map((c) => c.length)};
     },
-    async Skeptic(request, matches) {
+    async skeptic(request, matches) {
       stopNow = false;
       stopOnPage = false;
       const text = await core.ccall(

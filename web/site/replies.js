@@ -1,0 +1,23 @@
+// The fields of the core's replies, read in this one place: the report of a count and
+// the figures worked out after it, as the core's JSON spells them.
+
+// What the page and the worker need of a count's report.
+export function readReport(report) {
+  return {
+    stage: report.stage,
+    outcome: report.outcome,
+    // Counted, not stopped: the figures follow.
+    figuresFollow: report.stage === 'counted' && report.outcome !== 'stopped',
+    pageWritten: report.stage === 'counted' && Boolean(report.pageWritten),
+    found: report.outcome === 'found',
+    matches: report.matches,
+    boxes: report.boxes || [],
+    milliseconds: report.milliseconds,
+  };
+}
+
+// The figures when they are whole ({sweep, rank, baseline, sentence}), else null (not
+// counted, stopped or failed).
+export function completeFigures(figures) {
+  return figures.counted && !figures.stopped && figures.sweep ? figures : null;
+}
