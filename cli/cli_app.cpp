@@ -48,6 +48,11 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   command.json = options.json;
   command.options = {run.directory, run.alphabet_index, run.depth, &run.messages,
                      FiguresOf(options)};
+  if (hooks.on_row_step) {
+    command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
+      if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
+    };
+  }
   // The rows count on threads of their own, which hear Ctrl+C through the host.
   CliHost host(run.depth, err, false, {});
   return RunBatchCommand(command, host, hooks.input != nullptr ? *hooks.input : std::cin, out, err,

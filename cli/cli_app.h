@@ -22,6 +22,9 @@ struct CliHooks {
   std::function<void(int row)> on_row;
   // Reads the environment's variables (the locale); empty: the process's environment.
   std::function<const char*(const char* name)> environment;
+  // Runs at every progress step of the count and sweep of a --batch row, with the row's
+  // 1-based number and the step's (1, 2, ...), on the thread that counts the row.
+  std::function<void(int row, int step)> on_row_step;
 };
 
 // Runs quarvex-cli with `args` (without the program name): parses the options, counts

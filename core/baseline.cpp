@@ -53,13 +53,14 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
 
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
-                                             CountHost& host) {
+                                             CountHost& host, const PhraseStepHook& on_step) {
   std::vector<std::int64_t> matches;
   unsigned threads = host.Threads();
   if (threads == 1) {
     // One after another with the host itself, which hears the stop at its steps.
-    for (const ShortString& phrase : phrases) {
-      const std::int64_t counted = CountMatches(alphabets, phrase, host);
+    for (std::size_t i = 0; i < phrases.size(); ++i) {
+      host.PhraseBegins(i);
+      const std::int64_t counted = CountMatches(alphabets, phrases[i], host);
       if (counted < 0) break;
       matches.push_back(counted);
     }
@@ -73,7 +74,9 @@ std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t i = next++; i < phrases.size() && !host.StopRequested(); i = next++) {
-      SilentHost thread_host = ThreadHost(depth, host);
+      SilentHost::StepHook phrase_step;
+      if (on_step) phrase_step = [&on_step, i](int, int step) { on_step(i, step); };
+      SilentHost thread_host = ThreadHost(depth, host, std::move(phrase_step));
       matches[i] = CountMatches(alphabets, phrases[i], thread_host);
     }
   };
@@ -105,10 +108,10 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
 
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
                             std::int64_t phrase_matches, std::int64_t count, std::uint64_t seed,
-                            CountHost& host) {
+                            CountHost& host, const PhraseStepHook& on_step) {
   const std::vector<ShortString> phrases = DrawBaselinePhrases(alphabets, phrase, count, seed);
-  BaselineFigures figures =
-      SummarizeBaseline(CountPhraseMatches(alphabets, phrases, host), phrase_matches, seed);
+  BaselineFigures figures = SummarizeBaseline(CountPhraseMatches(alphabets, phrases, host, on_step),
+                                              phrase_matches, seed);
   figures.stopped = figures.phrases < count;
   return figures;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/count_host.h"
@@ -23,14 +25,21 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
                                              const ShortString& phrase, std::int64_t count,
                                              std::uint64_t seed);
 
+// A test's seam into the counts of random phrases on threads of their own: runs at every
+// progress step of a phrase's count, on the thread that counts it and before the stop is
+// polled, with the phrase's index among those drawn and the step's number within its
+// count (1, 2, ...). On the host's own thread the host sees the steps itself
+// (CountHost::PhraseBegins).
+using PhraseStepHook = std::function<void(std::size_t phrase, int step)>;
+
 // The MatchCount of a count of each phrase under the alphabets' UpperAlphabet and
 // LowerAlphabet, without pages: on as many threads as host.Threads() allows (see there),
 // at the depth the host marks. The result does not depend on the number of threads.
 // After a stop no further phrase is counted and the phrases not counted in full are
-// left out.
+// left out. `on_step` may be empty.
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
-                                             CountHost& host);
+                                             CountHost& host, const PhraseStepHook& on_step = {});
 
 // How a phrase's MatchCount stands among those of random phrases of its shape.
 struct BaselineFigures {
@@ -52,6 +61,6 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
 // left phrases uncounted. Requires BaselineSizeAccepted(count).
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
                             std::int64_t phrase_matches, std::int64_t count, std::uint64_t seed,
-                            CountHost& host);
+                            CountHost& host, const PhraseStepHook& on_step = {});
 
 }  // namespace quarvex

@@ -66,7 +66,11 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
         i = next++;
       }
       // The rows already keep every core busy: each row's figures count on its own thread.
-      SilentHost row_host = ThreadHost(options.depth, host);
+      SilentHost::StepHook row_step;
+      if (options.on_step) {
+        row_step = [&options, i](int phrase, int step) { options.on_step(i, phrase, step); };
+      }
+      SilentHost row_host = ThreadHost(options.depth, host, std::move(row_step));
       BatchRow row = CountBatchRow(lines[i], options, row_host, &alphabets);
       std::unique_lock lock(mutex);
       rows[i] = std::move(row);
@@ -83,16 +87,18 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
 
   std::unique_lock lock(mutex);
-  for (; emitted < lines.size(); ++emitted) {
+  bool cut_short = false;
+  for (; emitted < lines.size() && !cut_short; ++emitted) {
     changed.wait(lock, [&] { return rows[emitted] || finished_workers == threads; });
     if (!rows[emitted]) break;  // stopped before this line started
     const BatchRow row = std::move(*rows[emitted]);
     rows[emitted].reset();
+    cut_short = !row.refused && row.outcome == CountOutcome::kStopped;
     lock.unlock();
     emit(row);
     lock.lock();
   }
-  const bool complete = emitted == lines.size();
+  const bool complete = emitted == lines.size() && !cut_short;
   lock.unlock();
   for (std::thread& thread : pool) thread.join();
   return complete;

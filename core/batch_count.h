@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +23,11 @@ struct BatchOptions {
   SearchDepth depth = SearchDepth::kNormal;
   const MessageTable* messages = nullptr;  // must outlive the batch
   FiguresRequest figures = {};             // worked out for every row
+  // A test's seam: runs at every progress step of a row's counts, on the thread that
+  // counts the row and before the stop is polled. `row` is the line's index; `phrase` is
+  // -1 for the row's own count and its sweep (whose steps follow the count's), else the
+  // index of the baseline's random phrase; `step` counts from 1 within that count.
+  std::function<void(std::size_t row, int phrase, int step)> on_step = nullptr;
 };
 
 // The figures of one row: a refused phrase (or alphabet) carries the message that refused
@@ -35,7 +41,8 @@ struct BatchRow {
   std::string message;
   CountOutcome outcome = CountOutcome::kNotFound;
   std::int64_t variants = 0, matches = 0, best = 0, good = 0, rest = 0;
-  CountFigures figures;  // as options.figures asked
+  // As options.figures asked; shown only when complete (not cut short by a stop).
+  CountFigures figures;
 };
 
 // The number of the row's alphabet file; none when the count was to choose it and a
@@ -43,16 +50,20 @@ struct BatchRow {
 std::optional<int> AlphabetNumber(const BatchRow& row);
 
 // Counts one line as RunCount does without a page, figures included, with `host` (a stop
-// ends it as stopped). `alphabets` (may be null) are the directory's alphabet files
-// already read (LoadAlphabetFiles), shared read-only with the other rows.
+// ends it as stopped, also in its sweep or baseline). `alphabets` (may be null) are the
+// directory's alphabet files already read (LoadAlphabetFiles), shared read-only with the
+// other rows.
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
                        const std::vector<LetterTables>* alphabets = nullptr);
 
 // Counts every line on host.Threads() threads (0: one per core), each row on its own
 // thread with a host of options.depth that hears host.StopRequested(), and hands the
 // rows to `emit` on the calling thread, in input order, each as soon as it and the rows
-// before it are done. Once a stop is requested no further row starts. Returns false when
-// a stop left rows uncounted (they are not emitted).
+// before it are done. Once a stop is requested no further row starts, and the list ends
+// at the first row it cut short, which is emitted as stopped; the rows after it are not
+// emitted, not even those other threads had counted in full, so what is emitted is always
+// a beginning of the list. Returns false when a stop cut a row short or left rows
+// uncounted.
 bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options, CountHost& host,
                 const std::function<void(const BatchRow&)>& emit);
 

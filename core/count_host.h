@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/search_host.h"
 
 namespace quarvex {
@@ -28,6 +30,10 @@ class CountHost : public SearchHost {
   // threads of their own, this many (0: one per core). Counts on threads of their own
   // hear the stop through StopRequested.
   virtual unsigned Threads() { return 1; }
+
+  // The baseline counts its random phrase `phrase` (0, 1, ...) next, on this host (with
+  // Threads() == 1); the steps that follow are that phrase's.
+  virtual void PhraseBegins(std::size_t phrase) { (void)phrase; }
 
   // Whether the stop button was pressed. Asked from the threads of Threads(), so it must
   // be safe to call from any thread; a host of one thread may leave it false.

@@ -9,6 +9,8 @@ build_dir=${QUARVEX_WEB_BUILD_DIR:-$root/build-web}
 site_dir=${QUARVEX_WEB_DIR:-$root/build/web}
 
 bash "$root/scripts/install-deps.sh" emscripten
+# The bundler that joins the page's modules into one script.
+bash "$root/scripts/install-web-tools.sh"
 
 # Debian's emscripten runs its JavaScript tools with Node and the modules Debian ships
 # (acorn among them); a Node that is not Debian's own does not look in that folder.
@@ -23,5 +25,13 @@ emcmake cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${launcher[
   -DQUARVEX_BUILD_WEB=ON -DQUARVEX_BUILD_CLI=OFF -DQUARVEX_BUILD_GUI=OFF \
   -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF -DQUARVEX_WEB_SITE_DIR="$site_dir" \
   >/dev/null
-cmake --build "$build_dir" --target quarvex_site -j "$(nproc)"
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake --build "$build_dir" --target quarvex_site -j "$(nproc)" 2>&1 | tee "$log"
+# A name in web/asyncify_only.json that matches nothing means the list has drifted from
+# the code: a function on the way to a progress step may no longer suspend.
+if grep -q 'Asyncify onlylist contained a non-matching pattern' "$log"; then
+  echo "error: web/asyncify_only.json names functions the core does not have (above)" >&2
+  exit 1
+fi
 echo "web page: $site_dir/index.html"

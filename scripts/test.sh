@@ -22,6 +22,7 @@ run_suite() {
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/check-format.sh"
+bash "$root/scripts/check-lint.sh"
 bash "$root/scripts/build-web.sh"
 bash "$root/scripts/install-web-test-deps.sh"
 

@@ -14,6 +14,7 @@
 #include "cli/cli_app.h"
 #include "language/message_table.h"
 #include "platform/program_directory.h"
+#include "report/page_stream.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -50,6 +51,7 @@ class ResultPageInBrowserTest : public ::testing::Test {
     EXPECT_EQ(RunCli(args, out, err), kExitFound) << err.str();
     page_ = testing::ReadRenderedPage(chromium_, dir_.path(), "result.html", kBrowserTimeout);
     EXPECT_EQ(page_.error, "");
+    page_bytes_ = dir_.Read("result.html").size();
     return json::parse(out.str(), nullptr, false);
   }
 
@@ -67,7 +69,8 @@ class ResultPageInBrowserTest : public ::testing::Test {
 
   // The stated match count, the numbered sections, the tier links' counts and the
   // letter tables under each tier anchor all agree with each other and with the
-  // command line's figures; every in-page link reaches an anchor in the page.
+  // command line's figures; every in-page link reaches an anchor in the page, and each
+  // tier anchor stands once (a page written in pieces must not repeat a heading).
   void ExpectSectionsAndLinksAgree(const json& figures) {
     const json& dom = page_.dom;
     const std::int64_t matches = figures["matches"];
@@ -78,9 +81,15 @@ class ResultPageInBrowserTest : public ::testing::Test {
         << "match sections numbered 1 to " << matches << " in page order";
 
     std::map<std::string, std::int64_t> sections_under;
-    for (const json& tier : dom["tiers"])
+    std::map<std::string, int> headings;
+    for (const json& tier : dom["tiers"]) {
       sections_under[tier["anchor"]] += tier["sections"].get<int>();
+      ++headings[tier["anchor"]];
+    }
     EXPECT_EQ(sections_under[""], 0) << "sections before the first tier heading";
+    for (const auto& [anchor, times] : headings) {
+      EXPECT_EQ(times, 1) << "the tier anchor \"" << anchor << "\" stands " << times << " times";
+    }
 
     const std::map<std::string, std::int64_t> expected_links = {
         {"#best", figures["best"]}, {"#good", figures["good"]}, {"#lo", figures["rest"]}};
@@ -101,6 +110,7 @@ class ResultPageInBrowserTest : public ::testing::Test {
   std::string chromium_;
   testing::TempDir dir_;
   testing::RenderedPage page_;
+  std::size_t page_bytes_ = 0;
 };
 
 TEST_F(ResultPageInBrowserTest, CyrillicPhraseAndTextsAreDecodedFromWindows1251) {
@@ -112,6 +122,7 @@ TEST_F(ResultPageInBrowserTest, CyrillicPhraseAndTextsAreDecodedFromWindows1251)
   EXPECT_EQ(page_.dom["cell_letters"],
             json("ЁАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюяё"));
   EXPECT_EQ(page_.dom["links"].size(), 2u) << "quick depth has no third tier";
+  EXPECT_GT(page_bytes_, PageStream::kFlushBytes) << "the page is written in several pieces";
   ExpectSectionsAndLinksAgree(figures);
 }
 
@@ -125,6 +136,7 @@ TEST_F(ResultPageInBrowserTest, MarkupCharactersInThePhraseShowAsTypedOnAPageWit
             json("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   ASSERT_GT(figures["rest"].get<int>(), 0) << "the phrase must reach the third tier";
   EXPECT_EQ(page_.dom["links"].size(), 3u);
+  EXPECT_GT(page_bytes_, PageStream::kFlushBytes) << "the page is written in several pieces";
   ExpectSectionsAndLinksAgree(figures);
 }
 

@@ -2,16 +2,79 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <sstream>
+#include <streambuf>
 
 #include "cli/cli_app.h"
+#include "core/baseline.h"
+#include "core/silent_host.h"
 #include "language/message_table.h"
+#include "support/event_flag.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
 namespace {
+
+// The fields of one CSV line: a comma inside quotes belongs to its field, "" is a quote.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// An output whose bytes others see only once it is flushed, as a program reading a pipe
+// sees them. Published may be read on any thread.
+class PublishedOnFlush final : public std::streambuf {
+ public:
+  std::string Published() {
+    std::lock_guard lock(mutex_);
+    return published_;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) pending_ += traits_type::to_char_type(c);
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* bytes, std::streamsize n) override {
+    pending_.append(bytes, static_cast<std::size_t>(n));
+    return n;
+  }
+  int sync() override {
+    std::lock_guard lock(mutex_);
+    published_ += pending_;
+    pending_.clear();
+    return 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string pending_;
+  std::string published_;
+};
+
+// WORD over the English letters at the quick depth: its CSV row, and the steps of its
+// count (five string variants of 512 steps each).
+constexpr const char* kWordRow = "WORD,1,quick,found,3884584,1492,265,1227,0";
+constexpr int kWordQuickSteps = 5 * 512;
 
 class SkepticCliTest : public ::testing::Test {
  protected:
@@ -75,25 +138,92 @@ TEST_F(SkepticCliTest, SweepCountsEveryTotalWithoutAPage) {
   }
 }
 
+// Every line of the table and the sentence against figures worked out here: the table's
+// from the sweep's counts, the sentence's from single counts of the drawn phrases.
 TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
-  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..999", "--baseline", "20", "WORD"}), kExitFound);
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..1000", "--json", "WORD"}), kExitFound);
+  const auto counts =
+      nlohmann::json::parse(out_.str())["sweep"]["counts"].get<std::vector<std::int64_t>>();
+  ASSERT_EQ(counts.size(), 1000u);
+  std::vector<std::int64_t> sorted = counts;
+  std::sort(sorted.begin(), sorted.end());
+  // The lower middle: with an even number of totals it is not the upper one.
+  const std::int64_t median = sorted[(sorted.size() - 1) / 2];
+  std::vector<std::int64_t> totals(counts.size());
+  std::iota(totals.begin(), totals.end(), 1);
+  // Most reached first; stable, so a tie keeps the smaller total first.
+  std::stable_sort(totals.begin(), totals.end(),
+                   [&](std::int64_t a, std::int64_t b) { return counts[a - 1] > counts[b - 1]; });
+  std::string most_reached;
+  for (std::size_t i = 0; i < 5; ++i) {
+    most_reached += (i == 0 ? "" : ", ") + std::to_string(totals[i]) + " (" +
+                    std::to_string(counts[totals[i] - 1]) + ")";
+  }
+  const std::int64_t rank =
+      1 + std::count_if(counts.begin(), counts.end(), [&](std::int64_t c) { return c > 1492; });
+
+  // The baseline's 20 phrases, each counted as a phrase of its own.
+  LetterTables english;
+  english.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  english.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
+  int at_least = 0;
+  for (const ShortString& drawn : DrawBaselinePhrases(english, "WORD", 20, kDefaultBaselineSeed)) {
+    Run({"--depth", "quick", "--sweep", "666..666", "--json", drawn});
+    at_least += nlohmann::json::parse(out_.str())["matches"].get<std::int64_t>() >= 1492 ? 1 : 0;
+  }
+  EXPECT_GT(at_least, 0);
+  EXPECT_LT(at_least, 20) << "at_least must tell the phrases apart";
+
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..1000", "--baseline", "20", "WORD"}),
+            kExitFound);
   const std::vector<std::string> lines = OutLines();
   ASSERT_EQ(lines.size(), 7u) << out_.str();
   EXPECT_EQ(lines[0].rfind("Found 1492 correspondence(-s):;  Time spent: ", 0), 0u);
-  EXPECT_EQ(lines[1], "Totals 1..999");
+  EXPECT_EQ(lines[1], "Totals 1..1000");
   EXPECT_EQ(lines[2], "  666             1492 variants");
-  EXPECT_EQ(lines[3].rfind("  median count    ", 0), 0u);
-  EXPECT_EQ(lines[4].rfind("  most reached    ", 0), 0u);
-  EXPECT_EQ(lines[5].rfind("  rank of 666     ", 0), 0u);
-  EXPECT_NE(lines[5].find(" of 999"), std::string::npos);
-  EXPECT_NE(lines[6].find(" of 20 random phrases of the same shape reach 666 at least as often."),
-            std::string::npos)
-      << lines[6];
+  EXPECT_EQ(lines[3], "  median count    " + std::to_string(median));
+  EXPECT_EQ(lines[4], "  most reached    " + most_reached);
+  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1000");
+  EXPECT_EQ(lines[6], std::to_string(at_least) +
+                          " of 20 random phrases of the same shape reach 666 at least as often.");
+
+  ASSERT_EQ(Run({"--depth", "quick", "--baseline", "20", "--json", "WORD"}), kExitFound);
+  EXPECT_EQ(nlohmann::json::parse(out_.str())["baseline"]["at_least"], at_least);
 
   dir_.Write("RUSSIAN.lng", "[Messages]\nmBaselineSentence=%1 из %2 случайных фраз\n");
   ASSERT_EQ(Run({"--depth", "quick", "--language", "russian", "--baseline", "20", "WORD"}),
             kExitFound);
-  EXPECT_NE(out_.str().find(" из 20 случайных фраз\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("\n" + std::to_string(at_least) + " из 20 случайных фраз\n"),
+            std::string::npos)
+      << out_.str();
+}
+
+// Ctrl+C during the sweep: the count's figures stand and the sweep, cut short, is not
+// shown.
+TEST_F(SkepticCliTest, CtrlCDuringTheSweepShowsNoSweep) {
+  for (const bool json : {true, false}) {
+    SCOPED_TRACE(json ? "json" : "text");
+    int steps = 0;
+    CliHooks hooks;
+    hooks.on_step = [&steps](int) {
+      if (++steps == kWordQuickSteps + 100) std::raise(SIGINT);
+    };
+    std::vector<std::string> args = {"--depth", "quick", "--sweep", "1..999", "WORD"};
+    if (json) args.insert(args.begin(), "--json");
+    EXPECT_EQ(Run(args, hooks), kExitStopped);
+    EXPECT_GE(steps, kWordQuickSteps + 100);
+    if (json) {
+      const auto report = nlohmann::json::parse(out_.str());
+      EXPECT_EQ(report["outcome"], "stopped");
+      EXPECT_EQ(report["matches"], 1492) << "the count itself ran in full";
+      EXPECT_FALSE(report.contains("sweep")) << out_.str();
+      EXPECT_FALSE(report.contains("rank")) << out_.str();
+    } else {
+      EXPECT_NE(out_.str().find("Execution was terminated by user"), std::string::npos)
+          << out_.str();
+      EXPECT_EQ(out_.str().find("Totals"), std::string::npos) << out_.str();
+    }
+  }
 }
 
 TEST_F(SkepticCliTest, BaselineIsRepeatableWithItsSeed) {
@@ -225,21 +355,160 @@ TEST_F(SkepticCliTest, BatchRowsNameTheAlphabetTheirCountChose) {
   }
 }
 
+// Ctrl+C while row 3 is counted, once rows 1 and 2 are printed: the list ends with row 3
+// as stopped, and no row after it is printed, though other threads may have counted some.
 TEST_F(SkepticCliTest, CtrlCStopsTheBatch) {
-  // Enough rows that the counting threads cannot finish them all while the row that
-  // raises the stop is printed, even on a busy machine.
-  std::string list;
-  for (int i = 0; i < 400; ++i) list += "WORD\n";
-  std::istringstream in(list);
+  std::istringstream in("WORD\nWORD\nWORD\nWORD\nWORD\nWORD\n");
+  testing::EventFlag second_row_printed;
+  bool waited = false;
   CliHooks hooks;
   hooks.input = &in;
-  hooks.on_row = [](int row) {
-    if (row == 1) std::raise(SIGINT);
+  hooks.on_row = [&](int row) {
+    if (row == 2) second_row_printed.Set();
   };
-  EXPECT_EQ(Run({"--depth", "normal", "--batch", "-"}, hooks), kExitStopped);
+  hooks.on_row_step = [&](int row, int step) {
+    if (row == 3 && step == 1) {
+      waited = second_row_printed.Wait();
+      std::raise(SIGINT);
+    }
+  };
+  EXPECT_EQ(Run({"--depth", "quick", "--batch", "-"}, hooks), kExitStopped);
+  ASSERT_TRUE(waited) << "row 2 was not printed while row 3 was counted";
   const std::vector<std::string> lines = OutLines();
-  EXPECT_GE(lines.size(), 2u);
-  EXPECT_LT(lines.size(), 401u) << "the rows after the stop are not counted";
+  ASSERT_GE(lines.size(), 4u) << out_.str();
+  EXPECT_EQ(lines[1], kWordRow);
+  EXPECT_EQ(lines[2], kWordRow);
+  EXPECT_EQ(lines[3].rfind("WORD,1,quick,stopped,", 0), 0u) << lines[3];
+  for (std::size_t i = 4; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].find(",found,"), std::string::npos) << "row " << i << " after the stop";
+  }
+  EXPECT_EQ(lines.size(), 4u) << "rows after the stopped one:\n" << out_.str();
+}
+
+// Each row reaches the output when it is done: a reader of the output sees row 1 while
+// row 2 is still being counted.
+TEST_F(SkepticCliTest, BatchRowsReachTheOutputOneByOne) {
+  std::istringstream in("WORD\nFig leaf\nWORD\n");
+  PublishedOnFlush published;
+  std::ostream out(&published);
+  testing::EventFlag first_row_printed;
+  bool waited = false;
+  std::string seen_during_row_2;
+  CliHooks hooks;
+  hooks.input = &in;
+  hooks.on_row = [&](int row) {
+    if (row == 1) first_row_printed.Set();
+  };
+  hooks.on_row_step = [&](int row, int step) {
+    if (row == 2 && step == 1) {
+      waited = first_row_printed.Wait();
+      seen_during_row_2 = published.Published();
+    }
+  };
+  std::ostringstream err;
+  EXPECT_EQ(RunCli({"--dir", dir_.path(), "--alphabet", "1", "--depth", "quick", "--batch", "-"},
+                   out, err, hooks),
+            kExitFound)
+      << err.str();
+  ASSERT_TRUE(waited) << "row 1 was not printed while row 2 was counted";
+  EXPECT_EQ(seen_during_row_2, "phrase,alphabet,depth,outcome,variants,matches,best,good,rest\n" +
+                                   std::string(kWordRow) + "\n");
+}
+
+// Each JSON Lines row is what a single count of its phrase prints with --json, less the
+// time and the page, which a list has not.
+TEST_F(SkepticCliTest, BatchJsonRowsAreTheSingleCountsJson) {
+  const std::vector<std::string> phrases = {"WORD", "Fig leaf", "a<b & \"c\""};
+  std::string list;
+  for (const std::string& phrase : phrases) list += phrase + "\n";
+  const std::vector<std::string> figures = {"--depth",    "quick", "--json", "--sweep", "600..700",
+                                            "--baseline", "3",     "--seed", "4"};
+  std::vector<std::string> args = figures;
+  args.insert(args.end(), {"--batch", dir_.Write("list.txt", list)});
+  ASSERT_EQ(Run(args), kExitFound) << err_.str();
+  const std::vector<std::string> rows = OutLines();
+  ASSERT_EQ(rows.size(), phrases.size()) << out_.str();
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    args = figures;
+    args.push_back(phrases[i]);
+    Run(args);
+    nlohmann::json single = nlohmann::json::parse(out_.str());
+    for (const char* key : {"milliseconds", "page", "page_written"}) {
+      EXPECT_TRUE(single.contains(key)) << key;
+      single.erase(key);
+    }
+    EXPECT_EQ(nlohmann::json::parse(rows[i]), single) << phrases[i];
+  }
+}
+
+// --baseline without --sweep gives every row its baseline, drawn with --seed: each row's
+// figures are those of RunBaseline for its phrase with that seed.
+TEST_F(SkepticCliTest, BatchBaselineWithoutSweepFollowsTheSeed) {
+  const std::vector<std::string> phrases = {"WORD", "Fig leaf"};
+  const std::string list = dir_.Write("list.txt", "WORD\nFig leaf\n");
+  LetterTables english;
+  english.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  english.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";
+
+  ASSERT_EQ(Run({"--depth", "quick", "--json", "--baseline", "5", "--seed", "7", "--batch", list}),
+            kExitFound);
+  const std::vector<std::string> rows = OutLines();
+  ASSERT_EQ(rows.size(), phrases.size()) << out_.str();
+  std::vector<BaselineFigures> expected;
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    SCOPED_TRACE(phrases[i]);
+    const auto row = nlohmann::json::parse(rows[i]);
+    EXPECT_FALSE(row.contains("sweep"));
+    ASSERT_TRUE(row.contains("baseline")) << rows[i];
+    SilentHost host(SearchDepth::kQuick);
+    expected.push_back(
+        RunBaseline(english, phrases[i], row["matches"].get<std::int64_t>(), 5, 7, host));
+    const BaselineFigures& e = expected.back();
+    EXPECT_EQ(row["baseline"], (nlohmann::json{{"phrases", 5},
+                                               {"seed", 7},
+                                               {"min", e.min},
+                                               {"median", e.median},
+                                               {"p90", e.p90},
+                                               {"max", e.max},
+                                               {"at_least", e.at_least}}));
+  }
+
+  // The same figures in the CSV's columns.
+  ASSERT_EQ(Run({"--depth", "quick", "--baseline", "5", "--seed", "7", "--batch", list}),
+            kExitFound);
+  const std::vector<std::string> lines = OutLines();
+  ASSERT_EQ(lines.size(), 3u) << out_.str();
+  EXPECT_EQ(lines[0],
+            "phrase,alphabet,depth,outcome,variants,matches,best,good,rest,baseline_phrases,"
+            "baseline_seed,baseline_min,baseline_median,baseline_p90,baseline_max,"
+            "baseline_at_least");
+  for (std::size_t i = 0; i < phrases.size(); ++i) {
+    const BaselineFigures& e = expected[i];
+    const std::string baseline = ",5,7," + std::to_string(e.min) + "," + std::to_string(e.median) +
+                                 "," + std::to_string(e.p90) + "," + std::to_string(e.max) + "," +
+                                 std::to_string(e.at_least);
+    EXPECT_TRUE(lines[i + 1].ends_with(baseline)) << lines[i + 1] << " against " << baseline;
+  }
+}
+
+// With --sweep or --baseline every CSV line, a refused row's too, has the header's
+// number of fields.
+TEST_F(SkepticCliTest, BatchCsvLinesHaveTheHeadersFields) {
+  const std::string list = dir_.Write("list.txt", "WORD\nx\nsay \"hi\", you\n");
+  const std::vector<std::vector<std::string>> asks = {
+      {"--sweep", "660..670"}, {"--baseline", "2"}, {"--sweep", "660..670", "--baseline", "2"}};
+  for (const std::vector<std::string>& ask : asks) {
+    std::vector<std::string> args = {"--depth", "quick", "--batch", list};
+    args.insert(args.end(), ask.begin(), ask.end());
+    SCOPED_TRACE(args.back());
+    EXPECT_EQ(Run(args), kExitRefused);
+    const std::vector<std::string> lines = OutLines();
+    ASSERT_EQ(lines.size(), 4u) << out_.str();
+    const std::size_t fields = CsvFields(lines[0]).size();
+    for (const std::string& line : lines) EXPECT_EQ(CsvFields(line).size(), fields) << line;
+    EXPECT_EQ(CsvFields(lines[2])[3], "refused");
+    EXPECT_EQ(CsvFields(lines[3])[0], "say \"hi\", you");
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(AlphabetChoiceTest, MostCoveredLettersWinAndATieGoesToTheLowerNumber) {
   const Case cases[] = {
       {"Latin phrase", {kLatin, kCyrillic}, "Fig leaf", 0},
       {"Cyrillic phrase", {kLatin, kCyrillic}, "Фиговый листок", 1},
+      {"capitals only", {kLatin, kCyrillic}, "ФИГА", 1},
       {"Cyrillic phrase, Cyrillic first", {kCyrillic, kLatin}, "Фиговый листок", 0},
       {"more Cyrillic than Latin", {kLatin, kCyrillic}, "Fig лист", 1},
       {"repeats count", {kLatin, kCyrillic}, "aaaa бвг", 0},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <tuple>
 
@@ -112,6 +113,38 @@ TEST(BaselineTest, StopOfTheHostLeavesTheRestUncounted) {
     EXPECT_TRUE(figures.stopped) << threads;
     EXPECT_EQ(figures.phrases, 0) << threads;
   }
+}
+
+// A stop in the middle of the fourth phrase's count: the three phrases before it are the
+// figures, and the fourth, cut short, is left out.
+TEST(BaselineTest, StopPartwayKeepsThePhrasesCountedInFull) {
+  const LetterTables alphabets = Alphabets("ABCDEFGH", "abcdefgh");
+  const ShortString phrase = "Had a bee";
+  SilentHost plain(SearchDepth::kQuick);
+  const BaselineFigures first_three = RunBaseline(alphabets, phrase, 30, 3, 9, plain);
+  // On the host's own thread the host sees each phrase's steps (PhraseBegins).
+  std::atomic<bool> stop{false};
+  const auto stop_requested = [&stop] { return stop.load(); };
+  SilentHost host(SearchDepth::kQuick, stop_requested, 1, [&stop](int drawn, int step) {
+    if (drawn == 3 && step == 100) stop = true;
+  });
+  const BaselineFigures stopped = RunBaseline(alphabets, phrase, 30, 10, 9, host);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(std::tie(stopped.phrases, stopped.min, stopped.median, stopped.p90, stopped.max,
+                     stopped.at_least),
+            std::tie(first_three.phrases, first_three.min, first_three.median, first_three.p90,
+                     first_three.max, first_three.at_least));
+
+  // On several threads which phrases were done depends on the threads, but the phrase the
+  // stop cut short is left out at least.
+  stop = false;
+  SilentHost threaded(SearchDepth::kQuick, stop_requested, 3);
+  const BaselineFigures on_threads =
+      RunBaseline(alphabets, phrase, 30, 10, 9, threaded, [&stop](std::size_t drawn, int step) {
+        if (drawn == 3 && step == 100) stop = true;
+      });
+  EXPECT_TRUE(on_threads.stopped);
+  EXPECT_LE(on_threads.phrases, 9);
 }
 
 TEST(BaselineTest, Summary) {

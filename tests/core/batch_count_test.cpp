@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <tuple>
 
 #include "core/batch_lines.h"
@@ -9,6 +10,7 @@
 #include "core/silent_host.h"
 #include "core/skeptic_figures.h"
 #include "fuzz/search_comparison.h"
+#include "support/event_flag.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -49,6 +51,7 @@ class BatchCountTest : public ::testing::Test {
 
   std::vector<BatchRow> Count(const std::vector<std::string>& lines, bool* complete = nullptr) {
     std::vector<BatchRow> rows;
+    // The list's host: its threads, and its stop as the flag says.
     SilentHost host(
         SearchDepth::kNormal, [this] { return stop_.load(); }, threads_);
     const bool all =
@@ -60,7 +63,7 @@ class BatchCountTest : public ::testing::Test {
   testing::TempDir dir_;
   MessageTable messages_;
   BatchOptions options_;
-  // The list host's threads and stop.
+  // What the list's host answers for Threads() and StopRequested().
   unsigned threads_ = 0;
   std::atomic<bool> stop_{false};
 };
@@ -116,33 +119,118 @@ TEST_F(BatchCountTest, AMissingAlphabetRefusesEveryRow) {
   }
 }
 
+// The figures a row should have are worked out apart from the list and from RunCount,
+// which the list calls: the file each row is to be counted with is stated by hand, and
+// its figures come from the plain searcher over that file's letters.
 TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
+  const std::string cyrillic_upper = "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ";
+  const std::string cyrillic_lower = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
   // 2.abc is missing: the choice stops before 3.abc, which a given number still reaches.
   dir_.Write("3.abc",
-             "[General]\nbig_abc=АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ\n"
-             "small_abc=абвгдеёжзийклмнопрстуфхцчшщъыьэюя\n");
+             "[General]\nbig_abc=" + cyrillic_upper + "\nsmall_abc=" + cyrillic_lower + "\n");
+  const testing::SearchCase latin{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", ""};
+  const testing::SearchCase cyrillic{ToShortString(cyrillic_upper), ToShortString(cyrillic_lower),
+                                     ""};
+  struct Case {
+    const char* label;
+    int alphabet;                        // as asked
+    int counted_with;                    // the file's index
+    const testing::SearchCase* letters;  // its letters; null: the row is refused
+  };
+  const Case cases[] = {
+      {"chosen: only 1.abc lies before the gap", kChooseAlphabet, 0, &latin},
+      {"1.abc", 0, 0, &latin},
+      {"2.abc is missing", 1, 1, nullptr},
+      {"3.abc is read past the gap", 2, 2, &cyrillic},
+  };
   const std::vector<std::string> lines = {"Лист", "Fig leaf"};
-  for (const int alphabet : {kChooseAlphabet, 0, 1, 2}) {
-    SCOPED_TRACE(alphabet);
-    options_.alphabet_index = alphabet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    options_.alphabet_index = c.alphabet;
     const std::vector<BatchRow> rows = Count(lines);
     ASSERT_EQ(rows.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      SilentHost host(options_.depth);
-      const CountReport single =
-          RunCount({dir_.path(), lines[i], alphabet, &messages_, nullptr}, host);
-      EXPECT_EQ(rows[i].refused, single.stage != CountStage::kCounted) << lines[i];
-      EXPECT_EQ(rows[i].alphabet_index, single.alphabet_index) << lines[i];
-      EXPECT_EQ(rows[i].variants, single.counts.VariantCount) << lines[i];
-      EXPECT_EQ(rows[i].matches, single.counts.MatchCount) << lines[i];
+      SCOPED_TRACE(lines[i]);
+      EXPECT_EQ(rows[i].alphabet_index, c.counted_with);
+      EXPECT_EQ(rows[i].refused, c.letters == nullptr);
+      if (c.letters == nullptr) continue;
+      testing::SearchCase plain = *c.letters;
+      plain.phrase = ToShortString(lines[i]);
+      const testing::SearchOutcome expected = testing::RunSearchCase(
+          plain, SearchEngine::kPlain, dir_.path() + "plain.html", messages_);
+      EXPECT_EQ(rows[i].variants, expected.variants);
+      EXPECT_EQ(rows[i].matches, expected.matches);
+      EXPECT_EQ(rows[i].best, expected.best);
+      EXPECT_EQ(rows[i].good, expected.good);
     }
-    if (alphabet == 2) {
-      EXPECT_GT(rows[0].matches, 0) << "3.abc is read past the gap";
-    }
-    if (alphabet == 1) {
-      EXPECT_TRUE(rows[0].refused) << "2.abc is missing";
+    if (c.alphabet == 2) {
+      EXPECT_GT(rows[0].matches, 0) << "the Cyrillic phrase in the Cyrillic file";
     }
   }
+}
+
+// A stop during a row's count ends the list at that row: the rows before it come counted,
+// the row itself as stopped, and nothing after it.
+TEST_F(BatchCountTest, AStopEndsTheListAtTheRowItCutShort) {
+  threads_ = 1;
+  options_.on_step = [this](std::size_t row, int phrase, int step) {
+    if (row == 2 && phrase < 0 && step == 1) stop_ = true;
+  };
+  bool complete = true;
+  const std::vector<BatchRow> rows = Count({"WORD", "dog", "WORD", "WORD"}, &complete);
+  EXPECT_FALSE(complete);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].outcome, CountOutcome::kFound);
+  EXPECT_EQ(rows[0].matches, 1492);
+  EXPECT_EQ(rows[1].phrase, "dog");
+  EXPECT_NE(rows[1].outcome, CountOutcome::kStopped);
+  EXPECT_EQ(rows[2].outcome, CountOutcome::kStopped);
+  EXPECT_LT(rows[2].variants, 3884584);
+}
+
+// Rows after the one a stop cut short are left out even when another thread had counted
+// them in full before the stop: what comes out is always a beginning of the list.
+TEST_F(BatchCountTest, RowsCountedAheadOfAStoppedRowAreLeftOut) {
+  testing::EventFlag third_row_began;
+  bool waited = false;
+  threads_ = 2;
+  options_.on_step = [&](std::size_t row, int phrase, int step) {
+    if (phrase >= 0 || step != 1) return;
+    // The second thread counts row 1 in full and only then takes row 2.
+    if (row == 2) third_row_began.Set();
+    if (row == 0) {
+      waited = third_row_began.Wait();
+      stop_ = true;
+    }
+  };
+  bool complete = true;
+  const std::vector<BatchRow> rows = Count({"WORD", "WORD", "WORD", "WORD"}, &complete);
+  ASSERT_TRUE(waited) << "row 2 did not begin while row 0 waited";
+  EXPECT_FALSE(complete);
+  ASSERT_EQ(rows.size(), 1u) << "a row after the stopped one came out";
+  EXPECT_EQ(rows[0].outcome, CountOutcome::kStopped);
+}
+
+// A stop that comes while a row's baseline is being counted stops the row: it says so
+// and carries no baseline, whose figures would be those of the phrases counted so far.
+TEST_F(BatchCountTest, AStopDuringARowsBaselineStopsTheRow) {
+  bool baseline_reached = false;
+  threads_ = 1;
+  options_.figures.baseline = 4;
+  options_.on_step = [&](std::size_t row, int phrase, int step) {
+    if (row == 0 && phrase == 1 && step == 1) {
+      baseline_reached = true;
+      stop_ = true;
+    }
+  };
+  bool complete = true;
+  const std::vector<BatchRow> rows = Count({"WORD", "dog"}, &complete);
+  EXPECT_TRUE(baseline_reached);
+  EXPECT_FALSE(complete);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].matches, 1492) << "the row's own count ran in full";
+  EXPECT_EQ(rows[0].outcome, CountOutcome::kStopped);
+  EXPECT_FALSE(rows[0].figures.Complete()) << "its baseline is not shown";
 }
 
 TEST_F(BatchCountTest, StopEmitsNoFurtherRow) {

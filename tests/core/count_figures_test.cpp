@@ -39,8 +39,9 @@ class CountFiguresTest : public ::testing::Test {
   MessageTable messages_;
 };
 
+// At the quick depth, which no default is: the sweep follows the host.
 TEST_F(CountFiguresTest, SweepFollowsTheCountWithItsOwnPhraseAndAlphabet) {
-  RecordingHost host(SearchDepth::kNormal);
+  RecordingHost host(SearchDepth::kQuick);
   // The alphabet file is gone once the count is done: the figures use the one it loaded.
   host.on_done = [&](const CountReport&) { dir_.Write("1.abc", ""); };
   const CountReport report = Count("Fig leaf", {TotalRange{600, 700}, std::nullopt, 1}, host);

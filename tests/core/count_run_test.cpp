@@ -123,22 +123,33 @@ TEST_F(CountRunTest, StopWhileThePageIsWrittenEndsTheCountAsStopped) {
 }
 
 // A language change while the search runs reaches the sections found after it; the
-// head is written with the texts of the end.
+// head is written with the texts of the end. The plain searcher writes each section as
+// it finds it; the fast one writes them in a second run that must apply the change at
+// the same step, so its page is the plain one byte for byte.
 TEST_F(CountRunTest, TextsChangedDuringTheSearchReachTheLaterSections) {
-  host_.on_step = [this](int step) {
-    if (step == 1200) messages_.mCountingVariant = "Variante #";
-  };
-  for (const SearchEngine engine : {SearchEngine::kFast, SearchEngine::kPlain}) {
+  const auto page_changed_at = [this](int change_step, SearchEngine engine) {
     messages_ = MessageTable{};
     host_.steps.clear();
+    host_.on_step = [this, change_step](int step) {
+      if (step == change_step) {
+        messages_.mCountingVariant = "Variante #";
+        messages_.mFound = "Gefunden";
+      }
+    };
     Count("WORD", engine);
-    const std::string page = dir_.Read("result.html");
-    const std::size_t early = Occurrences(page, "Counting variant #");
-    EXPECT_GT(early, 0u);
-    EXPECT_EQ(early + Occurrences(page, "Variante #"), 1492u);
-    EXPECT_LT(page.find("Counting variant #"), page.find("Variante #"));
-    EXPECT_GT(page.rfind("Counting variant #"), 0u);
-    EXPECT_LT(page.rfind("Counting variant #"), page.find("Variante #"));
+    return dir_.Read("result.html");
+  };
+  for (const int step : {1200, 2100}) {
+    SCOPED_TRACE(step);
+    const std::string plain = page_changed_at(step, SearchEngine::kPlain);
+    EXPECT_GT(Occurrences(plain, "Counting variant #"), 0u);
+    EXPECT_EQ(Occurrences(plain, "Counting variant #") + Occurrences(plain, "Variante #"), 1492u);
+    EXPECT_NE(plain.find("Gefunden <b>1492</b>"), std::string::npos);
+    // Matches are found between this step and the next, so the step itself matters.
+    ASSERT_TRUE(page_changed_at(step + 1, SearchEngine::kPlain) != plain)
+        << "no match is found between step " << step << " and the next";
+    EXPECT_TRUE(page_changed_at(step, SearchEngine::kFast) == plain)
+        << "the fast page differs from the plain page";
   }
 }
 

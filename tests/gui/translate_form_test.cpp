@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -128,8 +127,9 @@ class TranslateFormTest : public QObject {
   }
 
   void CopyShippedFile(const QString& name) {
-    // The language files shipped with the program lie in data/ of the source tree.
-    const QString source = QFileInfo(__FILE__).dir().filePath("../../data/" + name);
+    // The language files shipped with the program lie in data/ of the source tree; the
+    // build names it, since __FILE__ is relative under some generators.
+    const QString source = QString(QUARVEX_SOURCE_DATA_DIR "/") + name;
     QVERIFY2(QFile::copy(source, dir_->filePath(name)), qPrintable(source));
   }
 

@@ -9,7 +9,7 @@ const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {LoadPuppeteer, Launch, kSkipped} = require('./browser');
+const {loadPuppeteer, launch, kSkipped} = require('./browser');
 
 const [siteDir, cli, dataDir, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 5);
@@ -22,9 +22,9 @@ const cases = [
   {name: '255 characters at Paranoic', phrase: kPhrase255, depth: 'paranoic', item: 'Paranoicsearch1'},
 ];
 
-const Median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-function Native(item, folder, ...extra) {
+function nativeRun(item, folder, ...extra) {
   const times = [];
   const walls = [];
   for (let i = 0; i <= runs; ++i) {
@@ -36,10 +36,10 @@ function Native(item, folder, ...extra) {
     times.push(JSON.parse(run.stdout).milliseconds);
     walls.push(wall);
   }
-  return {count: Median(times), wall: Median(walls)};
+  return {count: median(times), wall: median(walls)};
 }
 
-async function Browser(page, item) {
+async function browserRun(page, item) {
   const times = [];
   const walls = [];
   for (let i = 0; i <= runs; ++i) {
@@ -62,11 +62,11 @@ async function Browser(page, item) {
     times.push(Number(await page.evaluate(() => document.body.dataset.lastMilliseconds)));
     walls.push(wall);
   }
-  return {count: Median(times), wall: Median(walls)};
+  return {count: median(times), wall: median(walls)};
 }
 
 // The worker's time from the count's report to the figures on the page.
-async function BrowserFigures(page, item) {
+async function browserFigures(page, item) {
   const walls = [];
   for (let i = 0; i <= runs; ++i) {
     await page.$eval('#Edit1', (box, text) => (box.value = text), item.phrase);
@@ -88,17 +88,17 @@ async function BrowserFigures(page, item) {
     const wall = await figures;
     if (i > 0) walls.push(wall);
   }
-  return Median(walls);
+  return median(walls);
 }
 
 (async () => {
-  const puppeteer = LoadPuppeteer();
+  const puppeteer = loadPuppeteer();
   if (!puppeteer) process.exit(kSkipped);
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-bench-'));
   for (const name of ['1.abc', '2.abc', 'ENGLISH.lng']) {
     fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
   }
-  const browser = await Launch(puppeteer, 'en-US');
+  const browser = await launch(puppeteer, 'en-US');
   const page = await browser.newPage();
   // The result tab would render on the page's thread; the benchmark leaves it closed.
   await page.evaluateOnNewDocument(() => {
@@ -109,8 +109,8 @@ async function BrowserFigures(page, item) {
   console.log(`medians of ${runs} runs (after one warm-up), milliseconds`);
   console.log('case                          native count  browser count  ratio   native total  browser total  ratio');
   for (const item of cases) {
-    const native = Native(item, folder);
-    const web = await Browser(page, item);
+    const native = nativeRun(item, folder);
+    const web = await browserRun(page, item);
     const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + 'x' : '-');
     console.log(`${item.name.padEnd(30)}${String(native.count).padStart(12)}${String(web.count).padStart(15)}` +
                 `${ratio(web.count, native.count).padStart(8)}${native.wall.toFixed(0).padStart(15)}` +
@@ -120,9 +120,9 @@ async function BrowserFigures(page, item) {
   console.log('the page from the start button to the outcome box (the worker, the chunks and the Blob included)');
 
   const item = cases[1];
-  const count = Native(item, folder).wall;
-  const both = Native(item, folder, '--sweep', '1..999', '--baseline', '100').wall;
-  const web = await BrowserFigures(page, item);
+  const count = nativeRun(item, folder).wall;
+  const both = nativeRun(item, folder, '--sweep', '1..999', '--baseline', '100').wall;
+  const web = await browserFigures(page, item);
   console.log(`\nfigures after a count of ${item.name}: sweep 1..999 and baseline of 100, milliseconds`);
   console.log(`native (${os.cpus().length} threads for the baseline)${(both - count).toFixed(0).padStart(8)}` +
               `   browser worker (one thread)${web.toFixed(0).padStart(8)}   ratio${(web / Math.max(1, both - count)).toFixed(2).padStart(8)}x`);

@@ -11,20 +11,20 @@ const kChromium = process.env.QUARVEX_CHROMIUM || '/usr/bin/chromium';
 const kSkipped = 77;
 
 // puppeteer-core, or null (with the reason printed) when it or Chromium is missing.
-function LoadPuppeteer() {
+function loadPuppeteer() {
   if (!fs.existsSync(kChromium)) {
     console.log(`SKIPPED: no Chromium at ${kChromium} (scripts/install-deps.sh could not install it)`);
     return null;
   }
   try {
     return require(path.join(__dirname, 'node_modules', 'puppeteer-core'));
-  } catch (error) {
+  } catch {
     console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web failed)');
     return null;
   }
 }
 
-async function Launch(puppeteer, language) {
+async function launch(puppeteer, language) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: kChromium,
@@ -37,7 +37,7 @@ async function Launch(puppeteer, language) {
   browser.once('disconnected', () => {
     try {
       fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
-    } catch (error) {
+    } catch {
       // Chromium may still be writing its profile as it exits; the folder is in /tmp.
     }
   });
@@ -45,7 +45,7 @@ async function Launch(puppeteer, language) {
 }
 
 // Starts the static server on a free port; resolves to {url, stop()}.
-function StartServer(siteDir) {
+function startServer(siteDir) {
   const server = spawn(process.execPath,
                        [path.join(__dirname, '..', '..', 'web', 'tools', 'static_server.js'), siteDir, '0'],
                        {stdio: ['ignore', 'pipe', 'inherit']});
@@ -57,4 +57,4 @@ function StartServer(siteDir) {
   });
 }
 
-module.exports = {LoadPuppeteer, Launch, StartServer, kSkipped};
+module.exports = {loadPuppeteer, launch, startServer, kSkipped};

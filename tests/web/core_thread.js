@@ -1,18 +1,15 @@
 // The page's core (as web_core.js loads it) in a thread of its own, so that every call
 // the tests make has a bound: a core caught in a loop is ended from outside.
-// Messages in: {id, call: 'Count', request}; out: {ready} once, then {id, result} or
+// Messages in: {id, call: 'count', request}; out: {ready} once, then {id, result} or
 // {id, error}.
 'use strict';
 const path = require('path');
 const {parentPort, workerData} = require('worker_threads');
-const {LoadSiteSources} = require('./web_core');
+const {shippedFiles} = require('./web_core');
 
 (async () => {
-  const {siteDir} = workerData;
-  const sources = LoadSiteSources(siteDir);
-  const factory = new Function('require', '__dirname', '__filename', 'module', 'process',
-                               sources.core + '\nreturn QuarvexCore;')(
-      require, siteDir, path.join(siteDir, 'sources.js'), {exports: {}}, process);
+  const {siteDir, dataDir} = workerData;
+  const factory = require(path.join(path.resolve(siteDir), 'quarvex_core.js'));
   let chunks = [];
   let stopNow = false;
   let stopOnPage = false;
@@ -36,13 +33,11 @@ const {LoadSiteSources} = require('./web_core');
     },
   });
   core.FS.mkdir('/quarvex');
-  for (const [name, base64] of Object.entries(sources.files)) {
-    core.FS.writeFile('/quarvex/' + name, Buffer.from(base64, 'base64'));
-  }
+  for (const [name, bytes] of Object.entries(shippedFiles(dataDir))) core.FS.writeFile('/quarvex/' + name, bytes);
 
   const calls = {
     // The count and, with request.figures, its figures after it, as the worker runs them.
-    async Count(request) {
+    async count(request) {
       chunks = [];
       stopNow = false;
       stopOnPage = Boolean(request.stopOnPage);

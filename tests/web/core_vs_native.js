@@ -7,11 +7,11 @@
 // Usage: node core_vs_native.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
 'use strict';
 const assert = require('assert');
-const {execFileSync, spawnSync} = require('child_process');
+const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {StartCore, ReadIniSection} = require('./web_core');
+const {startCore, readIniSection} = require('./web_core');
 
 const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
 const kDepths = ['quick', 'normal', 'hard', 'paranoic'];
@@ -19,7 +19,7 @@ const kDepths = ['quick', 'normal', 'hard', 'paranoic'];
 const kChunkBytes = 1 << 20;
 // Each call of the core gets this long; the longest case takes a few seconds.
 const kCaseSeconds = 30;
-const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
+const english = readIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
 
 // The pages of WORD run to several MiB (6 MiB at Quick), so they come in many chunks.
 const cases = [
@@ -61,18 +61,18 @@ for (const name of fs.readdirSync(dataDir)) {
 }
 
 // The command line's arguments for `item`; without `output`, it writes no page.
-function NativeArgs(item, output, ...extra) {
+function nativeArgs(item, output, ...extra) {
   return ['--dir', folder, '--language', item.language || 'ENGLISH', '--alphabet',
           String(item.alphabet), '--depth', item.depth, ...(output ? ['--output', output] : []),
           ...extra, '--json', item.phrase];
 }
 
-function WebRequest(item, figures = false) {
+function webRequest(item, figures = false) {
   return {language: item.language || 'ENGLISH', phrase: item.phrase, alphabetIndex: item.alphabet - 1,
           depth: kDepths.indexOf(item.depth) + 1, stopAtStep: item.stopAtStep || 0, figures};
 }
 
-function Name(item) {
+function caseName(item) {
   const phrase = item.phrase.length > 20 ? item.phrase.slice(0, 20) + '…' : item.phrase;
   return `"${phrase}" alphabet ${item.alphabet} ${item.depth}` +
          (item.stopAtStep ? ` stopped at step ${item.stopAtStep}` : '') +
@@ -80,14 +80,14 @@ function Name(item) {
 }
 
 // The page came whole in chunks of kChunkBytes, the last one possibly shorter.
-function ExpectChunks(sizes) {
+function expectChunks(sizes) {
   const last = sizes[sizes.length - 1];
   assert.ok(sizes.slice(0, -1).every((size) => size === kChunkBytes) && last > 0 && last <= kChunkBytes,
             `chunks of ${JSON.stringify(sizes.slice(0, 4))}… bytes, ${sizes.length} in all`);
 }
 
 (async () => {
-  const core = StartCore(siteDir);
+  const core = startCore(siteDir, dataDir);
   let failures = 0;
   // Once a call of the core has not answered in time, the rest are not run.
   let hung = '';
@@ -107,13 +107,13 @@ function ExpectChunks(sizes) {
     const output = path.join(work, 'native.html');
     fs.rmSync(output, {force: true});
     const native = item.stopAtStep
-        ? spawnSync(stopCli, [String(item.stopAtStep), ...NativeArgs(item, output)], {encoding: 'utf8'})
-        : spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'});
+        ? spawnSync(stopCli, [String(item.stopAtStep), ...nativeArgs(item, output)], {encoding: 'utf8'})
+        : spawnSync(cli, nativeArgs(item, output), {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    await check(Name(item), async () => {
+    await check(caseName(item), async () => {
       // A stopped count works out no figures, even when they are asked for.
       const {report, page, chunkSizes, figures} =
-          await core.Count(WebRequest(item, Boolean(item.stopAtStep)), kCaseSeconds);
+          await core.count(webRequest(item, Boolean(item.stopAtStep)), kCaseSeconds);
       assert.strictEqual(report.stage, 'counted');
       for (const figure of ['outcome', 'variants', 'matches', 'best', 'good', 'rest']) {
         assert.strictEqual(report[figure], expected[figure], figure);
@@ -124,7 +124,7 @@ function ExpectChunks(sizes) {
       assert.ok(nativePage.length > 0, 'native page written');
       assert.ok(page.equals(nativePage),
                 `page bytes differ: ${page.length} bytes against the native ${nativePage.length}`);
-      ExpectChunks(chunkSizes);
+      expectChunks(chunkSizes);
       const box = report.boxes[report.boxes.length - 1];
       assert.strictEqual(box.icon, report.outcome === 'found' ? 'information' : 'warning');
     });
@@ -135,9 +135,9 @@ function ExpectChunks(sizes) {
   {
     const item = {phrase: 'WORD', alphabet: 1, depth: 'quick'};
     const output = path.join(work, 'native.html');
-    const expected = JSON.parse(spawnSync(cli, NativeArgs(item, output), {encoding: 'utf8'}).stdout);
+    const expected = JSON.parse(spawnSync(cli, nativeArgs(item, output), {encoding: 'utf8'}).stdout);
     await check('a stop while the page is written', async () => {
-      const {report, page, figures} = await core.Count({...WebRequest(item, true), stopOnPage: true}, kCaseSeconds);
+      const {report, page, figures} = await core.count({...webRequest(item, true), stopOnPage: true}, kCaseSeconds);
       assert.strictEqual(report.outcome, 'stopped');
       assert.strictEqual(report.page_written, false);
       assert.strictEqual(figures, null, 'no figures after the stop');
@@ -152,12 +152,12 @@ function ExpectChunks(sizes) {
   }
 
   for (const item of skepticCases) {
-    const native = spawnSync(cli, NativeArgs(item, path.join(work, 'native.html'), '--sweep', '1..999', '--baseline', '100'),
+    const native = spawnSync(cli, nativeArgs(item, path.join(work, 'native.html'), '--sweep', '1..999', '--baseline', '100'),
                              {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
-    const messages = ReadIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
-    await check(`the same JSON: ${Name(item)}`, async () => {
-      const {report, figures} = await core.Count(WebRequest(item, true), kCaseSeconds);
+    const messages = readIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
+    await check(`the same JSON: ${caseName(item)}`, async () => {
+      const {report, figures} = await core.count(webRequest(item, true), kCaseSeconds);
       assert.strictEqual(figures.stopped, false);
       const web = {...report, ...figures};
       const shared = Object.keys(expected).filter((key) => !kUnlikeKeys.includes(key));
@@ -172,15 +172,15 @@ function ExpectChunks(sizes) {
 
   await check('figures stopped at a step: the count\'s own reply, then no figures', async () => {
     const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'};
-    const {report, figures} = await core.Count({...WebRequest(item, true), skepticStopAtStep: 500}, kCaseSeconds);
+    const {report, figures} = await core.count({...webRequest(item, true), skepticStopAtStep: 500}, kCaseSeconds);
     assert.strictEqual(report.outcome, 'found');
     assert.deepStrictEqual(figures, {stopped: true});
   });
 
   for (const item of refusals) {
-    const native = spawnSync(cli, NativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});
-    await check(`refused: ${Name(item)}`, async () => {
-      const {report, page, figures} = await core.Count(WebRequest(item, true), kCaseSeconds);
+    const native = spawnSync(cli, nativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});
+    await check(`refused: ${caseName(item)}`, async () => {
+      const {report, page, figures} = await core.count(webRequest(item, true), kCaseSeconds);
       assert.strictEqual(native.status, 2, 'the command line refuses it');
       assert.notStrictEqual(report.stage, 'counted');
       assert.strictEqual(page.length, 0, 'no page');
@@ -193,7 +193,7 @@ function ExpectChunks(sizes) {
     });
   }
 
-  core.Close();
+  core.close();
   fs.rmSync(work, {recursive: true, force: true});
   console.log(failures === 0 ? 'all counts match the native build' : `${failures} case(s) differ`);
   process.exit(failures === 0 ? 0 : 1);

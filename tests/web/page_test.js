@@ -12,22 +12,22 @@ const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {LoadPuppeteer, Launch, StartServer, kSkipped} = require('./browser');
-const {ReadIniSection} = require('./web_core');
+const {loadPuppeteer, launch, startServer, kSkipped} = require('./browser');
+const {readIniSection} = require('./web_core');
 
 const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
-const puppeteer = LoadPuppeteer();
+const puppeteer = loadPuppeteer();
 if (!puppeteer) process.exit(kSkipped);
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-page-'));
-const english = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
-const englishForm = ReadIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
-const russianAbout = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
-const russianForm = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
-const russian = ReadIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Messages');
+const english = readIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
+const englishForm = readIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
+const russianAbout = readIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
+const russianForm = readIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
+const russian = readIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Messages');
 
 // The command line's page of a count; with `stopStep`, of the count stopped at that step.
-function NativePage(phrase, alphabet, depth, stopStep) {
+function nativePage(phrase, alphabet, depth, stopStep) {
   const folder = fs.mkdtempSync(path.join(work, 'native-'));
   for (const name of fs.readdirSync(dataDir)) {
     if (/\.(abc|lng)$/.test(name)) fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
@@ -41,7 +41,7 @@ function NativePage(phrase, alphabet, depth, stopStep) {
 }
 
 // Every request the page makes must stay on this machine.
-function WatchRequests(page, allowedOrigin) {
+function watchRequests(page, allowedOrigin) {
   const outside = [];
   page.on('request', (request) => {
     const url = request.url();
@@ -51,11 +51,27 @@ function WatchRequests(page, allowedOrigin) {
   return outside;
 }
 
+// What the page's Content-Security-Policy refused, on every page and worker opened: the
+// browser's own console error and the securitypolicyviolation event, each as one line.
+const policyViolations = [];
+const kRefused = /Content Security Policy|securitypolicyviolation/i;
+
+function watchPolicy(target) {
+  target.on('console', (message) => {
+    if (kRefused.test(message.text())) policyViolations.push(message.text());
+  });
+}
+
 // Tabs the page opens are written down instead of rendered: a big result page would
 // render on the page's own thread and hold up the checks.
-async function OpenPage(browser, url, languages) {
+async function openPage(browser, url, languages) {
   const page = await browser.newPage();
+  watchPolicy(page);
+  page.on('workercreated', watchPolicy);
   await page.evaluateOnNewDocument(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      console.error(`securitypolicyviolation: ${event.violatedDirective} ${event.blockedURI}`);
+    });
     window.openedTabs = [];
     window.open = (address) => {
       window.openedTabs.push(String(address));
@@ -72,36 +88,36 @@ async function OpenPage(browser, url, languages) {
   return page;
 }
 
-async function Ready(page) {
+async function ready(page) {
   await page.waitForSelector('body[data-ready="true"]', {timeout: 30000});
 }
 
 // Waits until no count runs, no box is open and the worker owes no figures, so that a
 // check is not answered by what an earlier one left running.
-async function Settled(page) {
-  await page.waitForFunction(() => window.Quarvex && Quarvex.page && Quarvex.page.counts.settled &&
+async function settled(page) {
+  await page.waitForFunction(() => window.quarvexPage && quarvexPage.counts.settled &&
                                    !document.getElementById('MessageBox').open,
                              {timeout: 60000, polling: 20}).catch(async (error) => {
-    const state = await page.evaluate(() => window.Quarvex && Quarvex.page &&
-                                            [Quarvex.page.counts.counting, document.body.dataset.skeptic]);
+    const state = await page.evaluate(() => window.quarvexPage &&
+                                            [quarvexPage.counts.counting, document.body.dataset.skeptic]);
     throw new Error(`the page did not settle: ${JSON.stringify(state)}; ${error.message}`);
   });
 }
 
-async function SetPhrase(page, phrase) {
+async function setPhrase(page, phrase) {
   await page.$eval('#Edit1', (box, text) => {
     box.value = text;
   }, phrase);
 }
 
-async function ChooseDepth(page, id) {
+async function chooseDepth(page, id) {
   await page.hover('#Options1');
   await page.click('#' + id);
 }
 
 // Presses start (or runs `press` in the page) and answers every box; resolves to
 // {boxes, progress: the highest position the second bar took}.
-async function Count(page, press) {
+async function count(page, press) {
   await page.evaluate(() => {
     const bar = document.getElementById('ProgressBar2');
     window.highestProgress = 0;
@@ -138,7 +154,7 @@ async function Count(page, press) {
     });
     await page.waitForFunction((n) => window.boxesClosed > n, {polling: 10}, closed).catch(async (error) => {
       const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
-                                               document.body.dataset.skeptic, Quarvex.page.counts.counting]);
+                                               document.body.dataset.skeptic, quarvexPage.counts.counting]);
       throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
     });
   }
@@ -149,14 +165,14 @@ async function Count(page, press) {
   return {boxes, progress};
 }
 
-async function ExpectOneBox(page, caption, text) {
-  const {boxes} = await Count(page);
+async function expectOneBox(page, caption, text) {
+  const {boxes} = await count(page);
   assert.strictEqual(boxes.length, 1, JSON.stringify(boxes));
   assert.strictEqual(boxes[0].caption, caption);
   if (text !== undefined) assert.strictEqual(boxes[0].text, text);
 }
 
-async function PageBytes(page, url) {
+async function pageBytes(page, url) {
   const bytes = await page.evaluate(async (address) => {
     const buffer = await (await fetch(address)).arrayBuffer();
     return Array.from(new Uint8Array(buffer)).map((b) => String.fromCharCode(b)).join('');
@@ -174,7 +190,7 @@ const expectedMatches = (() => {
 })();
 
 // The command line's sweep over 1..999 and baseline of 100 random phrases.
-function NativeFigures(phrase, alphabet, depth, language) {
+function nativeFigures(phrase, alphabet, depth, language) {
   const run = spawnSync(cli, ['--dir', dataDir, '--language', language || 'ENGLISH', '--alphabet',
                               String(alphabet), '--depth', depth, '--sweep', '1..999', '--baseline',
                               '100', '--json', phrase],
@@ -183,7 +199,7 @@ function NativeFigures(phrase, alphabet, depth, language) {
 }
 
 // Waits for the figures of the last count; returns what the page shows and holds.
-async function ShownFigures(page) {
+async function shownFigures(page) {
   await page.waitForSelector('body[data-skeptic="shown"]', {timeout: 60000});
   return page.evaluate(() => {
     const mark = document.getElementById('Sweep666');
@@ -195,7 +211,7 @@ async function ShownFigures(page) {
       markX: Number(mark.querySelector('line').getAttribute('x1')),
       circleX: Number(circle.getAttribute('cx')),
       circleY: Number(circle.getAttribute('cy')),
-      figures: Quarvex.page.counts.figures,
+      figures: quarvexPage.counts.figures,
       count: Number(mark.dataset.count),
       rank: Number(mark.dataset.rank),
       label: label.textContent,
@@ -213,7 +229,7 @@ async function ShownFigures(page) {
 }
 
 // Checks what the page shows against the command line's figures.
-function ExpectFigures(shown, native, messages, form) {
+function expectFigures(shown, native, messages, form) {
   assert.deepStrictEqual(shown.figures.sweep, native.sweep);
   assert.strictEqual(shown.figures.rank, native.rank);
   assert.deepStrictEqual(shown.figures.baseline, native.baseline);
@@ -240,22 +256,22 @@ function ExpectFigures(shown, native, messages, form) {
   assert.ok(!shown.hidden);
 }
 
-async function UploadAlphabet(page, file) {
+async function uploadAlphabet(page, file) {
   const input = await page.$('#AlphabetFile');
   await input.uploadFile(file);
   await page.waitForFunction(() => document.getElementById('AlphabetFile').value === '');
 }
 
-async function Scenario(origin, indexUrl, failures) {
+async function scenario(origin, indexUrl, failures) {
   // The page each check waits to settle before it starts.
   let settling = null;
   const check = async (name, body) => {
     try {
       if (settling) {
-        await Settled(settling).catch(async (error) => {
+        await settled(settling).catch(async (error) => {
           // The checks after this one start from a fresh page instead of waiting in turn.
           await settling.reload();
-          await Ready(settling);
+          await ready(settling);
           throw error;
         });
       }
@@ -267,11 +283,11 @@ async function Scenario(origin, indexUrl, failures) {
     }
   };
   const allowed = indexUrl.startsWith('http') ? new URL(indexUrl).origin : null;
-  const browser = await Launch(puppeteer, 'en-US');
+  const browser = await launch(puppeteer, 'en-US');
   try {
-    const page = await OpenPage(browser, indexUrl);
-    const outside = WatchRequests(page, allowed);
-    await Ready(page);
+    const page = await openPage(browser, indexUrl);
+    const outside = watchRequests(page, allowed);
+    await ready(page);
     settling = page;
 
     await check('English from the browser on a first visit', async () => {
@@ -280,13 +296,13 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'English');
     });
 
-    const OpenedTabs = () => page.evaluate(() => window.openedTabs.splice(0));
+    const openedTabs = () => page.evaluate(() => window.openedTabs.splice(0));
     await check('a count: progress, outcome box, result tab, download bytes', async () => {
-      await SetPhrase(page, 'WORD');
+      await setPhrase(page, 'WORD');
       await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box) => box.options[0].value));
-      await ChooseDepth(page, 'NormalSearch');
-      await OpenedTabs();
-      const {boxes, progress} = await Count(page);
+      await chooseDepth(page, 'NormalSearch');
+      await openedTabs();
+      const {boxes, progress} = await count(page);
       assert.ok(progress > 0, 'the second bar moved');
       assert.strictEqual(boxes.length, 1);
       assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${expectedMatches} `));
@@ -294,17 +310,17 @@ async function Scenario(origin, indexUrl, failures) {
       const link = await page.$eval('#ResultLink', (a) => ({href: a.href, download: a.download, hidden: a.hidden}));
       assert.strictEqual(link.download, 'result.html');
       assert.ok(!link.hidden && link.href.startsWith('blob:'), link.href);
-      assert.deepStrictEqual(await OpenedTabs(), [link.href], 'the result opens in a new tab');
-      const bytes = await PageBytes(page, link.href);
-      assert.ok(bytes.equals(NativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
+      assert.deepStrictEqual(await openedTabs(), [link.href], 'the result opens in a new tab');
+      const bytes = await pageBytes(page, link.href);
+      assert.ok(bytes.equals(nativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
     });
 
     await check('the figures after a count: a chart with 666 marked, and the sentence', async () => {
-      ExpectFigures(await ShownFigures(page), NativeFigures('WORD', 1, 'normal'), english, englishForm);
+      expectFigures(await shownFigures(page), nativeFigures('WORD', 1, 'normal'), english, englishForm);
       // On a phone's width the chart shrinks with the page and its label stays inside it.
       await page.setViewport({width: 360, height: 640});
-      const narrow = await ShownFigures(page);
+      const narrow = await shownFigures(page);
       assert.ok(narrow.chartWidth <= narrow.pageWidth && narrow.chartWidth > 250, JSON.stringify(narrow.chartWidth));
       assert.ok(narrow.labelLeft >= 0, `label starts at ${narrow.labelLeft}`);
       await page.setViewport({width: 800, height: 600});
@@ -312,48 +328,50 @@ async function Scenario(origin, indexUrl, failures) {
 
     await check('a phrase with markup stays as typed', async () => {
       const phrase = 'a<b & c';
-      await SetPhrase(page, phrase);
-      await ChooseDepth(page, 'BestResults');
-      await Count(page);
+      await setPhrase(page, phrase);
+      await chooseDepth(page, 'BestResults');
+      await count(page);
       assert.strictEqual(await page.$eval('#Edit1', (box) => box.value), phrase);
       const history = await page.$$eval('#Edit1List option', (options) => options.map((o) => o.value));
       assert.deepStrictEqual(history, ['WORD', phrase]);
       const href = await page.$eval('#ResultLink', (a) => a.href);
-      assert.ok((await PageBytes(page, href)).equals(NativePage(phrase, 1, 'quick')));
+      assert.ok((await pageBytes(page, href)).equals(nativePage(phrase, 1, 'quick')));
     });
 
-    const Replies = () => page.evaluate(() => Quarvex.page.counts.replies);
+    const figureReplies = () => page.evaluate(() => quarvexPage.counts.replies);
     // Runs `action` in the page the moment the outcome box of the next count is closed,
     // while the figures of that count are still being worked out: the count asks the
     // worker to hold them until the page's next message.
-    const WhileFiguresRun = (action) => page.evaluate((body) => {
+    // The page's policy allows no code made from text: the action goes in as a function
+    // of the script that the test evaluates.
+    const whileFiguresRun = (action) => page.evaluate(`(${(body) => {
       window.figuresAction = false;
       const start = document.getElementById('SpeedButton1');
       new MutationObserver((changes, observer) => {
         if (start.disabled || document.body.dataset.skeptic !== 'running') return;
         observer.disconnect();
         window.figuresAction = true;
-        new Function(body)();
+        body();
       }).observe(start, {attributes: true});
-    }, `(${action})()`);
-    const RussianCount = async () => {
-      await SetPhrase(page, 'Зверь из бездны');
+    }})(${action})`);
+    const russianCount = async () => {
+      await setPhrase(page, 'Зверь из бездны');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
-      await ChooseDepth(page, 'BestResults');
+      await chooseDepth(page, 'BestResults');
     };
 
     // Fields laid over the requests of the counts that `body` runs.
-    const WithRequest = async (fields, body) => {
-      await page.evaluate((f) => (Quarvex.page.counts.testRequest = f), fields);
+    const withRequest = async (fields, body) => {
+      await page.evaluate((f) => (quarvexPage.counts.testRequest = f), fields);
       try {
         return await body();
       } finally {
-        await page.evaluate(() => (Quarvex.page.counts.testRequest = {}));
+        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
       }
     };
     // A stopped count: its one box, the idle buttons and bars, no figures, no tab, and the
     // page the command line writes when stopped at the same step.
-    const ExpectStopped = async ({boxes}, nativePage) => {
+    const expectStopped = async ({boxes}, nativePage) => {
       assert.deepStrictEqual(boxes, [{caption: english.mSearchNotComplete, text: english.mExecutionTerminatedByUser,
                                       icon: 'warning'}]);
       const state = await page.evaluate(() => ({
@@ -361,22 +379,22 @@ async function Scenario(origin, indexUrl, failures) {
         start: !document.getElementById('SpeedButton1').hidden && !document.getElementById('SpeedButton1').disabled,
         bars: [document.getElementById('ProgressBar1').value, document.getElementById('ProgressBar2').value],
         skeptic: document.body.dataset.skeptic,
-        settled: Quarvex.page.counts.settled,
+        settled: quarvexPage.counts.settled,
         outcome: document.body.dataset.lastOutcome,
       }));
       assert.deepStrictEqual(state, {stopHidden: true, start: true, bars: [0, 0], skeptic: 'none', settled: true,
                                      outcome: 'stopped'});
-      assert.deepStrictEqual(await OpenedTabs(), [], 'a stopped count opens no tab');
+      assert.deepStrictEqual(await openedTabs(), [], 'a stopped count opens no tab');
       const href = await page.$eval('#ResultLink', (a) => a.href);
-      assert.ok((await PageBytes(page, href)).equals(nativePage), 'the page of the count stopped at that step');
+      assert.ok((await pageBytes(page, href)).equals(nativePage), 'the page of the count stopped at that step');
     };
 
     await check('a stop at a chosen step: the stopped box, the buttons and the page of what was found', async () => {
-      await SetPhrase(page, 'WORD');
-      await ChooseDepth(page, 'Paranoicsearch1');
-      await OpenedTabs();
-      await WithRequest({stopAtStep: 1500}, async () => {
-        await ExpectStopped(await Count(page), NativePage('WORD', 1, 'paranoic', 1500));
+      await setPhrase(page, 'WORD');
+      await chooseDepth(page, 'Paranoicsearch1');
+      await openedTabs();
+      await withRequest({stopAtStep: 1500}, async () => {
+        await expectStopped(await count(page), nativePage('WORD', 1, 'paranoic', 1500));
       });
     });
 
@@ -384,67 +402,67 @@ async function Scenario(origin, indexUrl, failures) {
     // first step whatever the machine's speed: from an idle worker, and from one still on
     // the last count's figures, where the stop waits for its count to begin.
     await check('the stop button pressed right after start stops the count at its first step', async () => {
-      const StartAndStop = () => {
-        Quarvex.page.counts.testRequest = {};
+      const startAndStop = () => {
+        quarvexPage.counts.testRequest = {};
         document.getElementById('Edit1').value = 'a<b & c';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('Paranoicsearch1').click();
         document.getElementById('SpeedButton1').click();
         document.getElementById('SpeedButton2').click();
       };
-      const stoppedAtFirstStep = NativePage('a<b & c', 1, 'paranoic', 1);
-      await OpenedTabs();
-      await ExpectStopped(await Count(page, StartAndStop), stoppedAtFirstStep);
+      const stoppedAtFirstStep = nativePage('a<b & c', 1, 'paranoic', 1);
+      await openedTabs();
+      await expectStopped(await count(page, startAndStop), stoppedAtFirstStep);
 
-      await RussianCount();
-      const before = (await Replies()).length;
-      await WhileFiguresRun(StartAndStop);
-      const {boxes} = await WithRequest({holdFigures: true}, () => Count(page));  // both counts' boxes
+      await russianCount();
+      const before = (await figureReplies()).length;
+      await whileFiguresRun(startAndStop);
+      const {boxes} = await withRequest({holdFigures: true}, () => count(page));  // both counts' boxes
       assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
       assert.strictEqual(boxes.length, 2, JSON.stringify(boxes));
       assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
       assert.strictEqual(boxes[1].caption, english.mSearchNotComplete, 'the second count stopped');
-      assert.strictEqual((await OpenedTabs()).length, 1, 'the first count opens its page');
-      await ExpectStopped({boxes: boxes.slice(1)}, stoppedAtFirstStep);
-      assert.deepStrictEqual((await Replies()).slice(before).map((r) => r.figures), [{stopped: true}]);
+      assert.strictEqual((await openedTabs()).length, 1, 'the first count opens its page');
+      await expectStopped({boxes: boxes.slice(1)}, stoppedAtFirstStep);
+      assert.deepStrictEqual((await figureReplies()).slice(before).map((r) => r.figures), [{stopped: true}]);
     });
 
     await check('a stop while the figures are worked out ends them and shows none', async () => {
-      await RussianCount();
-      const before = (await Replies()).length;
-      await WhileFiguresRun(() => {
+      await russianCount();
+      const before = (await figureReplies()).length;
+      await whileFiguresRun(() => {
         if (document.getElementById('SpeedButton2').hidden) throw new Error('no stop button');
         document.getElementById('SpeedButton2').click();
       });
-      await WithRequest({holdFigures: true}, () => Count(page));
+      await withRequest({holdFigures: true}, () => count(page));
       assert.ok(await page.evaluate(() => window.figuresAction), 'stopped while the figures were worked out');
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
-      await Settled(page);
-      const replies = (await Replies()).slice(before);
+      await settled(page);
+      const replies = (await figureReplies()).slice(before);
       assert.deepStrictEqual(replies.map((r) => r.figures), [{stopped: true}], 'the worker stopped');
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
       assert.strictEqual(await page.$('#SweepChart'), null);
-      assert.strictEqual(await page.evaluate(() => Quarvex.page.counts.figures), null);
+      assert.strictEqual(await page.evaluate(() => quarvexPage.counts.figures), null);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
     });
 
     await check('a new count while the figures are worked out: only its own are shown', async () => {
-      await RussianCount();
-      const before = (await Replies()).length;
-      await WhileFiguresRun(() => {
-        Quarvex.page.counts.testRequest = {};
+      await russianCount();
+      const before = (await figureReplies()).length;
+      await whileFiguresRun(() => {
+        quarvexPage.counts.testRequest = {};
         document.getElementById('Edit1').value = 'WORD';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('BestResults').click();
         document.getElementById('SpeedButton1').click();
       });
-      await WithRequest({holdFigures: true}, () => Count(page));  // both counts' boxes
+      await withRequest({holdFigures: true}, () => count(page));  // both counts' boxes
       assert.ok(await page.evaluate(() => window.figuresAction), 'started while the figures were worked out');
-      const shown = await ShownFigures(page);
-      ExpectFigures(shown, NativeFigures('WORD', 1, 'quick'), english, englishForm);
+      const shown = await shownFigures(page);
+      expectFigures(shown, nativeFigures('WORD', 1, 'quick'), english, englishForm);
       // The new count ended the first one's figures; its own came after them.
-      const replies = (await Replies()).slice(before);
+      const replies = (await figureReplies()).slice(before);
       assert.strictEqual(replies.length, 2, JSON.stringify(replies.map((r) => r.id)));
       assert.deepStrictEqual(replies[0].figures, {stopped: true});
       assert.ok(replies[1].id > replies[0].id && !replies[1].figures.stopped);
@@ -452,16 +470,16 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('every refused input gets its box', async () => {
-      await SetPhrase(page, '');
-      await ExpectOneBox(page, english.mNoWorkTitle, english.mNoWork);
-      await SetPhrase(page, 'W');
-      await ExpectOneBox(page, english.mTooShortTitle, english.mTooShort);
-      await SetPhrase(page, 'x'.repeat(256));
-      await ExpectOneBox(page, english.mTooLongTitle, english.mTooLong);
+      await setPhrase(page, '');
+      await expectOneBox(page, english.mNoWorkTitle, english.mNoWork);
+      await setPhrase(page, 'W');
+      await expectOneBox(page, english.mTooShortTitle, english.mTooShort);
+      await setPhrase(page, 'x'.repeat(256));
+      await expectOneBox(page, english.mTooLongTitle, english.mTooLong);
       const history = await page.$$eval('#Edit1List option', (options) => options.length);
-      await SetPhrase(page, 'WORD');
+      await setPhrase(page, 'WORD');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = -1));
-      await ExpectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
+      await expectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
       assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length), history);
     });
 
@@ -473,32 +491,32 @@ async function Scenario(origin, indexUrl, failures) {
       const huge = path.join(work, 'huge.abc');
       fs.writeFileSync(huge, Buffer.alloc(40 * 1024 * 1024, '[General]\nbig_abc=AB\n'));
       for (const file of [garbage, empty, huge]) {
-        await UploadAlphabet(page, file);
-        await SetPhrase(page, 'WORD');
-        await ExpectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
+        await uploadAlphabet(page, file);
+        await setPhrase(page, 'WORD');
+        await expectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
       }
       const cyrillic = path.join(work, 'cyrillic.abc');
       const text = fs.readFileSync(path.join(dataDir, '2.abc'), 'utf8');
       const iconv = spawnSync('iconv', ['-f', 'UTF-8', '-t', 'CP1251'], {input: text});
       fs.writeFileSync(cyrillic, iconv.stdout);
-      await UploadAlphabet(page, cyrillic);
+      await uploadAlphabet(page, cyrillic);
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Russian');
-      await SetPhrase(page, 'ЗВЕРЬ');
-      await ChooseDepth(page, 'BestResults');
-      await Count(page);
+      await setPhrase(page, 'ЗВЕРЬ');
+      await chooseDepth(page, 'BestResults');
+      await count(page);
       const href = await page.$eval('#ResultLink', (a) => a.href);
-      assert.ok((await PageBytes(page, href)).equals(NativePage('ЗВЕРЬ', 2, 'quick')), 'same page as 2.abc');
+      assert.ok((await pageBytes(page, href)).equals(nativePage('ЗВЕРЬ', 2, 'quick')), 'same page as 2.abc');
     });
 
     await check('a shared link opens the page ready to count', async () => {
-      await SetPhrase(page, 'Зверь & <b>');
+      await setPhrase(page, 'Зверь & <b>');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
-      await ChooseDepth(page, 'HardSearch');
+      await chooseDepth(page, 'HardSearch');
       await page.click('#CopyLink');
       const link = await page.$eval('#SharedLink', (field) => field.value);
       assert.match(link, /#phrase=.*&alphabet=2&depth=hard$/);
-      const other = await OpenPage(browser, link);
-      await Ready(other);
+      const other = await openPage(browser, link);
+      await ready(other);
       assert.strictEqual(await other.$eval('#Edit1', (box) => box.value), 'Зверь & <b>');
       assert.strictEqual(await other.$eval('#ComboBox1', (box) => box.selectedIndex), 1);
       assert.strictEqual(await other.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
@@ -506,10 +524,10 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('a broken shared link changes only what it names well', async () => {
-      const broken = await OpenPage(browser, indexUrl + '#phrase=%E0%A4%A&alphabet=999&depth=evil');
+      const broken = await openPage(browser, indexUrl + '#phrase=%E0%A4%A&alphabet=999&depth=evil');
       const errors = [];
       broken.on('pageerror', (error) => errors.push(error.message));
-      await Ready(broken);
+      await ready(broken);
       assert.strictEqual(await broken.$eval('#Edit1', (box) => box.value), '\uFFFD%A');
       assert.strictEqual(await broken.$eval('#ComboBox1', (box) => box.selectedIndex), 0);
       const checked = await broken.$$eval('[data-depth][aria-checked="true"]', (items) => items.map((i) => i.id));
@@ -519,7 +537,7 @@ async function Scenario(origin, indexUrl, failures) {
     });
 
     await check('"Do you speak.." changes the language, and it is kept', async () => {
-      await ShownFigures(page);  // of the last count, in English
+      await shownFigures(page);  // of the last count, in English
       await page.click('#Doyouspeak1');
       await page.waitForSelector('#Form8[open]');
       await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
@@ -533,28 +551,28 @@ async function Scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#OpenAlphabet', (b) => b.textContent), russianForm.OpenAlphabet);
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Русский');
       await page.reload();
-      await Ready(page);
+      await ready(page);
       assert.strictEqual(await page.$eval('#Label1', (label) => label.textContent), russianForm.Label1);
       assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length) >= 2, true, 'history kept');
       assert.strictEqual(await page.$eval('#HardSearch', (item) => item.getAttribute('aria-checked')), 'true');
     });
 
     await check('the figures speak the page\'s language', async () => {
-      await SetPhrase(page, 'Зверь из бездны');
+      await setPhrase(page, 'Зверь из бездны');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
-      await ChooseDepth(page, 'BestResults');
-      await Count(page);
-      ExpectFigures(await ShownFigures(page), NativeFigures('Зверь из бездны', 2, 'quick', 'RUSSIAN'), russian,
+      await chooseDepth(page, 'BestResults');
+      await count(page);
+      expectFigures(await shownFigures(page), nativeFigures('Зверь из бездны', 2, 'quick', 'RUSSIAN'), russian,
                     russianForm);
     });
 
     await check('Help opens the help page, About shows the credit', async () => {
-      await OpenedTabs();
+      await openedTabs();
       await page.hover('#Help1');
       await page.click('#Help2');
-      const [help] = await OpenedTabs();
+      const [help] = await openedTabs();
       assert.ok(help && help.startsWith('blob:'), `help tab: ${help}`);
-      const helpPage = (await PageBytes(page, help)).toString('utf8');
+      const helpPage = (await pageBytes(page, help)).toString('utf8');
       assert.ok(helpPage.includes('Quarvex') && helpPage.length > 500, 'the shipped help page');
       await page.hover('#Help1');
       await page.click('#About1');
@@ -568,20 +586,44 @@ async function Scenario(origin, indexUrl, failures) {
     await check('nothing was requested from elsewhere', async () => {
       assert.deepStrictEqual(outside, []);
     });
+
+    await check('the Content-Security-Policy refused nothing, and would be heard if it did', async () => {
+      assert.deepStrictEqual(policyViolations.splice(0), [], 'refused so far');
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+      assert.doesNotMatch(policy, /'unsafe-eval'|script-src[^;]*'unsafe-inline'/);
+      // An inline script is refused, and the refusal reaches the watch. (Code the test
+      // evaluates itself is exempt from the policy, so it plants a script element.)
+      const ran = await page.evaluate(() => {
+        const script = document.createElement('script');
+        script.textContent = 'window.inlineScriptRan = true;';
+        document.body.append(script);
+        script.remove();
+        return window.inlineScriptRan === true;
+      });
+      assert.ok(!ran, 'an inline script ran under the policy');
+      // Both the browser's own error and the event come, each in its own time.
+      const both = () => policyViolations.some((line) => line.startsWith('securitypolicyviolation')) &&
+                         policyViolations.some((line) => /Content Security Policy/.test(line));
+      for (let waited = 0; !both() && waited < 5000; waited += 50) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const seen = policyViolations.splice(0);
+      assert.ok(seen.length === 2 && seen.every((line) => /script-src/.test(line)), JSON.stringify(seen));
+    });
   } finally {
     await browser.close();
   }
 
   settling = null;
-  const asking = await Launch(puppeteer, 'de-DE');
+  const asking = await launch(puppeteer, 'de-DE');
   try {
     await check('a browser language without a file: the choice is offered', async () => {
-      const page = await OpenPage(asking, indexUrl, ['de-DE', 'de']);
+      const page = await openPage(asking, indexUrl, ['de-DE', 'de']);
       await page.waitForSelector('#Form8[open]');
       assert.strictEqual(await page.$eval('#LanguageChoice', (box) => box.value), 'ENGLISH');
       await page.$eval('#LanguageChoice', (box) => (box.value = 'RUSSIAN'));
       await page.click('#LanguageOk');
-      await Ready(page);
+      await ready(page);
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
     });
   } finally {
@@ -592,12 +634,19 @@ async function Scenario(origin, indexUrl, failures) {
 (async () => {
   const failures = [];
   try {
-    await Scenario('file://', 'file://' + path.resolve(siteDir, 'index.html'), failures);
-    const server = await StartServer(siteDir);
+    await scenario('file://', 'file://' + path.resolve(siteDir, 'index.html'), failures);
+    const server = await startServer(siteDir);
     try {
-      await Scenario('server', server.url + 'index.html', failures);
+      await scenario('server', server.url + 'index.html', failures);
     } finally {
       server.stop();
+    }
+    // Every page and worker of both runs, the help and result pages too.
+    if (policyViolations.length > 0) {
+      failures.push('the Content-Security-Policy refused something');
+      console.log(`FAIL  the Content-Security-Policy refused:\n      ${policyViolations.join('\n      ')}`);
+    } else {
+      console.log('ok    the Content-Security-Policy refused nothing on either run');
     }
   } finally {
     fs.rmSync(work, {recursive: true, force: true});

@@ -2,14 +2,14 @@
 // headless Chromium after a count of WORD, with the figures worked out after it. Usage: node screenshot.js SITE_DIR OUTPUT_PNG
 'use strict';
 const path = require('path');
-const {LoadPuppeteer, Launch, kSkipped} = require('./browser');
+const {loadPuppeteer, launch, kSkipped} = require('./browser');
 
 const [siteDir, output] = process.argv.slice(2);
 
 (async () => {
-  const puppeteer = LoadPuppeteer();
+  const puppeteer = loadPuppeteer();
   if (!puppeteer) process.exit(kSkipped);
-  const browser = await Launch(puppeteer, 'en-US');
+  const browser = await launch(puppeteer, 'en-US');
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
     window.open = () => null;

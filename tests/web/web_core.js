@@ -1,41 +1,39 @@
-// The compiled core exactly as the built page holds it (sources.js and data_files.js),
-// run in Node, and the shipped language files' texts: shared by the web tests and the
-// benchmark.
+// The compiled core as the built page's worker runs it (quarvex_core.js), run in Node
+// with the shipped files, and the shipped language files' texts: shared by the web tests
+// and the benchmark.
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
 const {Worker} = require('worker_threads');
 
-// Loads the page's scripts from `siteDir`; returns {core, files}.
-function LoadSiteSources(siteDir) {
-  const context = {};
-  vm.createContext(context);
-  for (const name of ['data_files.js', 'sources.js']) {
-    vm.runInContext(fs.readFileSync(path.join(siteDir, name), 'utf8') + '\nthis.QuarvexSources = QuarvexSources;', context);
+// The files the page ships, from `dataDir`: {name: Buffer}.
+function shippedFiles(dataDir) {
+  const files = {};
+  for (const name of fs.readdirSync(dataDir)) {
+    if (/\.(abc|lng|htm)$/.test(name)) files[name] = fs.readFileSync(path.join(dataDir, name));
   }
-  return context.QuarvexSources;
+  return files;
 }
 
-// Starts the page's core with the shipped files in /quarvex/, in a thread of its own
+// Starts the page's core with the shipped files of `dataDir` in /quarvex/, in a thread of its own
 // (core_thread.js). Every call has a bound of `seconds` (default kCallSeconds): a core
 // that does not answer in time is ended, the call fails saying so, and the next call
 // starts a fresh one. Returns
-//   {Count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk],
+//   {count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk],
 //                                figures},
-//    Close()}:
+//    close()}:
 // report is the worker's 'done' reply; with request.figures, figures is that of its
 // 'skeptic' message (null when none were worked out). request.stopOnPage presses the
 // stop button the moment the page starts.
 const kCallSeconds = 60;
 
-function StartCore(siteDir) {
+function startCore(siteDir, dataDir) {
   let thread = null;
   let started = null;
   let nextId = 1;
   const waiting = new Map();
 
-  function End(error) {
+  function end(error) {
     if (thread) thread.terminate();
     thread = null;
     started = null;
@@ -43,9 +41,9 @@ function StartCore(siteDir) {
     waiting.clear();
   }
 
-  function Start() {
+  function start() {
     if (started) return started;
-    thread = new Worker(path.join(__dirname, 'core_thread.js'), {workerData: {siteDir}});
+    thread = new Worker(path.join(__dirname, 'core_thread.js'), {workerData: {siteDir, dataDir}});
     started = new Promise((resolve, reject) => {
       thread.on('message', (message) => {
         if (message.ready) return resolve();
@@ -58,44 +56,44 @@ function StartCore(siteDir) {
       });
       thread.on('error', (error) => {
         reject(error);
-        End(error);
+        end(error);
       });
     });
     return started;
   }
 
-  function Call(call, request, seconds = kCallSeconds) {
+  function callCore(call, request, seconds = kCallSeconds) {
     return new Promise((resolve, reject) => {
       const id = nextId++;
       const timer = setTimeout(() => {
         waiting.delete(id);
-        End(new Error('the core was ended'));
+        end(new Error('the core was ended'));
         reject(Object.assign(new Error(`the core gave no answer within ${seconds} s`), {timedOut: true}));
       }, seconds * 1000);
-      const Settle = (action) => (value) => {
+      const settle = (action) => (value) => {
         clearTimeout(timer);
         action(value);
       };
-      waiting.set(id, {resolve: Settle(resolve), reject: Settle(reject)});
-      Start().then(() => {
+      waiting.set(id, {resolve: settle(resolve), reject: settle(reject)});
+      start().then(() => {
         if (waiting.has(id)) thread.postMessage({id, call, request});
-      }, Settle(reject));
+      }, settle(reject));
     });
   }
 
   return {
-    async Count(request, seconds) {
-      const result = await Call('Count', request, seconds);
+    async count(request, seconds) {
+      const result = await callCore('count', request, seconds);
       return {...result, page: Buffer.from(result.page.buffer, result.page.byteOffset, result.page.length)};
     },
-    Close() {
-      End(new Error('the core was closed'));
+    close() {
+      end(new Error('the core was closed'));
     },
   };
 }
 
 // key -> value of one section of a shipped (UTF-8) language file.
-function ReadIniSection(file, section) {
+function readIniSection(file, section) {
   const values = {};
   let current = '';
   for (const line of fs.readFileSync(file, 'utf8').split(/\r?\n/)) {
@@ -108,4 +106,4 @@ function ReadIniSection(file, section) {
   return values;
 }
 
-module.exports = {StartCore, LoadSiteSources, ReadIniSection};
+module.exports = {startCore, shippedFiles, readIniSection};

@@ -1,38 +1,19 @@
 // Counting on the page: the start and stop buttons, the two progress bars, the outcome
 // boxes and the result page, which arrives from the worker in chunks and is kept as
 // one Blob made of them (no single copy of a big page is ever built).
-'use strict';
-var Quarvex = Quarvex || {};
+import {showMessageBoxes} from './message_box.js';
+import {completeFigures, readReport} from './replies.js';
+import {showSkeptic} from './sweep_chart.js';
 
-Quarvex.kIconText = {warning: '⚠', information: 'ℹ', error: '⛔', none: ''};
-
-// Shows one message box modally; resolves when it is closed.
-Quarvex.ShowMessageBox = function (box) {
-  const dialog = document.getElementById('MessageBox');
-  document.getElementById('MessageCaption').textContent = box.caption;
-  document.getElementById('MessageText').textContent = box.text;
-  const icon = document.getElementById('MessageIcon');
-  icon.textContent = Quarvex.kIconText[box.icon] || '';
-  dialog.dataset.icon = box.icon;
-  return new Promise((resolve) => {
-    dialog.addEventListener('close', () => resolve(), {once: true});
-    dialog.showModal();
-  });
-};
-
-Quarvex.ShowMessageBoxes = async function (boxes) {
-  for (const box of boxes) await Quarvex.ShowMessageBox(box);
-};
-
-// Runs the counts of the page in `worker`. `request()` gives the count's request when
-// the start button is pressed; `onChecked()` runs once the phrase passed its
-// checks and the count begins (the history grows then); `openPage(url)` opens a found
+// Runs the counts of the page in the worker of `core` (a CoreClient). `request()` gives
+// the count's request when the start button is pressed; `onChecked()` runs once the
+// phrase passed its checks and the count begins (the history grows then); `openPage(url)` opens a found
 // page. After a count the worker works out the skeptic's figures; meanwhile the stop
 // button stays up (it ends them, and nothing is shown) and a new count may start (their
 // figures are then dropped). body[data-skeptic] says "running", "shown" or "none".
-Quarvex.CountPage = class {
-  constructor(worker, request, onChecked, openPage) {
-    this.worker_ = worker;
+export class CountPage {
+  constructor(core, request, onChecked, openPage) {
+    this.core_ = core;
     this.request_ = request;
     this.onChecked_ = onChecked;
     this.openPage_ = openPage;
@@ -57,9 +38,9 @@ Quarvex.CountPage = class {
     // (the stop button is pressed at that progress step of the count or of its figures),
     // holdFigures (the figures wait for the page's next message to the worker).
     this.testRequest = {};
-    this.start_.addEventListener('click', () => this.Start());
-    this.stop_.addEventListener('click', () => this.Stop());
-    this.worker_.onmessage = (event) => this.OnMessage(event.data);
+    this.start_.addEventListener('click', () => this.start());
+    this.stop_.addEventListener('click', () => this.stop());
+    core.onCountMessage = (message) => this.onMessage_(message);
   }
 
   get counting() {
@@ -81,55 +62,54 @@ Quarvex.CountPage = class {
     return !this.counting_ && this.owed_.size === 0;
   }
 
-  Start() {
+  start() {
     if (this.counting_) return;
     this.counting_ = true;
     this.start_.disabled = true;
     this.bar1_.value = 0;
     this.chunks_ = [];
-    this.ShowFigures(null, 0);
+    this.showFigures_(null, 0);
     this.stop_.hidden = true;
     const request = Object.assign(this.request_(), this.testRequest);
     request.id = ++this.countId_;
-    this.worker_.postMessage({type: 'count', request});
+    this.core_.count(request);
   }
 
-  Stop() {
-    this.worker_.postMessage({type: 'stop', id: this.countId_});
+  stop() {
+    this.core_.stop(this.countId_);
     if (!this.counting_ && this.skepticId_) {
-      this.ShowFigures(null, 0);
+      this.showFigures_(null, 0);
       this.stop_.hidden = true;
     }
   }
 
   // Drops the figures shown or being worked out (the interface language changed: their
   // texts are the old one's).
-  ClearFigures() {
-    if (this.skepticId_) this.Stop();
-    else this.ShowFigures(null, 0);
+  clearFigures() {
+    if (this.skepticId_) this.stop();
+    else this.showFigures_(null, 0);
   }
 
   // Shows `figures` (null: none) and awaits those of count `awaited` (0: none).
-  ShowFigures(figures, awaited) {
+  showFigures_(figures, awaited) {
     this.figures_ = figures;
     this.skepticId_ = awaited;
-    Quarvex.ShowSkeptic(this.skeptic_, figures, {
+    showSkeptic(this.skeptic_, figures, {
       title: document.getElementById('SweepTitle').textContent,
       rank: document.getElementById('SweepRank').textContent,
     });
     document.body.dataset.skeptic = awaited ? 'running' : (figures ? 'shown' : 'none');
   }
 
-  OnSkeptic(id, figures) {
+  onSkeptic_(id, figures) {
     this.replies_.push({id, figures});
     this.owed_.delete(id);
     if (id !== this.skepticId_) return;  // a later count or a stop has dropped them
-    const complete = !figures.stopped && figures.sweep;
-    this.ShowFigures(complete ? figures : null, 0);
+    this.showFigures_(completeFigures(figures), 0);
     if (!this.counting_) this.stop_.hidden = true;
   }
 
-  OnMessage(message) {
+  onMessage_(message) {
     switch (message.type) {
       case 'begun':
         this.start_.hidden = true;
@@ -151,27 +131,32 @@ Quarvex.CountPage = class {
         this.chunks_.push(message.bytes);
         break;
       case 'done':
-        if (message.report.stage === 'counted' && message.report.outcome !== 'stopped') {
-          this.owed_.add(message.id);
-          this.ShowFigures(null, message.id);
-        }
-        this.Finish(message.report);
+        this.onDone_(message.id, readReport(message.report));
         break;
       case 'skeptic':
-        this.OnSkeptic(message.id, message.figures);
+        this.onSkeptic_(message.id, message.figures);
         break;
       case 'ask':
-        this.worker_.postMessage({type: 'answer'});
+        this.core_.answer();
         break;
       case 'failed':
-        this.Finish({stage: 'failed', boxes: [{caption: 'Quarvex', text: message.text, icon: 'error'}]});
+        this.finish_(readReport({stage: 'failed', boxes: [{caption: 'Quarvex', text: message.text, icon: 'error'}]}));
         break;
     }
   }
 
-  async Finish(report) {
+  onDone_(id, report) {
+    if (report.figuresFollow) {
+      this.owed_.add(id);
+      this.showFigures_(null, id);
+    }
+    this.finish_(report);
+  }
+
+  // `report` as readReport() gives it.
+  async finish_(report) {
     let url = '';
-    if (report.stage === 'counted' && report.page_written) {
+    if (report.pageWritten) {
       if (this.pageUrl_) URL.revokeObjectURL(this.pageUrl_);
       url = URL.createObjectURL(new Blob(this.chunks_, {type: 'text/html'}));
       this.pageUrl_ = url;
@@ -179,8 +164,8 @@ Quarvex.CountPage = class {
       this.link_.hidden = false;
     }
     this.chunks_ = [];
-    await Quarvex.ShowMessageBoxes(report.boxes || []);
-    if (report.outcome === 'found' && url) this.openPage_(url);
+    await showMessageBoxes(report.boxes);
+    if (report.found && url) this.openPage_(url);
     this.counting_ = false;
     this.start_.disabled = false;
     this.bar1_.value = 0;
@@ -190,4 +175,4 @@ Quarvex.CountPage = class {
     document.body.dataset.lastOutcome = report.outcome || report.stage;
     document.body.dataset.lastMilliseconds = report.milliseconds ?? '';
   }
-};
+}

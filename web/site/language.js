@@ -1,26 +1,25 @@
 // The interface language: the shipped languages, the language dialog (Form8), the
 // choice on a first visit and the "Do you speak.." command. The choice is kept in the
 // browser's local storage.
-'use strict';
-var Quarvex = Quarvex || {};
+import {shippedNames} from './shipped_files.js';
 
-Quarvex.kLanguageKey = 'quarvex.language';
+export const kLanguageKey = 'quarvex.language';
 
 // The shipped languages: base names of the .lng files, sorted by name.
-Quarvex.ListLanguages = function () {
-  return Object.keys(QuarvexSources.files)
+export function listLanguages() {
+  return shippedNames()
       .filter((name) => /\.lng$/i.test(name))
       .map((name) => name.slice(0, name.lastIndexOf('.')))
       .sort();
-};
+}
 
 // The shipped language that one of the browser's languages names (a .lng file is named
 // after its language in English: en -> ENGLISH), or ''.
-Quarvex.BrowserLanguage = function (languages, browserLanguages) {
+export function browserLanguage(languages, browserLanguages) {
   let names = null;
   try {
     names = new Intl.DisplayNames(['en'], {type: 'language'});
-  } catch (error) {
+  } catch {
     return '';
   }
   for (const tag of browserLanguages) {
@@ -28,19 +27,19 @@ Quarvex.BrowserLanguage = function (languages, browserLanguages) {
     let name = '';
     try {
       name = (names.of(base) || '').toUpperCase();
-    } catch (error) {
+    } catch {
       continue;
     }
     const found = languages.find((language) => language.toUpperCase() === name);
     if (found) return found.toUpperCase();
   }
   return '';
-};
+}
 
 // Shows the language dialog with `languages`, the first one chosen; resolves to the
 // upper-case text of its box on OK, or null when it was cancelled. `cancellable` false
 // hides Cancel (a first visit must end with a language).
-Quarvex.AskLanguage = function (languages, cancellable) {
+export function askLanguage(languages, cancellable) {
   const dialog = document.getElementById('Form8');
   const box = document.getElementById('LanguageChoice');
   const list = document.getElementById('LanguageList');
@@ -55,22 +54,22 @@ Quarvex.AskLanguage = function (languages, cancellable) {
     dialog.showModal();
     box.select();
   });
-};
+}
 
 // The language of a visit: the stored one when it is still shipped; else the browser's
 // when it is shipped; else the only one, or the user's choice among several (stored).
-Quarvex.SettleLanguage = async function (storage, browserLanguages) {
-  const languages = Quarvex.ListLanguages();
+export async function settleLanguage(storage, browserLanguages) {
+  const languages = listLanguages();
   if (languages.length === 0) return '';
-  const stored = (storage.getItem(Quarvex.kLanguageKey) || '').toUpperCase();
+  const stored = (storage.getItem(kLanguageKey) || '').toUpperCase();
   if (stored && languages.some((language) => language.toUpperCase() === stored)) return stored;
-  let language = Quarvex.BrowserLanguage(languages, browserLanguages);
+  let language = browserLanguage(languages, browserLanguages);
   if (!language && languages.length === 1) language = languages[0].toUpperCase();
   if (!language) {
     while (language === '' || language === null) {
-      language = await Quarvex.AskLanguage(languages, false);
+      language = await askLanguage(languages, false);
     }
   }
-  storage.setItem(Quarvex.kLanguageKey, language);
+  storage.setItem(kLanguageKey, language);
   return language;
-};
+}

@@ -1,184 +1,171 @@
-// The page's start: the language, the translation, the alphabet list, the depth marks,
-// the phrase history, the shared link and the commands of the menu.
-'use strict';
+// The page's start: the core's worker, the language, the translation, the alphabet list,
+// the depth marks, the phrase history, the shared link and the commands of the menu.
+import {AlphabetBox} from './alphabet_box.js';
+import {startCore} from './core_client.js';
+import {CountPage} from './count_page.js';
+import {askLanguage, kLanguageKey, listLanguages, settleLanguage} from './language.js';
+import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
+import {shippedBytes, shippedNames} from './shipped_files.js';
+import {openStorage} from './storage.js';
+import {translateForm} from './translate.js';
 
-(async function Main() {
-  const kMaxAlphabetFileBytes = 32 * 1024 * 1024;
-  const storage = (() => {
-    try {
-      return window.localStorage;
-    } catch (error) {
-      // Storage switched off: the page works, it just keeps nothing between visits.
-      const values = new Map();
-      return {getItem: (key) => values.get(key) ?? null, setItem: (key, value) => values.set(key, value)};
-    }
-  })();
-  const edit = document.getElementById('Edit1');
-  const historyList = document.getElementById('Edit1List');
-  const alphabetBox = document.getElementById('ComboBox1');
-  const depthItems = Array.from(document.querySelectorAll('[data-depth]'));
-  const form1 = document.getElementById('Form1');
-  const form2 = document.getElementById('Form2');
+const byId = (id) => document.getElementById(id);
 
-  const [core, worker] = await Promise.all([Quarvex.LoadCore(), Quarvex.StartWorker()]);
-  let language = '';
-  let history = Quarvex.LoadHistory(storage);
-  let depth = Quarvex.LoadDepth(storage);
-  // The list's entries: display name and alphabet file number.
-  let alphabets = [];
-  // The user's own alphabet files: {name, number}, numbered down from 100 so they never
-  // join the run of shipped files 1, 2, ... that the list is read from.
-  const ownAlphabets = [];
-
-  function ShowHistory() {
-    historyList.replaceChildren(...history.map((phrase) => new Option(phrase, phrase)));
+// What the page keeps while it is open; the core's worker owns the counts.
+class Page {
+  constructor(core, storage) {
+    this.core = core;
+    this.storage = storage;
+    this.language = '';
+    this.history = loadHistory(storage);
+    this.depth = loadDepth(storage);
+    this.alphabets = new AlphabetBox(core, byId('ComboBox1'));
+    this.counts = null;
   }
 
-  function MarkDepth(value) {
-    depth = value;
-    for (const item of depthItems) {
+  showHistory() {
+    byId('Edit1List').replaceChildren(...this.history.map((phrase) => new Option(phrase, phrase)));
+  }
+
+  markDepth(value) {
+    this.depth = value;
+    for (const item of document.querySelectorAll('[data-depth]')) {
       item.setAttribute('aria-checked', String(Number(item.dataset.depth) === value));
     }
   }
 
-  function SelectedAlphabetFile() {
-    const entry = alphabets[alphabetBox.selectedIndex];
-    return entry ? entry.number : 0;
+  // The window and the alphabet list in the page's language, shown together.
+  async refreshLanguage() {
+    document.documentElement.lang = this.language === 'RUSSIAN' ? 'ru' : 'en';
+    const [, showAlphabets] = await Promise.all([
+      translateForm(this.core, this.language, 'Form1', byId('Form1'), {
+        get: () => document.title,
+        set: (text) => (document.title = text),
+      }),
+      this.alphabets.prepare(this.language),
+    ]);
+    showAlphabets();
   }
 
-  function SelectAlphabetFile(number) {
-    alphabetBox.selectedIndex = alphabets.findIndex((entry) => entry.number === number);
-  }
-
-  function FillAlphabetList() {
-    const list = core.AlphabetList(language);
-    alphabets = list.names.map((name, i) => ({name, number: i + 1}));
-    for (const own of ownAlphabets) {
-      const name = core.ReadIni(own.number + '.abc', language, 'language', '') || own.name;
-      alphabets.push({name, number: own.number});
-    }
-    alphabetBox.replaceChildren(...alphabets.map((entry) => new Option(entry.name)));
-    alphabetBox.selectedIndex = list.preselected;
-  }
-
-  function RefreshLanguage() {
-    document.documentElement.lang = language === 'RUSSIAN' ? 'ru' : 'en';
-    Quarvex.TranslateForm(core, language, 'Form1', form1, {
-      get: () => document.title,
-      set: (text) => (document.title = text),
-    });
-    FillAlphabetList();
-  }
-
-  function ApplyFragment() {
-    const shared = Quarvex.ParseFragment(location.hash);
+  // The phrase, alphabet and depth of a shared link, those it names well.
+  applyFragment() {
+    const shared = parseFragment(location.hash);
     if (!shared) return;
-    if (shared.phrase !== null) edit.value = shared.phrase;
-    const index = alphabets.findIndex((entry) => entry.number === shared.alphabetFile);
-    if (index >= 0) alphabetBox.selectedIndex = index;
-    if (shared.depth !== null) MarkDepth(shared.depth);
+    if (shared.phrase !== null) byId('Edit1').value = shared.phrase;
+    if (shared.alphabetFile !== null) this.alphabets.selectFile(shared.alphabetFile);
+    if (shared.depth !== null) this.markDepth(shared.depth);
   }
 
-  async function CopyLink() {
-    const number = SelectedAlphabetFile();
-    const shipped = !ownAlphabets.some((own) => own.number === number);
-    const fragment = Quarvex.FormatFragment(edit.value, shipped ? number : 0, depth);
-    window.history.replaceState(null, '', fragment);
-    const field = document.getElementById('SharedLink');
-    field.value = location.href;
-    try {
-      await navigator.clipboard.writeText(location.href);
-    } catch (error) {
-      field.select();
-      document.execCommand('copy');
-    }
+  // What the start button counts.
+  request() {
+    return {language: this.language, phrase: byId('Edit1').value,
+            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.depth};
   }
+}
 
-  async function OpenAlphabetFile(file) {
-    const number = 100 - ownAlphabets.length;
-    if (number <= alphabets.length - ownAlphabets.length) return;
-    // A file too big to be an alphabet reads as an unreadable one: no letters.
-    const bytes = file.size > kMaxAlphabetFileBytes ? new Uint8Array(0)
-                                                     : new Uint8Array(await file.arrayBuffer());
-    const name = number + '.abc';
-    core.WriteFile(name, bytes);
-    worker.postMessage({type: 'files', files: {[name]: bytes}});
-    ownAlphabets.push({name: file.name.replace(/\.abc$/i, ''), number});
-    FillAlphabetList();
-    SelectAlphabetFile(number);
+async function copyLink(page) {
+  const number = page.alphabets.selectedFile;
+  const fragment = formatFragment(byId('Edit1').value, page.alphabets.isShipped(number) ? number : 0, page.depth);
+  window.history.replaceState(null, '', fragment);
+  const field = byId('SharedLink');
+  field.value = location.href;
+  try {
+    await navigator.clipboard.writeText(location.href);
+  } catch {
+    field.select();
+    document.execCommand('copy');
   }
+}
 
-  function OpenHelp() {
-    const url = URL.createObjectURL(new Blob([Quarvex.ShippedBytes('Quarvex.htm')], {type: 'text/html'}));
-    window.open(url, '_blank', 'noopener');
-  }
+function openHelp() {
+  const url = URL.createObjectURL(new Blob([shippedBytes('Quarvex.htm')], {type: 'text/html'}));
+  window.open(url, '_blank', 'noopener');
+}
 
-  function ShowAbout() {
-    const caption = form2.querySelector('.caption');
-    Quarvex.TranslateForm(core, language, 'Form2', form2, {
-      get: () => form2.dataset.caption || 'About the program..',
-      set: (text) => (form2.dataset.caption = text),
-    });
-    form2.setAttribute('aria-label', form2.dataset.caption);
-    caption.hidden = caption.textContent === '';
-    form2.showModal();
-  }
-
-  async function ChangeLanguage() {
-    const chosen = await Quarvex.AskLanguage(Quarvex.ListLanguages(), true);
-    if (chosen === null) return;
-    language = chosen;
-    storage.setItem(Quarvex.kLanguageKey, language);
-    RefreshLanguage();
-    counts.ClearFigures();
-  }
-
-  language = await Quarvex.SettleLanguage(storage, navigator.languages || [navigator.language]);
-  MarkDepth(depth);
-  ShowHistory();
-  RefreshLanguage();
-  ApplyFragment();
-  window.addEventListener('hashchange', ApplyFragment);
-
-  const counts = new Quarvex.CountPage(
-      worker,
-      () => ({language, phrase: edit.value, alphabetIndex: SelectedAlphabetFile() - 1, depth}),
-      () => {
-        history = Quarvex.AddToHistory(storage, history, edit.value);
-        ShowHistory();
-      },
-      (url) => window.open(url, '_blank'));
-
-  for (const item of depthItems) {
-    item.addEventListener('click', () => {
-      MarkDepth(Number(item.dataset.depth));
-      Quarvex.StoreDepth(storage, depth);
-    });
-  }
-  document.getElementById('Help2').disabled = !('Quarvex.htm' in QuarvexSources.files);
-  document.getElementById('Help2').addEventListener('click', OpenHelp);
-  document.getElementById('About1').addEventListener('click', ShowAbout);
-  document.getElementById('Doyouspeak1').addEventListener('click', ChangeLanguage);
-  document.getElementById('CopyLink').addEventListener('click', CopyLink);
-  const fileInput = document.getElementById('AlphabetFile');
-  document.getElementById('OpenAlphabet').addEventListener('click', () => fileInput.click());
-  fileInput.addEventListener('change', async () => {
-    if (fileInput.files.length > 0) await OpenAlphabetFile(fileInput.files[0]);
-    fileInput.value = '';
+async function showAbout(page) {
+  const form2 = byId('Form2');
+  const caption = form2.querySelector('.caption');
+  await translateForm(page.core, page.language, 'Form2', form2, {
+    get: () => form2.dataset.caption || 'About the program..',
+    set: (text) => (form2.dataset.caption = text),
   });
-  form2.querySelector('[data-name="Label4"]').addEventListener('click', (event) => {
+  form2.setAttribute('aria-label', form2.dataset.caption);
+  caption.hidden = caption.textContent === '';
+  form2.showModal();
+}
+
+async function changeLanguage(page) {
+  const chosen = await askLanguage(listLanguages(), true);
+  if (chosen === null) return;
+  page.language = chosen;
+  page.storage.setItem(kLanguageKey, chosen);
+  // The figures shown speak the old language.
+  page.counts.clearFigures();
+  await page.refreshLanguage();
+}
+
+function wireDepthMenu(page) {
+  for (const item of document.querySelectorAll('[data-depth]')) {
+    item.addEventListener('click', () => {
+      page.markDepth(Number(item.dataset.depth));
+      storeDepth(page.storage, page.depth);
+    });
+  }
+}
+
+function wireHelpMenu(page) {
+  const help = byId('Help2');
+  help.disabled = !shippedNames().includes('Quarvex.htm');
+  help.addEventListener('click', openHelp);
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F1' && !help.disabled) {
+      event.preventDefault();
+      openHelp();
+    }
+  });
+  byId('About1').addEventListener('click', () => showAbout(page));
+  byId('Form2').querySelector('[data-name="Label4"]').addEventListener('click', (event) => {
     const address = event.target.textContent.trim();
     if (/^https?:\/\//i.test(address)) window.open(address, '_blank', 'noopener');
   });
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'F1' && !document.getElementById('Help2').disabled) {
-      event.preventDefault();
-      OpenHelp();
-    }
+}
+
+function wireAlphabetFile(page) {
+  const fileInput = byId('AlphabetFile');
+  byId('OpenAlphabet').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', async () => {
+    if (fileInput.files.length > 0) await page.alphabets.addOwnFile(fileInput.files[0], page.language);
+    fileInput.value = '';
   });
+}
+
+async function main() {
+  const page = new Page(await startCore(), openStorage());
+  page.language = await settleLanguage(page.storage, navigator.languages || [navigator.language]);
+  page.markDepth(page.depth);
+  page.showHistory();
+  await page.refreshLanguage();
+  page.applyFragment();
+  window.addEventListener('hashchange', () => page.applyFragment());
+
+  page.counts = new CountPage(
+      page.core, () => page.request(),
+      () => {
+        page.history = addToHistory(page.storage, page.history, byId('Edit1').value);
+        page.showHistory();
+      },
+      (url) => window.open(url, '_blank'));
+  wireDepthMenu(page);
+  wireHelpMenu(page);
+  byId('Doyouspeak1').addEventListener('click', () => changeLanguage(page));
+  byId('CopyLink').addEventListener('click', () => copyLink(page));
+  wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
-  Quarvex.page = {counts, core};
-})().catch((error) => {
+  // For the page's tests: the counts, to set test fields and to see when all is settled.
+  window.quarvexPage = {counts: page.counts};
+}
+
+main().catch((error) => {
   document.body.dataset.ready = 'failed';
   document.body.insertAdjacentText('afterbegin', 'Quarvex could not start: ' + error);
 });

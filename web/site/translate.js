@@ -2,65 +2,74 @@
 // window's: section = the window's name, key = the component's name (its element id, or
 // data-name inside a dialog). Every read defaults to the text shown now, so translation
 // is cumulative; a combo box's edit text is the exception and becomes empty without its key.
-'use strict';
-var Quarvex = Quarvex || {};
+// The core in the worker answers the reads.
+import {shippedNames} from './shipped_files.js';
 
 // The shipped language file of `language` (its name matched without regard to case).
-Quarvex.LanguageFileName = function (language) {
-  for (const name of Object.keys(QuarvexSources.files)) {
+function languageFileName(language) {
+  for (const name of shippedNames()) {
     if (/\.lng$/i.test(name) && name.slice(0, -4).toUpperCase() === language) return name;
   }
   return '';
-};
+}
 
 // The element that shows a component's caption: its .caption child, else itself.
-function CaptionElement(element) {
+function captionElement(element) {
   return element.querySelector('.caption') || element;
 }
 
-function TranslateComboBox(read, name, element) {
-  if (element.tagName === 'SELECT') {
-    for (let i = 0; i < element.options.length; ++i) {
-      element.options[i].text = read(name + i, element.options[i].text);
-    }
-  } else {
-    const list = element.list;
-    const entries = list ? Array.from(list.options) : [];
+// Reads a combo box's texts; resolves to the function that shows them.
+async function translateComboBox(read, name, element) {
+  const isList = element.tagName === 'SELECT';
+  const entries = isList ? Array.from(element.options) : Array.from(element.list ? element.list.options : []);
+  const [texts, title, text] = await Promise.all([
+    Promise.all(entries.map((option, i) => read(name + i, isList ? option.text : option.value))),
+    read(name + '_hint', element.title),
+    read(name, ''),
+  ]);
+  return () => {
     entries.forEach((option, i) => {
-      option.value = read(name + i, option.value);
+      if (isList) option.text = texts[i];
+      else option.value = texts[i];
     });
+    element.title = title;
+    if (isList) {
+      element.selectedIndex = text === '' ? -1 : entries.findIndex((option) => option.text === text);
+    } else {
+      element.value = text;
+    }
+  };
+}
+
+// Reads the texts of one component; resolves to the function that shows them.
+async function translateComponent(read, element) {
+  const name = element.dataset.name || element.id;
+  if (element.dataset.kind === 'combobox') return translateComboBox(read, name, element);
+  const shown = captionElement(element);
+  if (element.dataset.kind === 'menuitem') {
+    const text = await read(name, shown.textContent);
+    return () => (shown.textContent = text);
   }
-  element.title = read(name + '_hint', element.title);
-  const text = read(name, '');
-  if (element.tagName === 'SELECT') {
-    element.selectedIndex = text === '' ? -1 : Array.from(element.options).findIndex(
-        (option) => option.text === text);
-  } else {
-    element.value = text;
-  }
+  const [text, title] = await Promise.all([read(name, shown.textContent), read(name + '_hint', element.title)]);
+  return () => {
+    shown.textContent = text;
+    element.title = title;
+  };
 }
 
 // Applies the language file of `language` to the window whose section is `section`,
 // drawn by `root` (the page for Form1, a dialog for Form2). `core` reads the file.
-// `caption` gets and sets the window's caption. Does nothing when `language` is empty.
-Quarvex.TranslateForm = function (core, language, section, root, caption) {
+// `caption` gets and sets the window's caption. Every text is read first and then all are
+// shown at once; resolves when they are. Does nothing when `language` is empty.
+export async function translateForm(core, language, section, root, caption) {
   if (!language) return;
-  const file = Quarvex.LanguageFileName(language);
+  const file = languageFileName(language);
   const read = (key, defaultValue) =>
-      file ? core.ReadIni(file, section, key, defaultValue) : defaultValue;
-  caption.set(read(section, caption.get()));
-  for (const element of root.querySelectorAll('[data-kind]')) {
-    const name = element.dataset.name || element.id;
-    const kind = element.dataset.kind;
-    if (kind === 'combobox') {
-      TranslateComboBox(read, name, element);
-    } else if (kind === 'menuitem') {
-      const shown = CaptionElement(element);
-      shown.textContent = read(name, shown.textContent);
-    } else {
-      const shown = CaptionElement(element);
-      shown.textContent = read(name, shown.textContent);
-      element.title = read(name + '_hint', element.title);
-    }
-  }
-};
+      file ? core.readIni(file, section, key, defaultValue) : Promise.resolve(defaultValue);
+  const [title, ...shows] = await Promise.all([
+    read(section, caption.get()),
+    ...Array.from(root.querySelectorAll('[data-kind]'), (element) => translateComponent(read, element)),
+  ]);
+  caption.set(title);
+  for (const show of shows) show();
+}

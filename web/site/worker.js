@@ -1,7 +1,12 @@
-// The count's own thread. It is made from a Blob that holds the compiled core followed
-// by this script, so it starts from a page opened from disk as well.
+// The count's own thread, and the one instance of the compiled core. It is made from a
+// Blob that holds the compiled core (QuarvexCore) followed by this script, bundled, so it
+// starts from a page opened from disk as well.
 //
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
+//               {type: 'query', id, what, args}              answered at once, even while a
+//                 count waits at a step, by {type: 'reply', id, value}; what: alphabetList
+//                 (language) -> {names, preselected}, readIni (file, section, key,
+//                 defaultValue) -> the value
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
 //                 (request: id, language, phrase, alphabetIndex, depth; for tests also
@@ -14,9 +19,7 @@
 //               {type: 'skeptic', id, figures} (id: the count's request.id),
 //               {type: 'ask'} at the first step of a count or of its figures: the page
 //               answers at once, and its answer comes after whatever it sent before
-// Messages are handled one after another: the core runs one call at a time.
-'use strict';
-
+// Counts are handled one after another: the core runs one count at a time.
 const kFolder = '/quarvex/';
 // Every count up to this id is stopped, its figures too. A stop names its count, so one
 // that arrives before that count has begun still holds once it begins.
@@ -34,6 +37,8 @@ let countDone = false;
 // new count), which is then sure to come while they are worked out.
 let holdFigures = false;
 let queue = Promise.resolve();
+// The page's reads and files, which do not wait for a count.
+let reads = Promise.resolve();
 // Resumes the suspended count from a fresh task, after the messages queued before it.
 // The page's messages may still be on their way then; at the first step the count waits
 // for the page's answer instead, which follows all of them (a stop pressed right after
@@ -41,12 +46,14 @@ let queue = Promise.resolve();
 const resumeChannel = new MessageChannel();
 let resumeCount = null;
 let askPage = false;
-function Resume() {
-  const resume = resumeCount;
+function resume() {
+  const resumeNow = resumeCount;
   resumeCount = null;
-  resume(runningId <= stoppedThrough);
+  resumeNow(runningId <= stoppedThrough);
 }
-resumeChannel.port1.onmessage = Resume;
+resumeChannel.port1.onmessage = resume;
+// The same, for the core's callbacks, whose own `resume` is the core's.
+const resumeCountNow = resume;
 
 const corePromise = QuarvexCore({
   onCountBegins() {
@@ -70,7 +77,7 @@ const corePromise = QuarvexCore({
     if (holdFigures) {
       holdFigures = false;
       askPage = false;
-      onNextMessage = Resume;
+      onNextMessage = resumeCountNow;
     } else if (askPage) {
       askPage = false;
       postMessage({type: 'ask'});
@@ -92,16 +99,16 @@ corePromise.then((core) => {
   postMessage({type: 'ready'});
 });
 
-function WriteFiles(core, files) {
+function writeFiles(core, files) {
   for (const [name, bytes] of Object.entries(files)) {
     core.FS.writeFile(kFolder + name, bytes);
   }
 }
 
 // The count, then the sweep over the totals and the baseline of random phrases with its
-// phrase, alphabet and depth. A count that was refused or stopped has no figures; stopped
-// figures come back as {stopped: true} alone.
-async function Count(core, request) {
+// phrase, alphabet and depth, in one call of the core. A count that was refused or
+// stopped has no figures; stopped figures come back as {stopped: true} alone.
+async function count(core, request) {
   runningId = request.id;
   askPage = true;
   showProgress = true;
@@ -125,20 +132,53 @@ async function Count(core, request) {
   if (figures) postMessage({type: 'skeptic', id: request.id, figures: JSON.parse(figures)});
 }
 
-async function Handle(message) {
+async function handle(message) {
   const core = await corePromise;
   try {
-    if (message.type === 'files') WriteFiles(core, message.files);
-    if (message.type === 'count') await Count(core, message.request);
+    if (message.type === 'count') await count(core, message.request);
   } catch (error) {
     postMessage({type: 'failed', text: String(error)});
   }
 }
 
+// The reads of the page. They call the core while a count may be suspended at a step,
+// which is safe: they touch neither the count's state nor the steps.
+const queries = {
+  alphabetList(core, language) {
+    return JSON.parse(core.ccall('QuarvexAlphabetList', 'string', ['string', 'string'],
+                                 [kFolder, language]));
+  },
+  readIni(core, name, section, key, defaultValue) {
+    return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
+                      [kFolder + name, section, key, defaultValue]);
+  },
+};
+
+async function answerQuery(message) {
+  const core = await corePromise;
+  let value = null;
+  try {
+    value = queries[message.what](core, ...message.args);
+  } catch (error) {
+    postMessage({type: 'failed', text: String(error)});
+  }
+  postMessage({type: 'reply', id: message.id, value});
+}
+
+// Files are written at once, so a query that follows them sees them.
+async function addFiles(files) {
+  writeFiles(await corePromise, files);
+}
+
 onmessage = (event) => {
   const message = event.data;
+  if (message.type === 'query' || message.type === 'files') {
+    // Both wait for the core alone; in the order they came.
+    reads = reads.then(() => (message.type === 'query' ? answerQuery(message) : addFiles(message.files)));
+    return;
+  }
   if (message.type === 'answer') {
-    Resume();
+    resume();
     return;
   }
   // A stop ends its count or that count's figures; a new count ends the figures of the
@@ -150,5 +190,5 @@ onmessage = (event) => {
     onNextMessage = null;
     next();
   }
-  if (message.type !== 'stop') queue = queue.then(() => Handle(message));
+  if (message.type !== 'stop') queue = queue.then(() => handle(message));
 };

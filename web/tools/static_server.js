@@ -21,7 +21,7 @@ const server = http.createServer((request, response) => {
   let pathname;
   try {
     pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-  } catch (error) {
+  } catch {
     response.writeHead(400).end();
     return;
   }

@@ -1,0 +1,71 @@
+// The alphabet list (ComboBox1): the shipped alphabet files 1, 2, ... named in the
+// interface language, and the user's own files, which the worker is handed under numbers
+// from 100 down so they never join the run of shipped files the list is read from.
+const kMaxAlphabetFileBytes = 32 * 1024 * 1024;
+const kFirstOwnNumber = 100;
+
+export class AlphabetBox {
+  // `core` (a CoreClient) reads the files; `select` is the list's element.
+  constructor(core, select) {
+    this.core_ = core;
+    this.select_ = select;
+    // The list's entries: {name, number}, number being the alphabet file's.
+    this.entries_ = [];
+    // The user's own alphabet files: {name, number}.
+    this.own_ = [];
+  }
+
+  // The chosen entry's file number; 0 when none is chosen.
+  get selectedFile() {
+    const entry = this.entries_[this.select_.selectedIndex];
+    return entry ? entry.number : 0;
+  }
+
+  // Chooses the entry of file `number`; returns whether the list has it.
+  selectFile(number) {
+    const index = this.entries_.findIndex((entry) => entry.number === number);
+    if (index >= 0) this.select_.selectedIndex = index;
+    return index >= 0;
+  }
+
+  // Whether file `number` is one the page ships (a shared link may name it).
+  isShipped(number) {
+    return !this.own_.some((own) => own.number === number);
+  }
+
+  // Reads the list's names in `language`; resolves to the function that shows them, the
+  // preselected one chosen.
+  async prepare(language) {
+    const own = this.own_.slice();
+    const [list, ownNames] = await Promise.all([
+      this.core_.alphabetList(language),
+      Promise.all(own.map((entry) => this.core_.readIni(entry.number + '.abc', language, 'language', ''))),
+    ]);
+    const entries = list.names.map((name, i) => ({name, number: i + 1}));
+    own.forEach((entry, i) => entries.push({name: ownNames[i] || entry.name, number: entry.number}));
+    return () => {
+      this.entries_ = entries;
+      this.select_.replaceChildren(...entries.map((entry) => new Option(entry.name)));
+      this.select_.selectedIndex = list.preselected;
+    };
+  }
+
+  // Fills the list with its names in `language`, the preselected one chosen.
+  async fill(language) {
+    (await this.prepare(language))();
+  }
+
+  // Adds the user's alphabet `file` (a File) and chooses it; does nothing when no number
+  // is left for it.
+  async addOwnFile(file, language) {
+    const number = kFirstOwnNumber - this.own_.length;
+    if (number <= this.entries_.length - this.own_.length) return;
+    // A file too big to be an alphabet reads as an unreadable one: no letters.
+    const bytes = file.size > kMaxAlphabetFileBytes ? new Uint8Array(0)
+                                                     : new Uint8Array(await file.arrayBuffer());
+    this.core_.writeFiles({[number + '.abc']: bytes});
+    this.own_.push({name: file.name.replace(/\.abc$/i, ''), number});
+    await this.fill(language);
+    this.selectFile(number);
+  }
+}

@@ -1,0 +1,84 @@
+// The page's side of the worker that holds the compiled core: the one instance of it,
+// which answers the page's reads (alphabet lists, language files) and runs the counts.
+import {workerSource} from 'generated:shipped';
+import {shippedFiles} from './shipped_files.js';
+
+export class CoreClient {
+  // Use startCore().
+  constructor(worker) {
+    this.worker_ = worker;
+    this.nextQuery_ = 1;
+    // Query id -> resolve of its promise.
+    this.pending_ = new Map();
+    // Gets every message that is no reply to a query (those of the counts).
+    this.onCountMessage = () => {};
+    worker.onmessage = (event) => this.onMessage_(event.data);
+  }
+
+  onMessage_(message) {
+    if (message.type !== 'reply') {
+      this.onCountMessage(message);
+      return;
+    }
+    const resolve = this.pending_.get(message.id);
+    this.pending_.delete(message.id);
+    if (resolve) resolve(message.value);
+  }
+
+  query_(what, args) {
+    const id = this.nextQuery_++;
+    return new Promise((resolve) => {
+      this.pending_.set(id, resolve);
+      this.worker_.postMessage({type: 'query', id, what, args});
+    });
+  }
+
+  // Adds (or replaces) files of the program folder: {name: Uint8Array}.
+  writeFiles(files) {
+    this.worker_.postMessage({type: 'files', files});
+  }
+
+  // Resolves to {names, preselected} of the alphabet list for `language`.
+  alphabetList(language) {
+    return this.query_('alphabetList', [language]);
+  }
+
+  // Resolves to one value of a file of the program folder, as the window's INI reader
+  // gives it.
+  readIni(name, section, key, defaultValue) {
+    return this.query_('readIni', [name, section, key, defaultValue]);
+  }
+
+  // Runs a count (see worker.js for the request's fields).
+  count(request) {
+    this.worker_.postMessage({type: 'count', request});
+  }
+
+  // The stop button, for count `id`.
+  stop(id) {
+    this.worker_.postMessage({type: 'stop', id});
+  }
+
+  // The page's answer to the worker's 'ask'.
+  answer() {
+    this.worker_.postMessage({type: 'answer'});
+  }
+}
+
+// Starts the worker from a Blob URL (a page opened from disk may start no other) and
+// hands it the shipped files. Resolves to its CoreClient when it is ready.
+export function startCore() {
+  const url = URL.createObjectURL(new Blob([workerSource], {type: 'text/javascript'}));
+  const worker = new Worker(url);
+  return new Promise((resolve, reject) => {
+    worker.onerror = (event) => reject(new Error(event.message || 'the worker did not start'));
+    worker.onmessage = (event) => {
+      if (event.data.type !== 'ready') return;
+      worker.onerror = null;
+      URL.revokeObjectURL(url);
+      const client = new CoreClient(worker);
+      client.writeFiles(shippedFiles());
+      resolve(client);
+    };
+  });
+}

@@ -1,0 +1,22 @@
+// The fields of the core's replies, read in this one place: the report of a count and
+// the figures worked out after it, as the core's JSON spells them.
+
+// What the page and the worker need of a count's report.
+export function readReport(report) {
+  return {
+    stage: report.stage,
+    outcome: report.outcome,
+    // Counted, not stopped: the figures follow.
+    figuresFollow: report.stage === 'counted' && report.outcome !== 'stopped',
+    pageWritten: report.stage === 'counted' && Boolean(report.page_written),
+    found: report.outcome === 'found',
+    boxes: report.boxes || [],
+    milliseconds: report.milliseconds,
+  };
+}
+
+// The figures when they are whole ({sweep, rank, baseline, sentence}), else null (stopped
+// or failed).
+export function completeFigures(figures) {
+  return !figures.stopped && figures.sweep ? figures : null;
+}
