@@ -390,13 +390,18 @@ async function scenario(origin, indexUrl, failures) {
       assert.deepStrictEqual(await page.evaluate(() => window.openedFeatures.slice()), ['noopener']);
       assert.deepStrictEqual(await openedTabs(), [href]);
       // Download saves the result through the download link (the save itself is stopped here).
-      const saved = await page.evaluate(() => new Promise((resolve) => {
-        document.getElementById('ResultLink').addEventListener('click', (event) => {
+      const saved = await page.evaluate(() => {
+        let seen = null;
+        const link = document.getElementById('ResultLink');
+        const record = (event) => {
           event.preventDefault();
-          resolve({href: event.target.href, download: event.target.download});
-        }, {once: true});
-        document.getElementById('DownloadResult').click();
-      }));
+          seen = {href: event.target.href, download: event.target.download};
+        };
+        link.addEventListener('click', record);
+        document.getElementById('DownloadResult').click();  // its click reaches the link at once
+        link.removeEventListener('click', record);
+        return seen;
+      });
       assert.deepStrictEqual(saved, {href, download: 'result.html'});
       // The next count takes the offer away.
       await chooseDepth(page, 'BestResults');
