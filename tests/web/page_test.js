@@ -73,8 +73,10 @@ async function openPage(browser, url, languages) {
       console.error(`securitypolicyviolation: ${event.violatedDirective} ${event.blockedURI}`);
     });
     window.openedTabs = [];
-    window.open = (address) => {
+    window.openedFeatures = [];
+    window.open = (address, target, features) => {
       window.openedTabs.push(String(address));
+      window.openedFeatures.push(String(features));
       return null;
     };
   });
@@ -296,7 +298,40 @@ async function scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'English');
     });
 
-    const openedTabs = () => page.evaluate(() => window.openedTabs.splice(0));
+    const openedTabs = () => page.evaluate(() => {
+      window.openedFeatures.length = 0;
+      return window.openedTabs.splice(0);
+    });
+    // The texts Copy link's status takes from the next click on, whenever it clears them.
+    const copyLinkStatus = async () => {
+      await page.evaluate(() => {
+        window.statusTexts = [];
+        const status = document.getElementById('CopyLinkStatus');
+        status.textContent = '';
+        new MutationObserver(() => window.statusTexts.push(status.textContent))
+            .observe(status, {childList: true, characterData: true, subtree: true});
+      });
+      await page.click('#CopyLink');
+      await page.waitForFunction(() => window.statusTexts.some((text) => text !== ''), {timeout: 10000});
+      return page.evaluate(() => window.statusTexts.find((text) => text !== ''));
+    };
+    await check('the phrase box: the instructions are a placeholder, Enter starts a count', async () => {
+      const box = await page.$eval('#Edit1', (edit) => ({value: edit.value, placeholder: edit.placeholder}));
+      assert.deepStrictEqual(box, {value: '', placeholder: englishForm.Edit1});
+      await expectOneBox(page, english.mNoWorkTitle, english.mNoWork);
+      await setPhrase(page, 'WORD');
+      await chooseDepth(page, 'BestResults');
+      await openedTabs();
+      const {boxes} = await count(page, () => {
+        const edit = document.getElementById('Edit1');
+        edit.focus();
+        edit.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+      });
+      assert.strictEqual(boxes.length, 1, JSON.stringify(boxes));
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
+      assert.strictEqual((await openedTabs()).length, 1, 'the count opened its page');
+    });
+
     await check('a count: progress, outcome box, result tab, download bytes', async () => {
       await setPhrase(page, 'WORD');
       await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box) => box.options[0].value));
@@ -310,7 +345,10 @@ async function scenario(origin, indexUrl, failures) {
       const link = await page.$eval('#ResultLink', (a) => ({href: a.href, download: a.download, hidden: a.hidden}));
       assert.strictEqual(link.download, 'result.html');
       assert.ok(!link.hidden && link.href.startsWith('blob:'), link.href);
+      const features = await page.evaluate(() => window.openedFeatures.splice(0));
       assert.deepStrictEqual(await openedTabs(), [link.href], 'the result opens in a new tab');
+      assert.deepStrictEqual(features, ['noopener'], 'the result renders in a process of its own');
+      assert.ok(await page.$eval('#BigResult', (panel) => panel.hidden), 'a small page is opened at once');
       const bytes = await pageBytes(page, link.href);
       assert.ok(bytes.equals(nativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
@@ -324,6 +362,52 @@ async function scenario(origin, indexUrl, failures) {
       assert.ok(narrow.chartWidth <= narrow.pageWidth && narrow.chartWidth > 250, JSON.stringify(narrow.chartWidth));
       assert.ok(narrow.labelLeft >= 0, `label starts at ${narrow.labelLeft}`);
       await page.setViewport({width: 800, height: 600});
+    });
+
+    await check('a result above the size limit is offered, not opened: its size, Open and Download', async () => {
+      await setPhrase(page, 'WORD');
+      await chooseDepth(page, 'NormalSearch');
+      await openedTabs();
+      // The same count with a limit below its page's size (the page's own limit is 10 MB).
+      await page.evaluate(() => (quarvexPage.counts.testRequest = {bigPageBytes: 1000}));
+      try {
+        const {boxes} = await count(page);
+        assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${expectedMatches} `));
+      } finally {
+        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+      }
+      assert.deepStrictEqual(await openedTabs(), [], 'a big page is not opened at once');
+      const href = await page.$eval('#ResultLink', (a) => a.href);
+      const size = (await pageBytes(page, href)).length;
+      const offer = await page.evaluate(() => ({
+        hidden: document.getElementById('BigResult').hidden,
+        text: document.getElementById('BigResultText').textContent,
+        buttons: [document.getElementById('OpenResult').textContent, document.getElementById('DownloadResult').textContent],
+      }));
+      assert.deepStrictEqual(offer, {hidden: false, text: englishForm.BigResultSize.replace('%1', (size / 1048576).toFixed(1)),
+                                     buttons: [englishForm.OpenResult, englishForm.DownloadResult]});
+      await page.click('#OpenResult');
+      assert.deepStrictEqual(await page.evaluate(() => window.openedFeatures.slice()), ['noopener']);
+      assert.deepStrictEqual(await openedTabs(), [href]);
+      // Download saves the result through the download link (the save itself is stopped here).
+      const saved = await page.evaluate(() => {
+        let seen = null;
+        const link = document.getElementById('ResultLink');
+        const record = (event) => {
+          event.preventDefault();
+          seen = {href: event.target.href, download: event.target.download};
+        };
+        link.addEventListener('click', record);
+        document.getElementById('DownloadResult').click();  // its click reaches the link at once
+        link.removeEventListener('click', record);
+        return seen;
+      });
+      assert.deepStrictEqual(saved, {href, download: 'result.html'});
+      // The next count takes the offer away.
+      await chooseDepth(page, 'BestResults');
+      await count(page);
+      assert.ok(await page.$eval('#BigResult', (panel) => panel.hidden));
+      assert.strictEqual((await openedTabs()).length, 1);
     });
 
     await check('a phrase with markup stays as typed', async () => {
@@ -506,13 +590,16 @@ async function scenario(origin, indexUrl, failures) {
       await count(page);
       const href = await page.$eval('#ResultLink', (a) => a.href);
       assert.ok((await pageBytes(page, href)).equals(nativePage('ЗВЕРЬ', 2, 'quick')), 'same page as 2.abc');
+      // A link cannot carry the user's own file, and Copy link says so.
+      assert.strictEqual(await copyLinkStatus(), `${englishForm.LinkCopied} ${englishForm.LinkWithoutFile}`);
+      assert.doesNotMatch(await page.$eval('#SharedLink', (field) => field.value), /alphabet=/);
     });
 
     await check('a shared link opens the page ready to count', async () => {
       await setPhrase(page, 'Зверь & <b>');
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 1));
       await chooseDepth(page, 'HardSearch');
-      await page.click('#CopyLink');
+      assert.strictEqual(await copyLinkStatus(), englishForm.LinkCopied);
       const link = await page.$eval('#SharedLink', (field) => field.value);
       assert.match(link, /#phrase=.*&alphabet=2&depth=hard$/);
       const other = await openPage(browser, link);
@@ -540,7 +627,7 @@ async function scenario(origin, indexUrl, failures) {
       await shownFigures(page);  // of the last count, in English
       await page.click('#Doyouspeak1');
       await page.waitForSelector('#Form8[open]');
-      await page.$eval('#LanguageChoice', (box) => (box.value = 'russian'));
+      await page.select('#LanguageChoice', 'RUSSIAN');
       await page.click('#LanguageOk');
       // The language is applied once the dialog's close event has come.
       await page.waitForFunction((text) => document.getElementById('SpeedButton1').textContent === text,
@@ -620,8 +707,13 @@ async function scenario(origin, indexUrl, failures) {
     await check('a browser language without a file: the choice is offered', async () => {
       const page = await openPage(asking, indexUrl, ['de-DE', 'de']);
       await page.waitForSelector('#Form8[open]');
-      assert.strictEqual(await page.$eval('#LanguageChoice', (box) => box.value), 'ENGLISH');
-      await page.$eval('#LanguageChoice', (box) => (box.value = 'RUSSIAN'));
+      // Only the shipped languages can be chosen: no typed name can leave the page without
+      // alphabets or half-translated.
+      const choice = await page.$eval('#LanguageChoice', (box) => ({
+        tag: box.tagName, value: box.value, options: Array.from(box.options, (option) => option.value),
+      }));
+      assert.deepStrictEqual(choice, {tag: 'SELECT', value: 'ENGLISH', options: ['ENGLISH', 'RUSSIAN']});
+      await page.select('#LanguageChoice', 'RUSSIAN');
       await page.click('#LanguageOk');
       await ready(page);
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);

@@ -11,6 +11,10 @@ import {showSkeptic} from './sweep_chart.js';
 // page. After a count the worker works out the skeptic's figures; meanwhile the stop
 // button stays up (it ends them, and nothing is shown) and a new count may start (their
 // figures are then dropped). body[data-skeptic] says "running", "shown" or "none".
+// A result page above this size is not opened at once: the page shows its size and
+// offers to open or save it.
+const kBigPageBytes = 10 * 1024 * 1024;
+
 export class CountPage {
   constructor(core, request, onChecked, openPage) {
     this.core_ = core;
@@ -26,6 +30,8 @@ export class CountPage {
     this.bar2_ = document.getElementById('ProgressBar2');
     this.link_ = document.getElementById('ResultLink');
     this.skeptic_ = document.getElementById('Skeptic');
+    this.bigResult_ = document.getElementById('BigResult');
+    this.bigPageBytes_ = kBigPageBytes;
     // The count whose figures are awaited (0: none), and the figures shown.
     this.countId_ = 0;
     this.skepticId_ = 0;
@@ -36,9 +42,12 @@ export class CountPage {
     this.owed_ = new Set();
     // Fields laid over every count's request, for tests: stopAtStep and skepticStopAtStep
     // (the stop button is pressed at that progress step of the count or of its figures),
-    // holdFigures (the figures wait for the page's next message to the worker).
+    // holdFigures (the figures wait for the page's next message to the worker),
+    // bigPageBytes (a lower size above which the result is not opened at once).
     this.testRequest = {};
     this.start_.addEventListener('click', () => this.start());
+    document.getElementById('OpenResult').addEventListener('click', () => this.openPage_(this.pageUrl_));
+    document.getElementById('DownloadResult').addEventListener('click', () => this.link_.click());
     this.stop_.addEventListener('click', () => this.stop());
     core.onCountMessage = (message) => this.onMessage_(message);
   }
@@ -70,7 +79,9 @@ export class CountPage {
     this.chunks_ = [];
     this.showFigures_(null, 0);
     this.stop_.hidden = true;
+    this.bigResult_.hidden = true;
     const request = Object.assign(this.request_(), this.testRequest);
+    this.bigPageBytes_ = request.bigPageBytes ?? kBigPageBytes;
     request.id = ++this.countId_;
     this.core_.count(request);
   }
@@ -153,19 +164,32 @@ export class CountPage {
     this.finish_(report);
   }
 
+  // A found page too big to open at once: its size in MB, with Open and Download.
+  offerBigPage_(size) {
+    const template = document.getElementById('BigResultSize').textContent;
+    document.getElementById('BigResultText').textContent = template.replace('%1', (size / 1048576).toFixed(1));
+    this.bigResult_.hidden = false;
+  }
+
   // `report` as readReport() gives it.
   async finish_(report) {
     let url = '';
+    let size = 0;
     if (report.pageWritten) {
       if (this.pageUrl_) URL.revokeObjectURL(this.pageUrl_);
-      url = URL.createObjectURL(new Blob(this.chunks_, {type: 'text/html'}));
+      const blob = new Blob(this.chunks_, {type: 'text/html'});
+      size = blob.size;
+      url = URL.createObjectURL(blob);
       this.pageUrl_ = url;
       this.link_.href = url;
       this.link_.hidden = false;
     }
     this.chunks_ = [];
     await showMessageBoxes(report.boxes);
-    if (report.found && url) this.openPage_(url);
+    if (report.found && url) {
+      if (size > this.bigPageBytes_) this.offerBigPage_(size);
+      else this.openPage_(url);
+    }
     this.counting_ = false;
     this.start_.disabled = false;
     this.bar1_.value = 0;

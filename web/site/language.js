@@ -37,14 +37,15 @@ export function browserLanguage(languages, browserLanguages) {
 }
 
 // Shows the language dialog with `languages`, the first one chosen; resolves to the
-// upper-case text of its box on OK, or null when it was cancelled. `cancellable` false
-// hides Cancel (a first visit must end with a language).
+// upper-case name of the one chosen on OK, or null when it was cancelled. The choice is a
+// list of the shipped languages only: a typed name without a file would leave the page
+// with no alphabets and half-translated. `cancellable` false hides Cancel (a first visit
+// must end with a language).
 export function askLanguage(languages, cancellable) {
   const dialog = document.getElementById('Form8');
   const box = document.getElementById('LanguageChoice');
-  const list = document.getElementById('LanguageList');
-  list.replaceChildren(...languages.map((language) => new Option(language, language)));
-  box.value = languages.length > 0 ? languages[0] : '';
+  box.replaceChildren(...languages.map((language) => new Option(language, language)));
+  box.selectedIndex = languages.length > 0 ? 0 : -1;
   document.getElementById('LanguageCancel').hidden = !cancellable;
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => {
@@ -52,7 +53,7 @@ export function askLanguage(languages, cancellable) {
     }, {once: true});
     dialog.returnValue = '';
     dialog.showModal();
-    box.select();
+    box.focus();
   });
 }
 

@@ -63,9 +63,13 @@ class Page {
   }
 }
 
+// How long Copy link's confirmation stays.
+const kCopiedShownMs = 4000;
+
 async function copyLink(page) {
   const number = page.alphabets.selectedFile;
-  const fragment = formatFragment(byId('Edit1').value, page.alphabets.isShipped(number) ? number : 0, page.depth);
+  const shipped = page.alphabets.isShipped(number);
+  const fragment = formatFragment(byId('Edit1').value, shipped ? number : 0, page.depth);
   window.history.replaceState(null, '', fragment);
   const field = byId('SharedLink');
   field.value = location.href;
@@ -75,6 +79,13 @@ async function copyLink(page) {
     field.select();
     document.execCommand('copy');
   }
+  // A user's own file stays in this browser: say that the link cannot carry it.
+  const status = byId('CopyLinkStatus');
+  const texts = [byId('LinkCopied').textContent];
+  if (number > 0 && !shipped) texts.push(byId('LinkWithoutFile').textContent);
+  status.textContent = texts.join(' ');
+  clearTimeout(page.copiedTimer);
+  page.copiedTimer = setTimeout(() => (status.textContent = ''), kCopiedShownMs);
 }
 
 function openHelp() {
@@ -154,11 +165,19 @@ async function main() {
         page.history = addToHistory(page.storage, page.history, byId('Edit1').value);
         page.showHistory();
       },
-      (url) => window.open(url, '_blank'));
+      // In a process of its own: a big page renders without holding up this one.
+      (url) => window.open(url, '_blank', 'noopener'));
   wireDepthMenu(page);
   wireHelpMenu(page);
   byId('Doyouspeak1').addEventListener('click', () => changeLanguage(page));
   byId('CopyLink').addEventListener('click', () => copyLink(page));
+  // Enter in the phrase box starts a count (not while an input method composes).
+  byId('Edit1').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.isComposing) {
+      event.preventDefault();
+      page.counts.start();
+    }
+  });
   wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
   // For the page's tests: the counts, to set test fields and to see when all is settled.

@@ -2,6 +2,8 @@
 // window's: section = the window's name, key = the component's name (its element id, or
 // data-name inside a dialog). Every read defaults to the text shown now, so translation
 // is cumulative; a combo box's edit text is the exception and becomes empty without its key.
+// A box marked data-edit-text="placeholder" shows its edit text as a placeholder (an
+// instruction that is never counted), which keeps its text without the key.
 // The core in the worker answers the reads.
 import {shippedNames} from './shipped_files.js';
 
@@ -21,11 +23,12 @@ function captionElement(element) {
 // Reads a combo box's texts; resolves to the function that shows them.
 async function translateComboBox(read, name, element) {
   const isList = element.tagName === 'SELECT';
+  const asPlaceholder = element.dataset.editText === 'placeholder';
   const entries = isList ? Array.from(element.options) : Array.from(element.list ? element.list.options : []);
   const [texts, title, text] = await Promise.all([
     Promise.all(entries.map((option, i) => read(name + i, isList ? option.text : option.value))),
     read(name + '_hint', element.title),
-    read(name, ''),
+    read(name, asPlaceholder ? element.placeholder : ''),
   ]);
   return () => {
     entries.forEach((option, i) => {
@@ -35,6 +38,8 @@ async function translateComboBox(read, name, element) {
     element.title = title;
     if (isList) {
       element.selectedIndex = text === '' ? -1 : entries.findIndex((option) => option.text === text);
+    } else if (asPlaceholder) {
+      element.placeholder = text;
     } else {
       element.value = text;
     }
