@@ -57,7 +57,7 @@ TForm2::TForm2(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   Label1 = MakeLabel(Panel1, "Label1", "Quarvex", 64, 16, "Arial", 19, true, QColor(0x80, 0, 0));
   Label3 = MakeLabel(Panel1, "Label3", kProgramVersion, 80, 40, "Sans Serif", 11, true, black);
   Label2 = MakeLabel(Panel1, "Label2", kAuthorName, 24, 88, "Sans Serif", 11, false, black);
-  Label4 = MakeLabel(Panel1, "Label4", kWebAddress, kAddressLeft, 104, "Sans Serif", 11, false,
+  Label4 = MakeLabel(Panel1, "Label4", kHelpPageName, kAddressLeft, 104, "Sans Serif", 11, false,
                      QColor(0, 0, 0x80));
   Label4->setCursor(Qt::PointingHandCursor);
   Label4->installEventFilter(this);
@@ -68,6 +68,12 @@ TForm2::~TForm2() = default;
 void TForm2::FormClick() { done(QDialog::Accepted); }
 
 void TForm2::Label4Click() {
+  // The shipped caption names the help page beside the program; a language file may give a
+  // web address instead. Nothing else is opened, so a caption cannot start a program.
+  if (Label4->text() == kHelpPageName) {
+    OpenLocalFile(*state_.opener, state_.directory + kHelpPageName);
+    return;
+  }
   const QUrl address(Label4->text(), QUrl::StrictMode);
   const QString scheme = address.scheme().toLower();
   if (address.isValid() && (scheme == "http" || scheme == "https")) {

@@ -5,6 +5,7 @@
 
 #include "core/count_run.h"
 #include "gui/program_state.h"
+#include "report/credit.h"
 
 class QAction;
 class QActionGroup;
@@ -21,8 +22,6 @@ namespace quarvex {
 class TForm2;
 class TForm8;
 
-// The file name of the help page in the program's directory.
-inline constexpr const char* kHelpPageName = "Quarvex.htm";
 
 // The main window: phrase box, alphabet list, start and stop buttons, two progress bars
 // and the menu. Its controls and menu items are public and carry the object names that

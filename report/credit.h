@@ -2,12 +2,12 @@
 
 namespace quarvex {
 
-// Who made the program and where it lives; shown in the result page's credit line and
-// in the about window.
+// Who made the program; shown in the result page's credit line and in the about window.
 inline constexpr const char* kAuthorName = "The Quarvex developers";
-inline constexpr const char* kWebAddress = "https://quarvex.example.org";
-// The address as shown, without its scheme.
-inline constexpr const char* kWebAddressText = "quarvex.example.org";
+// The help page shipped beside the program. The about window links to it: the program has
+// no web site of its own, and a page passed on cannot count on the file being beside it,
+// so the result page's credit line carries no link.
+inline constexpr const char* kHelpPageName = "Quarvex.htm";
 inline constexpr const char* kProgramVersion = "ver. 0.2";
 
 }  // namespace quarvex

@@ -49,8 +49,7 @@ std::string PageTail() {
   std::string tail;
   MarkupWriter out(tail);
   out.Raw("<br><hr><p align=\"right\" style=\"text-shadow:1px 1px 0 rgb(255,200,127);\">");
-  out.Raw(ToCodePage("© ")).Raw(ToCodePage(kAuthorName)).Raw(", <a href=").Raw(kWebAddress);
-  out.Raw(">").Raw(kWebAddressText).Raw("</a></p>");
+  out.Raw(ToCodePage("© ")).Raw(ToCodePage(kAuthorName)).Raw("</p>");
   out.Raw("</body></html>").Raw(kLineEnd);
   return tail;
 }

@@ -21,8 +21,7 @@ const std::string kWarning =
     "for any word or phrace. Do not be serious about this.</i></center>";
 const std::string kFooter =
     "<br><hr><p align=\"right\" style=\"text-shadow:1px 1px 0 rgb(255,200,127);\">\xA9 The "
-    "Quarvex developers, <a href=https://quarvex.example.org>quarvex.example.org</a></p>"
-    "</body></html>\r\n";
+    "Quarvex developers</p></body></html>\r\n";
 
 // The whole page in memory.
 std::string RenderPage(const MessageTable& messages, std::string_view phrase,

@@ -1,4 +1,4 @@
-// The about window: closing by a click, the web address, no keys.
+// The about window: closing by a click, the link to the help page or a web address, no keys.
 #include "gui/about_window.h"
 
 #include <QAction>
@@ -99,13 +99,17 @@ class AboutWindowTest : public QObject {
     QVERIFY(!about_->isVisible());
     QCOMPARE(about_->result(), int(QDialog::Accepted));
     QCOMPARE(bed_->opener.urls.size(), size_t{1});
-    QCOMPARE(bed_->opener.urls[0], QUrl(kWebAddress));
+    // The shipped caption opens the help page beside the program.
+    QCOMPARE(bed_->opener.urls[0],
+             QUrl::fromLocalFile(QString::fromStdString(bed_->folder.Path() + kHelpPageName)));
   }
 
-  // The address opened is the label's current text, and only as a web address.
+  // The address opened is the label's current text, and only as a web address or as the
+  // help page's own name.
   void addressIsLabelTextAsWebAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("opened");
+    QTest::newRow("other local page") << "result.html" << false;
     QTest::newRow("translated address") << "https://quarvex.example.net/ru/" << true;
     QTest::newRow("plain http") << "http://example.org" << true;
     QTest::newRow("local file") << "file:///usr/bin/xterm" << false;

@@ -101,7 +101,7 @@ struct AboutWindowFixture {
       label->setObjectName(QString("Label%1").arg(i));
       labels.push_back(label);
     }
-    labels[3]->setText("https://quarvex.example.org");
+    labels[3]->setText("Quarvex.htm");
   }
 
   QFrame* Panel1() { return window.findChild<QFrame*>("Panel1"); }
@@ -296,14 +296,14 @@ class TranslateFormTest : public QObject {
     TranslateForm(&about.window, directory_, language_);
     QCOMPARE(about.labels[1]->text(), QString::fromUtf8("Разработчики Quarvex"));
     QCOMPARE(about.labels[2]->text(), QString("ver. 0.2"));
-    QCOMPARE(about.labels[3]->text(), QString("https://quarvex.example.org"));
+    QCOMPARE(about.labels[3]->text(), QString("Quarvex.htm"));
     const QString russian_title = about.window.windowTitle();
 
     language_ = "ENGLISH";
     TranslateForm(&about.window, directory_, language_);
     QCOMPARE(about.labels[0]->text(), QString("Quarvex"));
     QCOMPARE(about.labels[1]->text(), QString("The Quarvex developers"));
-    QCOMPARE(about.labels[3]->text(), QString("https://quarvex.example.org"));
+    QCOMPARE(about.labels[3]->text(), QString("Quarvex.htm"));
     QVERIFY(about.window.windowTitle() != russian_title);
   }
 };

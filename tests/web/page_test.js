@@ -667,6 +667,11 @@ async function scenario(origin, indexUrl, failures) {
       // The page speaks Russian since the check above.
       const credit = await page.$eval('#Form2', (dialog) => dialog.textContent);
       assert.ok(credit.includes(russianAbout.Label2) && credit.includes(russianAbout.Label4), credit);
+      // The about window's link is the help page.
+      await openedTabs();
+      await page.click('#Form2 [data-name="Label4"]');
+      const [linked] = await openedTabs();
+      assert.ok(linked && linked.startsWith('blob:'), `the about window's link: ${linked}`);
       await page.click('#Form2 button');
     });
 

@@ -137,7 +137,9 @@ function wireHelpMenu(page) {
   byId('About1').addEventListener('click', () => showAbout(page));
   byId('Form2').querySelector('[data-name="Label4"]').addEventListener('click', (event) => {
     const address = event.target.textContent.trim();
-    if (/^https?:\/\//i.test(address)) window.open(address, '_blank', 'noopener');
+    // The shipped caption names the help page; a language file may give a web address.
+    if (address === 'Quarvex.htm' && !help.disabled) openHelp();
+    else if (/^https?:\/\//i.test(address)) window.open(address, '_blank', 'noopener');
   });
 }
 
