@@ -22,7 +22,6 @@ namespace quarvex {
 class TForm2;
 class TForm8;
 
-
 // The main window: phrase box, alphabet list, start and stop buttons, two progress bars
 // and the menu. Its controls and menu items are public and carry the object names that
 // the language files key on; the search reads the depth marks and drives the bars
