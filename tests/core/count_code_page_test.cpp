@@ -31,6 +31,15 @@ std::string Convert(const std::string& utf8, const char* to) {
   return out;
 }
 
+// Where two pages part, for a failure message that does not print megabytes.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  if (at == a.size() && at == b.size()) return "none";
+  return "at byte " + std::to_string(at) + ": \"" + a.substr(at, 80) + "\" vs \"" +
+         b.substr(at, 80) + "\"";
+}
+
 std::string WithoutAll(std::string text, const std::string& part) {
   for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
   return text;
@@ -98,7 +107,7 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     EXPECT_NE(page.find("<font color=blue><bdi>" + c.counted + "</bdi></font>"), std::string::npos);
     std::string as_single_byte = WithoutAll(WithoutAll(page, "<bdi>"), "</bdi>");
     as_single_byte.replace(as_single_byte.find("charset=utf-8"), 13, "charset=windows-1251");
-    EXPECT_EQ(Convert(as_single_byte, c.code_page), plain.page);
+    EXPECT_EQ(FirstDifference(Convert(as_single_byte, c.code_page), plain.page), "none");
   }
 }
 
