@@ -11,7 +11,9 @@
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "cli/count_output.h"
+#include "cli/exit_status.h"
 #include "core/alphabet_files.h"
+#include "core/count_json.h"
 #include "core/count_names.h"
 #include "core/count_run.h"
 #include "core/skeptic_figures.h"
@@ -46,8 +48,8 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   BatchCommand command;
   command.path = *options.batch;
   command.json = options.json;
-  command.options = {run.directory, run.alphabet_index, run.depth, &run.messages,
-                     FiguresOf(options)};
+  command.options = {run.directory, run.alphabet_index, run.depth,
+                     &run.messages, FiguresOf(options), options.marks != "keep"};
   if (hooks.on_row_step) {
     command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
       if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
@@ -57,6 +59,24 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   CliHost host(run.depth, err, false, {});
   return RunBatchCommand(command, host, hooks.input != nullptr ? *hooks.input : std::cin, out, err,
                          hooks.on_row);
+}
+
+// --list-alphabets: every alphabet file's number, names and letter counts.
+int ListAlphabetFiles(const std::string& directory, bool json, std::ostream& out) {
+  const std::vector<AlphabetListing> listings = ListAlphabets(directory);
+  if (json) {
+    out << AlphabetListingsJson(listings) << "\n";
+    return kExitFound;
+  }
+  for (const AlphabetListing& listing : listings) {
+    out << listing.number << "\t";
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+      out << (i == 0 ? "" : ", ") << listing.names[i];
+    }
+    out << "\t" << listing.upper_letters << " capitals, " << listing.lower_letters
+        << " small letters\n";
+  }
+  return kExitFound;
 }
 
 // Whether the progress line is drawn: as the hooks force it, else when stderr is a terminal.
@@ -79,8 +99,11 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
+  if (options.list_alphabets) return ListAlphabetFiles(run.directory, options.json, out);
   run.depth = SettleDepth(options, run.directory);
-  run.alphabet_index = SettleAlphabet(options);
+  if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
+    return Refuse(error, options.json, out, err);
+  }
 
   InstallStopSignal();
   if (options.batch) return CountList(options, run, out, err, hooks);
@@ -91,7 +114,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
   const CountReport report =
       RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
-                write_page ? &page : nullptr, EngineOf(options), nullptr, FiguresOf(options)},
+                write_page ? &page : nullptr, EngineOf(options), nullptr, FiguresOf(options),
+                options.marks != "keep"},
                host);
   host.FinishProgress();
   return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
@@ -111,9 +135,25 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
       ->check(CLI::IsMember(DepthNames()));
   app.add_option("--alphabet", options.alphabet,
-                 "Alphabet file number N (N.abc), or auto (the default): the file that holds "
-                 "the most of the phrase's letters")
-      ->check(CLI::IsMember({kAutoAlphabet}) | CLI::Range(1, kMaxAlphabetFiles));
+                 "Alphabet file number N (N.abc), its name in any language (Greek, Ελληνικά; "
+                 "case does not matter), or auto (the default): the file that holds the most "
+                 "of the phrase's letters")
+      ->check(CLI::IsMember({kAutoAlphabet}) | CLI::Range(1, kMaxAlphabetFiles) |
+              CLI::Validator(
+                  [](const std::string& text) -> std::string {
+                    // A name is looked up once the folder is known; a number must be in range.
+                    if (!text.empty() && text.find_first_not_of("0123456789") != std::string::npos)
+                      return {};
+                    return "expected 1.." + std::to_string(kMaxAlphabetFiles) + ", auto or a name";
+                  },
+                  "NAME"));
+  app.add_option("--marks", options.marks,
+                 "fold (the default): a letter with marks, or a final form, that the alphabet "
+                 "does not list counts as its base letter, and unlisted marks are dropped; "
+                 "keep: count the phrase as typed")
+      ->check(CLI::IsMember(MarksNames()));
+  app.add_flag("--list-alphabets", options.list_alphabets,
+               "List the alphabet files: number, names, letter counts (an array with --json)");
   app.add_option("--language", options.language,
                  "Interface language (a .lng file's name); default: the stored language, else "
                  "the locale's (LC_ALL, LC_MESSAGES, LANG), else ENGLISH");
@@ -160,6 +200,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         std::string("quarvex-cli: ") + error.what() + "\nRun with --help for more information.",
         json, out, err);
   }
+  if (options.list_alphabets) return Count(options, out, err, hooks);
   if ((phrase_option->count() == 0) == !options.batch) {
     return Refuse(
         std::string("quarvex-cli: ") +

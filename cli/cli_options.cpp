@@ -62,11 +62,25 @@ SearchDepth SettleDepth(const CliOptions& options, const std::string& directory)
   return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
 }
 
-int SettleAlphabet(const CliOptions& options) {
-  if (options.alphabet && *options.alphabet != kAutoAlphabet) {
-    return std::stoi(*options.alphabet) - 1;
+const std::vector<std::string>& MarksNames() {
+  static const std::vector<std::string> names = {"fold", "keep"};
+  return names;
+}
+
+bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
+                    std::string* error) {
+  *index = kChooseAlphabet;
+  if (!options.alphabet || *options.alphabet == kAutoAlphabet) return true;
+  const std::string& value = *options.alphabet;
+  if (!value.empty() && value.find_first_not_of("0123456789") == std::string::npos) {
+    *index = std::stoi(value) - 1;  // the option's check keeps it within 1..100
+    return true;
   }
-  return kChooseAlphabet;
+  *index = AlphabetIndexNamed(directory, value);
+  if (*index >= 0) return true;
+  *error = "quarvex-cli: no alphabet named \"" + value + "\" in " + directory +
+           " (--list-alphabets shows them)";
+  return false;
 }
 
 FiguresRequest FiguresOf(const CliOptions& options) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/baseline.h"
 #include "core/count_figures.h"
@@ -20,7 +21,7 @@ inline constexpr const char* kAutoAlphabet = "auto";
 struct CliOptions {
   std::string phrase;
   std::optional<std::string> depth;     // one of DepthNames
-  std::optional<std::string> alphabet;  // a file number, or "auto"
+  std::optional<std::string> alphabet;  // a file number, "auto", or a display name
   std::optional<std::string> language;
   std::optional<std::string> dir;
   std::optional<std::string> output;
@@ -30,7 +31,12 @@ struct CliOptions {
   std::optional<std::int64_t> baseline;
   std::uint64_t seed = kDefaultBaselineSeed;
   std::optional<std::string> batch;
+  std::string marks = "fold";  // one of MarksNames
+  bool list_alphabets = false;
 };
+
+// The --marks values: fold (the default) and keep.
+const std::vector<std::string>& MarksNames();
 
 // The program folder of the run: --dir, else the executable's folder, ending in a
 // separator. Returns false with `error` set when --dir names no folder.
@@ -51,9 +57,12 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
 // The depth of the run: --depth, else the stored depth, else normal.
 SearchDepth SettleDepth(const CliOptions& options, const std::string& directory);
 
-// The list entry of the alphabet to count with: --alphabet N; otherwise (--alphabet auto
-// or no --alphabet) kChooseAlphabet, the alphabet chosen by the phrase's letters.
-int SettleAlphabet(const CliOptions& options);
+// The list entry of the alphabet to count with: --alphabet N; --alphabet NAME, the file
+// with that display name in any language (without regard to case); otherwise
+// (--alphabet auto or no --alphabet) kChooseAlphabet, the alphabet chosen by the phrase's
+// letters. Returns false with `error` set when no file in `directory` has that name.
+bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
+                    std::string* error);
 
 // The figures --sweep, --baseline and --seed ask for (the range already checked by the
 // option's validator).

@@ -1,8 +1,10 @@
 #include "core/alphabet_choice.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "core/alphabet_files.h"
+#include "platform/utf8.h"
 
 namespace quarvex {
 
@@ -25,6 +27,31 @@ int BestCoveringAlphabetIndex(const std::vector<LetterTables>& alphabets,
     for (const char c : phrase) covered += letter[static_cast<unsigned char>(c)] ? 1 : 0;
     // Strictly more: a tie keeps the lower number.
     if (covered > best_covered) {
+      best_covered = covered;
+      best_index = static_cast<int>(index);
+    }
+  }
+  return best_index;
+}
+
+int BestCoveringAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::string_view phrase,
+                              bool fold) {
+  int best_index = -1;
+  std::size_t best_covered = 0;
+  for (std::size_t index = 0; index < alphabets.size(); ++index) {
+    const AlphabetText& alphabet = alphabets[index];
+    if (alphabet.empty() || !AlphabetReadable(alphabet)) continue;
+    std::unordered_set<char32_t> letters;
+    for (const std::string* text : {&alphabet.upper, &alphabet.lower}) {
+      for (std::size_t pos = 0; pos < text->size();) letters.insert(NextCodePoint(*text, pos));
+    }
+    const std::string counted = fold ? FoldPhrase(phrase, alphabet) : std::string(phrase);
+    std::size_t covered = 0;
+    for (std::size_t pos = 0; pos < counted.size();) {
+      covered += letters.contains(NextCodePoint(counted, pos)) ? 1 : 0;
+    }
+    // Strictly more: a tie keeps the lower number.
+    if (best_index < 0 || covered > best_covered) {
       best_covered = covered;
       best_index = static_cast<int>(index);
     }

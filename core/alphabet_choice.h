@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
 #include "platform/code_page.h"
 
@@ -18,5 +20,11 @@ int BestCoveringAlphabetIndex(const std::string& directory, const ShortString& p
 // The same choice among alphabets already read (LoadAlphabetFiles).
 int BestCoveringAlphabetIndex(const std::vector<LetterTables>& alphabets,
                               const ShortString& phrase);
+
+// The same choice among alphabets kept as UTF-8 (LoadAlphabetTexts), for the phrase as
+// typed (UTF-8): each alphabet is scored on the phrase as it would count it, folded
+// (FoldPhrase) when `fold`, else as typed. Unreadable alphabets are passed over too.
+int BestCoveringAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::string_view phrase,
+                              bool fold);
 
 }  // namespace quarvex

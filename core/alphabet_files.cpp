@@ -3,6 +3,9 @@
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
 #include "platform/program_directory.h"
+#include "platform/text_decoding.h"
+#include "platform/unicode_marks.h"
+#include "platform/utf8.h"
 
 namespace quarvex {
 
@@ -37,6 +40,62 @@ std::vector<LetterTables> LoadAlphabetFiles(const std::string& directory) {
     LoadAlphabet(alphabets.emplace_back(), directory, number - 1);
   }
   return alphabets;
+}
+
+AlphabetText LoadAlphabetText(const std::string& directory, int index) {
+  const IniReader reader(AlphabetPath(directory, index + 1));
+  AlphabetText alphabet;
+  alphabet.upper = CutCharacters(reader.Read("General", "big_abc", ""), kMaxAlphabetLetters);
+  alphabet.lower = CutCharacters(reader.Read("General", "small_abc", ""), kMaxAlphabetLetters);
+  alphabet.counts_as = ParseCountsAs(reader.Read("General", "counts_as", ""));
+  return alphabet;
+}
+
+std::vector<AlphabetText> LoadAlphabetTexts(const std::string& directory) {
+  std::vector<AlphabetText> alphabets;
+  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
+    if (!RegularFileExists(AlphabetPath(directory, number))) break;
+    alphabets.push_back(LoadAlphabetText(directory, number - 1));
+  }
+  return alphabets;
+}
+
+bool AlphabetReadable(const AlphabetText& alphabet) {
+  for (const std::string* letters : {&alphabet.upper, &alphabet.lower}) {
+    for (std::size_t pos = 0; pos < letters->size();) {
+      const char32_t code = NextCodePoint(*letters, pos);
+      if (code == kInvalidUtf8 || code == kReplacementCharacter || code < 0x20) return false;
+    }
+  }
+  return true;
+}
+
+std::vector<AlphabetListing> ListAlphabets(const std::string& directory) {
+  std::vector<AlphabetListing> listings;
+  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
+    const std::string path = AlphabetPath(directory, number);
+    if (!RegularFileExists(path)) break;
+    const AlphabetText alphabet = LoadAlphabetText(directory, number - 1);
+    AlphabetListing& listing = listings.emplace_back();
+    listing.number = number;
+    listing.names = IniReader(path).ReadAll("language");
+    std::erase(listing.names, std::string());
+    listing.upper_letters = CharacterCount(alphabet.upper);
+    listing.lower_letters = CharacterCount(alphabet.lower);
+  }
+  return listings;
+}
+
+int AlphabetIndexNamed(const std::string& directory, const std::string& name) {
+  const std::string wanted = UnicodeUpper(name);
+  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
+    const std::string path = AlphabetPath(directory, number);
+    if (!RegularFileExists(path)) break;
+    for (const std::string& shown : IniReader(path).ReadAll("language")) {
+      if (!shown.empty() && UnicodeUpper(shown) == wanted) return number - 1;
+    }
+  }
+  return -1;
 }
 
 int PreselectedAlphabetIndex(const std::vector<std::string>& names, const std::string& language) {

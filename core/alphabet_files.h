@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
 
 namespace quarvex {
@@ -28,6 +29,35 @@ void LoadAlphabet(LetterTables& tables, const std::string& directory, int index)
 // The alphabets of files 1.abc, 2.abc, ... up to the first missing file, each read once
 // as LoadAlphabet reads it (entry i: file i + 1), for counts that share them read-only.
 std::vector<LetterTables> LoadAlphabetFiles(const std::string& directory);
+
+// The alphabet of list entry `index` (file index + 1) as its file gives it, in UTF-8:
+// "big_abc" and "small_abc" of section "General", each cut at kMaxAlphabetLetters
+// letters, and the pairs of its "counts_as" key. A missing file or key gives empty text.
+AlphabetText LoadAlphabetText(const std::string& directory, int index);
+
+// The alphabets of files 1.abc, 2.abc, ... up to the first missing file, each read once
+// as LoadAlphabetText reads it (entry i: file i + 1), for counts that share them.
+std::vector<AlphabetText> LoadAlphabetTexts(const std::string& directory);
+
+// Whether the letters of `alphabet` can be what its file meant: no U+FFFD (a byte that
+// neither UTF-8 nor windows-1251 reads) and no control character (a UTF-16 file
+// without its mark).
+bool AlphabetReadable(const AlphabetText& alphabet);
+
+// The alphabet files' numbers and names, as --list-alphabets shows them.
+struct AlphabetListing {
+  int number = 0;                  // N of N.abc
+  std::vector<std::string> names;  // the display names of every language section
+  std::size_t upper_letters = 0;   // letters of big_abc and small_abc, after the cut
+  std::size_t lower_letters = 0;
+};
+
+// Every alphabet file from 1.abc up to the first missing one.
+std::vector<AlphabetListing> ListAlphabets(const std::string& directory);
+
+// The list entry (file number - 1) whose display name in any language section is `name`,
+// compared without regard to case in any script; -1 when none is.
+int AlphabetIndexNamed(const std::string& directory, const std::string& name);
 
 // The entry the language refresh preselects: "English" for ENGLISH, "Русский" for
 // RUSSIAN, looked up without regard to case; -1 for no selection.

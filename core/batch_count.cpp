@@ -12,15 +12,15 @@
 namespace quarvex {
 
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
-                       const std::vector<LetterTables>* alphabets) {
+                       const std::vector<AlphabetText>* alphabets) {
   BatchRow row;
   row.phrase = line;
   const CountReport count =
       RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr,
-                SearchEngine::kFast, alphabets, options.figures},
+                SearchEngine::kFast, alphabets, options.figures, options.fold},
                host);
-  row.alphabet_index =
-      count.stage == CountStage::kPhraseRefused ? options.alphabet_index : count.alphabet_index;
+  row.alphabet_index = count.alphabet_index;
+  row.counted_phrase = count.counted_phrase;
   if (count.stage != CountStage::kCounted) {
     row.refused = true;
     if (!count.boxes.empty()) row.message = count.boxes.front().box.text;
@@ -48,7 +48,7 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, lines.size()));
 
   // Every row reads the same alphabet files: they are read once, before the rows start.
-  const std::vector<LetterTables> alphabets = LoadAlphabetFiles(options.directory);
+  const std::vector<AlphabetText> alphabets = LoadAlphabetTexts(options.directory);
 
   std::mutex mutex;
   std::condition_variable changed;

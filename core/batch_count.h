@@ -11,6 +11,7 @@
 #include "core/count_host.h"
 #include "core/count_texts.h"
 #include "language/message_table.h"
+#include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
 
 namespace quarvex {
@@ -23,6 +24,7 @@ struct BatchOptions {
   SearchDepth depth = SearchDepth::kNormal;
   const MessageTable* messages = nullptr;  // must outlive the batch
   FiguresRequest figures = {};             // worked out for every row
+  bool fold = true;                        // as CountRequest::fold
   // A test's seam: runs at every progress step of a row's counts, on the thread that
   // counts the row and before the stop is polled. `row` is the line's index; `phrase` is
   // -1 for the row's own count and its sweep (whose steps follow the count's), else the
@@ -34,6 +36,8 @@ struct BatchOptions {
 // it.
 struct BatchRow {
   std::string phrase;  // the line as read
+  // The phrase as counted (folded for the alphabet); empty when refused before that.
+  std::string counted_phrase;
   // The alphabet list's entry counted with, or looked for: the one the count chose under
   // kChooseAlphabet. A phrase refused before the choice keeps options.alphabet_index.
   int alphabet_index = -1;
@@ -51,10 +55,10 @@ std::optional<int> AlphabetNumber(const BatchRow& row);
 
 // Counts one line as RunCount does without a page, figures included, with `host` (a stop
 // ends it as stopped, also in its sweep or baseline). `alphabets` (may be null) are the
-// directory's alphabet files already read (LoadAlphabetFiles), shared read-only with the
+// directory's alphabet files already read (LoadAlphabetTexts), shared read-only with the
 // other rows.
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
-                       const std::vector<LetterTables>* alphabets = nullptr);
+                       const std::vector<AlphabetText>* alphabets = nullptr);
 
 // Counts every line on host.Threads() threads (0: one per core), each row on its own
 // thread with a host of options.depth that hears host.StopRequested(), and hands the

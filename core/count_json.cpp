@@ -92,6 +92,7 @@ Json CountObject(std::string_view phrase, SearchDepth depth, const CountReport& 
       {"page_written", report.page_written},
       {"outcome", OutcomeName(report.outcome)},
   };
+  if (report.counted_phrase != phrase) json["counted_phrase"] = report.counted_phrase;
   AddCounts(json, report.counts);
   AddFigures(json, report.figures);
   return json;
@@ -115,6 +116,9 @@ std::string BatchRowJson(const BatchRow& row, SearchDepth depth) {
       {"depth", DepthName(depth)},
       {"outcome", row.refused ? kRefusedOutcome : OutcomeName(row.outcome)},
   };
+  if (!row.counted_phrase.empty() && row.counted_phrase != row.phrase) {
+    json["counted_phrase"] = row.counted_phrase;
+  }
   if (row.refused) {
     json["message"] = row.message;
   } else {
@@ -149,6 +153,17 @@ std::string WorkerFiguresJson(const CountReport& report, const MessageTable& mes
   AddFigures(json, figures);
   if (figures.Complete() && figures.baseline) {
     json["sentence"] = BaselineSentence(messages, *figures.baseline);
+  }
+  return Dump(json);
+}
+
+std::string AlphabetListingsJson(const std::vector<AlphabetListing>& listings) {
+  Json json = Json::array();
+  for (const AlphabetListing& listing : listings) {
+    json.push_back({{"number", listing.number},
+                    {"names", listing.names},
+                    {"capitals", listing.upper_letters},
+                    {"small", listing.lower_letters}});
   }
   return Dump(json);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/alphabet_files.h"
 #include "core/batch_count.h"
 #include "core/count_run.h"
 #include "engine/search_depth.h"
@@ -18,9 +19,9 @@ namespace quarvex {
 
 // A counted phrase: phrase, alphabet (the file's number), depth, variants, matches, best,
 // good, rest, milliseconds, page (its path; null without a page), page_written and
-// outcome; when the figures are complete, also sweep {from, to, counts}, rank (of 666,
-// when it lies in the range) and baseline {phrases, seed, min, median, p90, max,
-// at_least}. Requires report.stage == kCounted.
+// outcome; counted_phrase when folding changed the phrase; when the figures are complete, also
+// sweep {from, to, counts}, rank (of 666, when it lies in the range) and baseline {phrases, seed,
+// min, median, p90, max, at_least}. Requires report.stage == kCounted.
 std::string CountJson(std::string_view phrase, SearchDepth depth, const CountReport& report);
 
 // Refused input: {"outcome": "refused", "message": message}.
@@ -41,6 +42,10 @@ std::string WorkerCountJson(std::string_view phrase, SearchDepth depth, const Co
 // rank and baseline as CountJson has them, and sentence (BaselineSentence in `messages`)
 // when there is a baseline.
 std::string WorkerFiguresJson(const CountReport& report, const MessageTable& messages);
+
+// --list-alphabets --json: an array of {number, names (every language's display name),
+// capitals, small (the letter counts of big_abc and small_abc)}, one per alphabet file.
+std::string AlphabetListingsJson(const std::vector<AlphabetListing>& listings);
 
 // The alphabet list of the web page: {"names": [...], "preselected": index or -1}.
 std::string AlphabetListJson(const std::vector<std::string>& names, int preselected);

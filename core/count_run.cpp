@@ -1,6 +1,7 @@
 #include "core/count_run.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
@@ -17,15 +18,20 @@ CountOutcome OutcomeOf(int result, const SearchSession& session) {
 
 // The alphabet of list entry `index`: from the alphabets already read when they hold
 // it, else from its file.
-void LoadCountAlphabet(const CountRequest& request, int index, LetterTables& tables) {
+AlphabetText LoadCountAlphabet(const CountRequest& request, int index) {
   if (request.alphabets != nullptr && index >= 0 &&
       static_cast<std::size_t>(index) < request.alphabets->size()) {
-    const LetterTables& read = (*request.alphabets)[static_cast<std::size_t>(index)];
-    tables.UpperAlphabet = read.UpperAlphabet;
-    tables.LowerAlphabet = read.LowerAlphabet;
-    return;
+    return (*request.alphabets)[static_cast<std::size_t>(index)];
   }
-  LoadAlphabet(tables, request.directory, index);
+  return LoadAlphabetText(request.directory, index);
+}
+
+// The phrase check of the phrase as counted: folding may have dropped characters.
+PhraseCheck CheckCountedPhrase(const std::string& counted) {
+  const std::size_t characters = CharacterCount(counted);
+  if (characters == 0) return PhraseCheck::kEmpty;
+  if (characters == 1) return PhraseCheck::kTooShort;
+  return PhraseCheck::kOk;
 }
 
 MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messages) {
@@ -38,8 +44,9 @@ MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messa
 CountReport RunCount(const CountRequest& request, CountHost& host) {
   const MessageTable& messages = *request.messages;
   CountReport report;
-  ShortString phrase;
-  report.phrase_check = CheckPhrase(request.phrase, &phrase);
+  report.alphabet_index = request.alphabet_index;
+  ShortString typed;
+  report.phrase_check = CheckPhrase(request.phrase, &typed);
   if (report.phrase_check != PhraseCheck::kOk) {
     report.boxes.push_back(
         {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check)});
@@ -48,30 +55,48 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   }
   host.CountBegins();
 
-  report.alphabet_index = request.alphabet_index;
   if (request.alphabet_index == kChooseAlphabet) {
     report.alphabet_chosen = true;
     // Without any alphabet, the first file is the one looked for.
-    const int best = request.alphabets != nullptr
-                         ? BestCoveringAlphabetIndex(*request.alphabets, phrase)
-                         : BestCoveringAlphabetIndex(request.directory, phrase);
+    const int best =
+        request.alphabets != nullptr
+            ? BestCoveringAlphabetIndex(*request.alphabets, request.phrase, request.fold)
+            : BestCoveringAlphabetIndex(LoadAlphabetTexts(request.directory), request.phrase,
+                                        request.fold);
     report.alphabet_index = std::max(best, 0);
   }
   report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);
-  SearchSession session;
-  LoadCountAlphabet(request, report.alphabet_index, session.tables);
-  if (session.tables.UpperAlphabet.empty() && session.tables.LowerAlphabet.empty()) {
+  const AlphabetText alphabet = LoadCountAlphabet(request, report.alphabet_index);
+  if (alphabet.empty() || !AlphabetReadable(alphabet)) {
     report.stage = CountStage::kNoAlphabet;
     report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});
     host.CountDone(report);
     return report;
   }
 
+  report.counted_phrase = request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
+  std::size_t needed = 0;
+  const std::optional<CountCodePage> code =
+      CountCodePage::For({alphabet.upper, alphabet.lower, report.counted_phrase}, &needed);
+  report.phrase_check =
+      code ? CheckCountedPhrase(report.counted_phrase) : PhraseCheck::kTooManyCharacters;
+  if (report.phrase_check != PhraseCheck::kOk) {
+    report.boxes.push_back(
+        {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check, needed)});
+    host.CountDone(report);
+    return report;
+  }
+  report.own_code_page = code->own();
+  SearchSession session;
+  session.tables.UpperAlphabet = code->Encode(alphabet.upper);
+  session.tables.LowerAlphabet = code->Encode(alphabet.lower);
+  const ShortString phrase = code->Encode(report.counted_phrase).substr(0, kShortStringMaxLength);
+
   report.stage = CountStage::kCounted;
   if (request.page != nullptr) report.page_path = request.page->Path();
   const std::int64_t start = MillisecondClock();
   const SearchedPage searched =
-      SearchWithPage(session, host, phrase, request.engine, messages, request.page);
+      SearchWithPage(session, host, phrase, request.engine, messages, request.page, *code);
   report.page_status = searched.page_status;
   report.milliseconds = MillisecondClock() - start;
   report.counts = session.Counts();

@@ -9,6 +9,7 @@
 #include "core/count_texts.h"
 #include "engine/variant_search.h"
 #include "language/message_table.h"
+#include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
 #include "platform/status.h"
 #include "report/page_sink.h"
@@ -34,12 +35,15 @@ struct CountRequest {
   // Where the page goes; null writes no page. Must outlive the count.
   PageTarget* page = nullptr;
   SearchEngine engine = SearchEngine::kFast;
-  // The directory's alphabet files already read (LoadAlphabetFiles), shared read-only by
+  // The directory's alphabet files already read (LoadAlphabetTexts), shared read-only by
   // the counts of a list; null: each count reads the files it needs. An entry beyond
   // them is still read from its file. Must outlive the count.
-  const std::vector<LetterTables>* alphabets = nullptr;
+  const std::vector<AlphabetText>* alphabets = nullptr;
   // The sweep and the baseline to work out once the phrase is counted; none by default.
   FiguresRequest figures = {};
+  // Whether a character the alphabet does not list counts as the letter it stands for
+  // (FoldPhrase); false counts the phrase as typed.
+  bool fold = true;
 };
 
 // How far a count got.
@@ -63,6 +67,11 @@ struct CountReport {
   bool alphabet_chosen = false;
   // The path of that alphabet file.
   std::string alphabet_path;
+  // The phrase as counted (UTF-8): folded for the alphabet unless the request said not
+  // to. Set once the alphabet is read.
+  std::string counted_phrase;
+  // Whether the count's table is one of its own (its page is UTF-8), not windows-1251.
+  bool own_code_page = false;
   // The outcome of a counted phrase.
   CountOutcome outcome = CountOutcome::kNotFound;
   SearchCounts counts;
@@ -83,7 +92,10 @@ struct CountReport {
   CountFigures figures;
 };
 
-// Runs one count from end to end: checks the phrase, loads the alphabet, searches at
+// Runs one count from end to end: checks the phrase, loads the alphabet, folds the
+// phrase for it, chooses the count's table (CountCodePage::For over the alphabet's
+// capitals, its small letters and the phrase as counted; a refusal when it needs more
+// than 128 characters), searches at
 // the depth the host marks, writes the page to request.page and decides the outcome,
 // then tells the host (CountHost::CountDone). When figures are asked for and the count
 // was not stopped, works them out next with the same phrase, alphabet and host; a stop

@@ -1,8 +1,11 @@
 #include "core/count_texts.h"
 
+#include "platform/utf8.h"
+
 namespace quarvex {
 
 PhraseCheck CheckPhrase(std::string_view text, ShortString* phrase) {
+  if (!IsValidUtf8(text)) return PhraseCheck::kInvalidText;
   if (Utf16Length(text) >= 256) return PhraseCheck::kTooLong;
   *phrase = ToShortString(text);
   if (phrase->empty()) return PhraseCheck::kEmpty;
@@ -10,8 +13,17 @@ PhraseCheck CheckPhrase(std::string_view text, ShortString* phrase) {
   return PhraseCheck::kOk;
 }
 
-MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check) {
+MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check, std::size_t needed) {
   switch (check) {
+    case PhraseCheck::kInvalidText:
+      return {messages.mInvalidText, messages.mInvalidTextTitle, MessageIcon::kWarning};
+    case PhraseCheck::kTooManyCharacters: {
+      std::string text = messages.mTooManyCharacters;
+      if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(needed));
+      }
+      return {text, messages.mTooManyCharactersTitle, MessageIcon::kWarning};
+    }
     case PhraseCheck::kTooLong:
       return {messages.mTooLong, messages.mTooLongTitle, MessageIcon::kNone};
     case PhraseCheck::kEmpty:

@@ -17,11 +17,11 @@ inline constexpr const char* kProgramTitle = "Quarvex";
 inline constexpr const char* kAlphabetErrorCaption = "Error";
 
 // The phrase checks made before a count.
-enum class PhraseCheck { kOk, kTooLong, kEmpty, kTooShort };
+enum class PhraseCheck { kOk, kTooLong, kEmpty, kTooShort, kInvalidText, kTooManyCharacters };
 
-// Checks the typed `text` (UTF-8): 256 or more UTF-16 code units is too long; otherwise
-// the text is converted to the 8-bit phrase (stored in *phrase), which must hold at
-// least two characters.
+// Checks the typed `text`: bytes that are not UTF-8 are refused; 256 or more UTF-16 code
+// units is too long; otherwise the text is converted to the 8-bit phrase (stored in
+// *phrase), which must hold at least two characters.
 PhraseCheck CheckPhrase(std::string_view text, ShortString* phrase);
 
 // A message box: its text, caption and icon.
@@ -32,7 +32,9 @@ struct MessageBoxText {
 };
 
 // The box of a refused phrase (too long, empty, too short), from the table's current texts.
-MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check);
+// `needed` is how many characters a count refused kTooManyCharacters needed.
+MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check,
+                              std::size_t needed = 0);
 
 // The box of an alphabet file that gave no letters.
 MessageBoxText AlphabetErrorBox(const MessageTable& messages);

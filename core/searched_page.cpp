@@ -43,8 +43,8 @@ class BufferSink final : public PageSink {
 // page whose head needed the counts. The second search costs milliseconds besides the
 // writing itself, and memory stays the same whatever the page's size.
 Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                           const MessageTable& messages, PageTarget* target, int* result,
-                           bool* cut_short) {
+                           const MessageTable& messages, PageTarget* target,
+                           const CountCodePage& code, int* result, bool* cut_short) {
   if (target == nullptr) {
     // Without a page nothing is retraced: the count-only searcher gives the same counters
     // many times faster.
@@ -57,7 +57,7 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
   Status status;
   const std::unique_ptr<PageSink> sink = target->Open(&status);
   if (!sink) return status;
-  PageStream page(*sink);
+  PageStream page(*sink, &code);
   page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
   const SearchTrace& trace = tracing.trace();
   SectionWriter sections(page, trace.texts.front().second);
@@ -80,9 +80,10 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
 // The plain searcher is the reference and keeps the simple way: one run whose sections
 // gather in memory, then the page.
 Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                          const MessageTable& messages, PageTarget* target, int* result) {
+                          const MessageTable& messages, PageTarget* target,
+                          const CountCodePage& code, int* result) {
   BufferSink body;
-  PageStream sections_page(body);
+  PageStream sections_page(body, &code);
   SectionWriter sections(sections_page, messages);
   session.matches = target != nullptr ? &sections : nullptr;
   *result = SearchVariants(session, host, phrase, SearchEngine::kPlain);
@@ -93,7 +94,7 @@ Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortS
   Status status;
   const std::unique_ptr<PageSink> sink = target->Open(&status);
   if (!sink) return status;
-  PageStream page(*sink);
+  PageStream page(*sink, &code);
   page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
   page.Body(body.bytes());
   return page.Finish();
@@ -102,12 +103,13 @@ Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortS
 }  // namespace
 
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                            SearchEngine engine, const MessageTable& messages, PageTarget* target) {
+                            SearchEngine engine, const MessageTable& messages, PageTarget* target,
+                            const CountCodePage& code) {
   SearchedPage searched;
   searched.page_status =
       engine == SearchEngine::kPlain
-          ? SearchAndWritePage(session, host, phrase, messages, target, &searched.result)
-          : SearchAndStreamPage(session, host, phrase, messages, target, &searched.result,
+          ? SearchAndWritePage(session, host, phrase, messages, target, code, &searched.result)
+          : SearchAndStreamPage(session, host, phrase, messages, target, code, &searched.result,
                                 &searched.page_cut_short);
   return searched;
 }

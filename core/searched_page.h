@@ -27,7 +27,9 @@ struct SearchedPage {
 // Both engines give the same bytes. `messages` is the live table a language change
 // may alter during the search; it and `target` must outlive the call. The fast engine
 // asks the host for a stop between the sections (PageStep) unless the search was stopped.
+// `code` is the table the phrase and the alphabets are in; an own table makes a UTF-8 page.
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
-                            SearchEngine engine, const MessageTable& messages, PageTarget* target);
+                            SearchEngine engine, const MessageTable& messages, PageTarget* target,
+                            const CountCodePage& code = CountCodePage());
 
 }  // namespace quarvex

@@ -39,6 +39,10 @@ constexpr MessageEntry kEntries[] = {
     {"mTimeSpent", &MessageTable::mTimeSpent},
     {"mBaselineSentence", &MessageTable::mBaselineSentence},
     {"mPageNotOpened", &MessageTable::mPageNotOpened},
+    {"mTooManyCharacters", &MessageTable::mTooManyCharacters},
+    {"mTooManyCharactersTitle", &MessageTable::mTooManyCharactersTitle},
+    {"mInvalidText", &MessageTable::mInvalidText},
+    {"mInvalidTextTitle", &MessageTable::mInvalidTextTitle},
 };
 
 }  // namespace

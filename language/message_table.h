@@ -47,6 +47,16 @@ struct MessageTable {
   std::string mBaselineSentence =
       "%1 of %2 random phrases of the same shape reach 666 at least as often.";
 
+  // Box of a count whose alphabet and phrase need more characters beyond ASCII than one
+  // count's table holds; %1 is how many they need.
+  std::string mTooManyCharacters =
+      "The alphabet and the phrase hold %1 different characters beyond ASCII, but one count "
+      "can hold at most 128.";
+  std::string mTooManyCharactersTitle = "Too many characters";
+  // Box of a phrase whose bytes are not UTF-8 text.
+  std::string mInvalidText = "The phrase is not valid UTF-8 text.";
+  std::string mInvalidTextTitle = "Unreadable phrase";
+
   bool operator==(const MessageTable&) const = default;
 };
 

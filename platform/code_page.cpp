@@ -67,6 +67,62 @@ char32_t UpperCodePoint(char32_t code) {
 
 }  // namespace
 
+std::optional<CountCodePage> CountCodePage::For(const std::vector<std::string_view>& texts,
+                                                std::size_t* needed) {
+  CountCodePage table;
+  bool fits_1251 = true;
+  for (const std::string_view text : texts) {
+    for (std::size_t pos = 0; pos < text.size();) {
+      const char32_t code = NextCodePoint(text, pos);
+      if (code < 0x80) continue;
+      if (code == kInvalidUtf8) {
+        fits_1251 = false;  // Encoded as '?' by either table; no byte of its own.
+        continue;
+      }
+      if (CodePageByte(code) == '?') fits_1251 = false;
+      if (table.bytes_.contains(code)) continue;
+      table.bytes_.emplace(code, static_cast<char>(0x80 + table.high_.size()));
+      table.high_.push_back(code);
+    }
+  }
+  if (fits_1251) return CountCodePage();
+  if (needed != nullptr) *needed = table.high_.size();
+  if (table.high_.size() > kMaxOwnCharacters) return std::nullopt;
+  table.own_ = true;
+  return table;
+}
+
+std::string CountCodePage::Encode(std::string_view utf8) const {
+  if (!own_) return ToCodePage(utf8);
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t code = NextCodePoint(utf8, pos);
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+      continue;
+    }
+    const auto found = bytes_.find(code);
+    out += found == bytes_.end() ? '?' : found->second;
+  }
+  return out;
+}
+
+std::string CountCodePage::Decode(std::string_view bytes) const {
+  if (!own_) return FromCodePage(bytes);
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (const char byte : bytes) AppendUtf8(CodePointOf(static_cast<unsigned char>(byte)), out);
+  return out;
+}
+
+char32_t CountCodePage::CodePointOf(unsigned char byte) const {
+  if (!own_) return CodePoint(byte);
+  if (byte < 0x80) return byte;
+  const std::size_t index = byte - 0x80u;
+  return index < high_.size() ? high_[index] : kReplacementCharacter;
+}
+
 std::string ToCodePage(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

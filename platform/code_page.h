@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace quarvex {
 
@@ -28,5 +31,41 @@ std::size_t Utf16Length(std::string_view utf8);
 // Upper-case form of UTF-8 text: ASCII and Cyrillic letters (including Ё and the
 // letters of windows-1251) are mapped; every other character is kept.
 std::string ToUpperText(std::string_view utf8);
+
+// The table that turns one count's text into the engine's bytes and back. Either
+// windows-1251 (the default, whose pages stay as they always were) or a table of the
+// count's own: ASCII stays ASCII and every other character takes a byte from 128 on,
+// in order of first appearance. A copyable value that travels with its count.
+class CountCodePage {
+ public:
+  // The most characters beyond ASCII that an own table holds.
+  static constexpr std::size_t kMaxOwnCharacters = 128;
+
+  // windows-1251.
+  CountCodePage() = default;
+
+  // The table for `texts` (UTF-8, in order): windows-1251 when it holds every character
+  // of them; otherwise an own table whose bytes go to the texts' characters beyond
+  // ASCII in order of first appearance. None when more than kMaxOwnCharacters such
+  // characters would be needed; `*needed` (may be null) is then set to how many.
+  static std::optional<CountCodePage> For(const std::vector<std::string_view>& texts,
+                                          std::size_t* needed = nullptr);
+
+  // Whether this is a table of the count's own, whose page is written in UTF-8.
+  bool own() const { return own_; }
+
+  // `utf8` in this table; a character it lacks, and a byte that is not valid UTF-8,
+  // becomes '?'.
+  std::string Encode(std::string_view utf8) const;
+  // `bytes` as UTF-8; a byte the table leaves undefined becomes U+FFFD.
+  std::string Decode(std::string_view bytes) const;
+  // The code point of one byte; U+FFFD when the table leaves it undefined.
+  char32_t CodePointOf(unsigned char byte) const;
+
+ private:
+  bool own_ = false;
+  std::vector<char32_t> high_;                // own table: byte 128 + i is high_[i]
+  std::unordered_map<char32_t, char> bytes_;  // own table: the reverse of high_
+};
 
 }  // namespace quarvex

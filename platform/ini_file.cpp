@@ -195,6 +195,16 @@ std::string IniReader::Read(std::string_view section, std::string_view key,
   return std::string(CutCharacters(found_key->second, kIniValueMaxLength));
 }
 
+std::vector<std::string> IniReader::ReadAll(std::string_view key) const {
+  std::vector<std::string> values;
+  const std::string folded_key = ToUpperText(Trim(key));
+  for (const auto& [name, keys] : sections_) {
+    const auto found = keys.find(folded_key);
+    if (found != keys.end()) values.emplace_back(CutCharacters(found->second, kIniValueMaxLength));
+  }
+  return values;
+}
+
 std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
                           std::string_view default_value) {
   return IniReader(path).Read(section, key, default_value);

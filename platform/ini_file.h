@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/status.h"
 
@@ -27,6 +28,10 @@ class IniReader {
   // empty value reads as the empty text.
   std::string Read(std::string_view section, std::string_view key,
                    std::string_view default_value) const;
+
+  // The values of `key` in every section that has it, in the order of the sections'
+  // folded names.
+  std::vector<std::string> ReadAll(std::string_view key) const;
 
   // Whether the file could be read at all.
   bool loaded() const { return loaded_; }

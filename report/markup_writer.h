@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 namespace quarvex {
 
 // Appends page pieces to an 8-bit (windows-1251) buffer without formatting through
@@ -26,6 +28,16 @@ class MarkupWriter {
   // Text that must not be read as markup: & < > " become entities. The undefined byte
   // 0x98 becomes '?', as a round trip through the code page would make it.
   MarkupWriter& Escaped(std::string_view bytes);
+  // UTF-8 text that must not be read as markup: & < > " become entities, every other
+  // byte stays.
+  MarkupWriter& EscapedUtf8(std::string_view text);
+  // A message text (UTF-8) in the page's encoding: windows-1251 when `code` is null or
+  // windows-1251, else UTF-8 as it stands. Texts are markup: nothing is escaped.
+  MarkupWriter& Text(const CountCodePage* code, std::string_view utf8);
+  // The count's own bytes (phrase or letter) in the page's encoding, escaped: as they
+  // stand on a windows-1251 page; decoded to UTF-8 on an own table's page, and there
+  // within <bdi> when `isolated`, so that right-to-left text keeps its own order.
+  MarkupWriter& CountedText(const CountCodePage* code, std::string_view bytes, bool isolated);
 
  private:
   std::string& out_;

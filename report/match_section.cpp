@@ -59,18 +59,18 @@ void AppendMatchSection(ReportState& report, const LetterTables& tables,
     if (Tier < 3 || report.ReportTier > 0) {
       out.Raw("<hr><br><a name=\"").Raw(kTierAnchors[Tier - 1]);
       out.Raw("\"></a><center><font color=purple size=5>");
-      out.Raw(ToCodePage(TierTitle(messages, Tier))).Raw("</font></center><br>");
+      out.Text(report.code, TierTitle(messages, Tier)).Raw("</font></center><br>");
     }
     report.ReportTier = Tier;
   } else {
     out.Raw("<hr>");
   }
   out.Raw("<br><center>");
-  out.Raw("<font color=red><b>").Raw(ToCodePage(messages.mCountingVariant)).Raw(" ");
+  out.Raw("<font color=red><b>").Text(report.code, messages.mCountingVariant).Raw(" ");
   out.Number(earlier_matches + 1).Raw("</b></font><br><br>");
 
-  out.Raw(ToCodePage(messages.mNumericalCorrespondence)).Raw(" \"<font color=blue>");
-  out.Escaped(Phrase).Raw("</font>\": <b>(");
+  out.Text(report.code, messages.mNumericalCorrespondence).Raw(" \"<font color=blue>");
+  out.CountedText(report.code, Phrase, true).Raw("</font>\": <b>(");
   // The last letter of the phrase takes no "+" after it.
   std::size_t last_letter = 0;
   for (std::size_t i = 0; i < Phrase.size(); ++i) {
@@ -103,7 +103,8 @@ void AppendMatchSection(ReportState& report, const LetterTables& tables,
     for (std::int32_t k = 0; k < Columns; ++k) {
       out.Raw("<td><center> ");
       if (const std::uint8_t index = cells[k]; index != 0) {
-        out.Raw("<big>").Escaped(std::string_view(&tables.ActiveAlphabet[index - 1], 1));
+        out.Raw("<big>").CountedText(report.code,
+                                     std::string_view(&tables.ActiveAlphabet[index - 1], 1), false);
         out.Raw("</big><br><small>(").Number(report.letter_values[index]).Raw(")</small>");
       }
       out.Raw(" </center></td>");

@@ -20,6 +20,9 @@ struct ReportState {
   // Scratch space of the letter table, reused from section to section.
   std::vector<std::uint8_t> cell_letters;
   std::vector<std::int32_t> letter_values;
+  // The count's table when it is an own one, whose page is UTF-8; null for windows-1251.
+  // Must outlive the sections made with it.
+  const CountCodePage* code = nullptr;
 
   // Empties the body and the tier for a new search.
   void Reset() {

@@ -4,7 +4,7 @@ namespace quarvex {
 
 void PageStream::Head(const MessageTable& messages, std::string_view phrase,
                       const SearchCounts& counts) {
-  sink_.Append(PageHead(messages, phrase, counts));
+  sink_.Append(PageHead(messages, phrase, counts, code_));
 }
 
 void PageStream::Section(const LetterTables& tables, const MessageTable& messages,
@@ -20,7 +20,7 @@ void PageStream::Body(std::string_view sections) {
 
 Status PageStream::Finish() {
   Flush();
-  sink_.Append(PageTail());
+  sink_.Append(PageTail(code_));
   return sink_.Close();
 }
 

@@ -20,7 +20,11 @@ class PageStream {
   static constexpr std::size_t kFlushBytes = 1 << 20;
 
   // `sink` must outlive the stream.
-  explicit PageStream(PageSink& sink) : sink_(sink) {}
+  // `code` (may be null: windows-1251) is the count's table; it must outlive the stream.
+  explicit PageStream(PageSink& sink, const CountCodePage* code = nullptr)
+      : sink_(sink), code_(code) {
+    report_.code = code;
+  }
   PageStream(const PageStream&) = delete;
   PageStream& operator=(const PageStream&) = delete;
 
@@ -38,6 +42,7 @@ class PageStream {
 
  private:
   PageSink& sink_;
+  const CountCodePage* code_;
   ReportState report_;
 };
 

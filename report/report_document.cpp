@@ -10,46 +10,52 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 
 void TierLink(MarkupWriter& out, std::string_view anchor, const std::string& title,
-              std::int64_t count) {
-  out.Raw("<a href=\"#").Raw(anchor).Raw("\"><big>").Raw(ToCodePage(title));
+              std::int64_t count, const CountCodePage* code) {
+  out.Raw("<a href=\"#").Raw(anchor).Raw("\"><big>").Text(code, title);
   out.Raw(" - <font color=red>").Number(count).Raw("</font></big></a><br>");
 }
 
 }  // namespace
 
 std::string PageHead(const MessageTable& messages, std::string_view phrase,
-                     const SearchCounts& counts) {
+                     const SearchCounts& counts, const CountCodePage* code) {
   std::string head;
   head.reserve(2048);
   MarkupWriter out(head);
-  out.Raw("<html><head><meta http-equiv=Content-Type content=\"text/html; charset=windows-1251\">");
-  out.Raw("<title>").Raw(ToCodePage(messages.mNumber666));
+  const bool utf8 = code != nullptr && code->own();
+  out.Raw("<html><head><meta http-equiv=Content-Type content=\"text/html; charset=");
+  out.Raw(utf8 ? "utf-8" : "windows-1251").Raw("\">");
+  out.Raw("<title>").Text(code, messages.mNumber666);
   out.Raw("</title><style type=\"text/css\">table { -webkit-box-shadow: 5px 5px 5px #663300;");
   out.Raw("box-shadow: 5px 5px 5px #663300;}</style></head><body bgcolor=#ffffd0>").Raw(kLineEnd);
-  out.Raw("<center><h2>").Raw(ToCodePage(messages.mCorrespondence)).Raw("<br>").Raw(kLineEnd);
-  out.Raw("<small>").Raw(ToCodePage(messages.mForString)).Raw("</small><br>").Raw(kLineEnd);
-  out.Raw("<b>\"<font color=blue>").Escaped(phrase).Raw("</font>\"</b></h2>").Raw(kLineEnd);
-  const std::string correspondences = ToCodePage(messages.mcorrespondences);
-  out.Raw("<big><i>").Raw(ToCodePage(messages.mSearched)).Raw(" <b>").Number(counts.VariantCount);
+  out.Raw("<center><h2>").Text(code, messages.mCorrespondence).Raw("<br>").Raw(kLineEnd);
+  out.Raw("<small>").Text(code, messages.mForString).Raw("</small><br>").Raw(kLineEnd);
+  out.Raw("<b>\"<font color=blue>")
+      .CountedText(code, phrase, true)
+      .Raw("</font>\"</b></h2>")
+      .Raw(kLineEnd);
+  const std::string correspondences =
+      utf8 ? messages.mcorrespondences : ToCodePage(messages.mcorrespondences);
+  out.Raw("<big><i>").Text(code, messages.mSearched).Raw(" <b>").Number(counts.VariantCount);
   out.Raw("</b> ").Raw(correspondences).Raw("</i></big><br><br>").Raw(kLineEnd);
-  out.Raw("<big>").Raw(ToCodePage(messages.mFound)).Raw(" <b>").Number(counts.MatchCount);
+  out.Raw("<big>").Text(code, messages.mFound).Raw(" <b>").Number(counts.MatchCount);
   out.Raw("</b> ").Raw(correspondences).Raw(":</big><br></center>").Raw(kLineEnd);
 
   out.Raw("<dir>");
-  TierLink(out, "best", messages.mFunnyCorespondences, counts.MatchesInBestPass);
-  TierLink(out, "good", messages.mOtherCorespondences, counts.MatchesInGoodPass);
+  TierLink(out, "best", messages.mFunnyCorespondences, counts.MatchesInBestPass, code);
+  TierLink(out, "good", messages.mOtherCorespondences, counts.MatchesInGoodPass, code);
   if (counts.RestCount() > 0) {
-    TierLink(out, "lo", messages.mRestOfCorespondences, counts.RestCount());
+    TierLink(out, "lo", messages.mRestOfCorespondences, counts.RestCount(), code);
   }
-  out.Raw("</dir><br><center><i>").Raw(ToCodePage(messages.mWarning)).Raw("</i></center>");
+  out.Raw("</dir><br><center><i>").Text(code, messages.mWarning).Raw("</i></center>");
   return head;
 }
 
-std::string PageTail() {
+std::string PageTail(const CountCodePage* code) {
   std::string tail;
   MarkupWriter out(tail);
   out.Raw("<br><hr><p align=\"right\" style=\"text-shadow:1px 1px 0 rgb(255,200,127);\">");
-  out.Raw(ToCodePage("© ")).Raw(ToCodePage(kAuthorName)).Raw(", <a href=").Raw(kWebAddress);
+  out.Text(code, "© ").Text(code, kAuthorName).Raw(", <a href=").Raw(kWebAddress);
   out.Raw(">").Raw(kWebAddressText).Raw("</a></p>");
   out.Raw("</body></html>").Raw(kLineEnd);
   return tail;

@@ -6,6 +6,7 @@
 
 #include "engine/search_counts.h"
 #include "language/message_table.h"
+#include "platform/code_page.h"
 #include "platform/status.h"
 
 namespace quarvex {
@@ -19,11 +20,13 @@ inline constexpr const char* kCreateFailedCaption =
 // Everything of the page that stands before ReportBody: lines 1 to 6, each ended by
 // CR LF, and the start of line 7 (link block and warning). windows-1251 bytes; the
 // phrase (8-bit, as typed) is escaped, message texts are inserted as markup.
+// With `code` an own table (not windows-1251), the page is UTF-8 and says so, and the
+// phrase (bytes of that table) is written in UTF-8 within <bdi>.
 std::string PageHead(const MessageTable& messages, std::string_view phrase,
-                     const SearchCounts& counts);
+                     const SearchCounts& counts, const CountCodePage* code = nullptr);
 
 // Everything after ReportBody: the credit line, the closing tags and the final CR LF.
-std::string PageTail();
+std::string PageTail(const CountCodePage* code = nullptr);
 
 // The text of the box that reports a page that cannot be created:
 // mUnableToCreateFile, a blank, a double quote and the page's path.

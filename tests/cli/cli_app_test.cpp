@@ -170,7 +170,7 @@ TEST_F(CliAppTest, MissingAlphabetNamesTheFileLookedFor) {
 }
 
 // Phrases at the edges of what the count takes: the page shows each one as the count
-// saw it, in windows-1251, with characters outside it as '?' and markup escaped.
+// saw it, in windows-1251 when that holds it, else in UTF-8 within <bdi>, markup escaped.
 TEST_F(CliAppTest, PhrasesAtTheLimitsReachThePageAsCounted) {
   std::string emoji_255;  // 127 characters beyond the BMP, two UTF-16 units each, and one
   for (int i = 0; i < 127; ++i) emoji_255 += "\xF0\x9F\x98\x80";
@@ -181,11 +181,12 @@ TEST_F(CliAppTest, PhrasesAtTheLimitsReachThePageAsCounted) {
   };
   const Case cases[] = {
       {"255 characters", std::string(255, 'w'), std::string(255, 'w')},
-      {"255 UTF-16 units with surrogate pairs", emoji_255 + "a", std::string(127, '?') + "a"},
+      {"255 UTF-16 units with surrogate pairs", emoji_255 + "a", "<bdi>" + emoji_255 + "a</bdi>"},
       {"outside windows-1251",
        "a\xE4\xB8\xAD\xCE\xB1"
        "b",
-       "a??b"},
+       "<bdi>a\xE4\xB8\xAD\xCE\xB1"
+       "b</bdi>"},
       {"Cyrillic", "Слово", "\xD1\xEB\xEE\xE2\xEE"},
       {"control characters",
        "a\tb\x01"
