@@ -145,6 +145,13 @@ void TForm1::BuildControls() {
   Edit1->setFont(PixelFont("Arial", 16));
   Edit1->setGeometry(8, 16, 433, 26);
   Edit1->setEditText(QStringLiteral("Введите строку на английском или русском языках"));
+  // A Hebrew or Arabic phrase reads right to left: the box takes the direction of the
+  // text's first strong letter, as a browser's dir="auto" does. Set on the line edit
+  // alone, so the list's arrow stays where it is.
+  QLineEdit* phrase_line = Edit1->lineEdit();
+  connect(phrase_line, &QLineEdit::textChanged, phrase_line, [phrase_line](const QString& text) {
+    phrase_line->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  });
 
   Label1 = new QLabel(QStringLiteral("Строка была введена на языке:"), client);
   Label1->setObjectName("Label1");

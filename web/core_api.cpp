@@ -3,11 +3,36 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
+#include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
 #include "core/count_json.h"
+#include "letters/letter_folding.h"
 #include "platform/ini_file.h"
+#include "platform/utf8.h"
 #include "web/web_count.h"
+
+namespace {
+
+// Whether `alphabet` lists any character of `phrase` as it would count it (folded).
+bool HoldsAnyOf(const quarvex::AlphabetText& alphabet, std::string_view phrase) {
+  std::unordered_set<char32_t> letters;
+  for (const std::string* text : {&alphabet.upper, &alphabet.lower}) {
+    for (std::size_t pos = 0; pos < text->size();) {
+      letters.insert(quarvex::NextCodePoint(*text, pos));
+    }
+  }
+  const std::string counted = quarvex::FoldPhrase(phrase, alphabet);
+  for (std::size_t pos = 0; pos < counted.size();) {
+    if (letters.contains(quarvex::NextCodePoint(counted, pos))) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -39,6 +64,16 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, cons
   const std::vector<std::string> names = quarvex::AlphabetDisplayNames(directory, language);
   list = quarvex::AlphabetListJson(names, quarvex::PreselectedAlphabetIndex(names, language));
   return list.c_str();
+}
+
+// The alphabet file the page's list follows to while the user types: the one a count
+// with no alphabet chosen takes for `phrase` (UTF-8). 0 when that one holds none of the
+// phrase's characters (no letters, or none of any alphabet): the list keeps its entry.
+EMSCRIPTEN_KEEPALIVE int QuarvexChooseAlphabet(const char* directory, const char* phrase) {
+  const std::vector<quarvex::AlphabetText> alphabets = quarvex::LoadAlphabetTexts(directory);
+  const int index = quarvex::BestCoveringAlphabetIndex(alphabets, phrase, true);
+  if (index < 0 || !HoldsAnyOf(alphabets[static_cast<std::size_t>(index)], phrase)) return 0;
+  return index + 1;
 }
 
 // One value of an INI file, as the window's readers see it.

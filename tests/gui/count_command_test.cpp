@@ -6,10 +6,14 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <sstream>
 
 #include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "report/report_document.h"
+#ifdef QUARVEX_WITH_CLI
+#include "cli/cli_app.h"
+#endif
 
 using namespace quarvex;
 using namespace quarvex::testing;
@@ -81,6 +85,54 @@ class CountCommandTest : public QObject {
     QCOMPARE(form->Edit1->itemText(0), QString("WORD"));
     QCOMPARE(form->Edit1->currentText(), QString("WORD"));
     QVERIFY(IsIdle(*form));
+  }
+
+  // A Greek and a Hebrew phrase, counted with the shipped alphabets: the window finds
+  // matches and writes the very page the command line writes for the same count.
+  void phraseOfAnotherScriptWritesTheCommandLinesPage_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<int>("file");
+    QTest::newRow("Greek") << QStringLiteral("ΛΑΤΕΙΝΟΣ") << 3;
+    QTest::newRow("Hebrew") << QStringLiteral("נרון קסר") << 5;
+  }
+  void phraseOfAnotherScriptWritesTheCommandLinesPage() {
+#ifndef QUARVEX_WITH_CLI
+    QSKIP("built without the command line");
+#else
+    QFETCH(QString, phrase);
+    QFETCH(int, file);
+    const QDir shipped(QStringLiteral(QUARVEX_SOURCE_DATA_DIR));
+    for (const QString& name : shipped.entryList({"*.abc"}, QDir::Files)) {
+      QVERIFY(QFile::copy(shipped.filePath(name),
+                          QString::fromStdString(bed_->folder.PathOf(name.toStdString()))));
+    }
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    QVERIFY(form->ComboBox1->count() >= file);
+    form->ComboBox1->setCurrentIndex(file - 1);
+    form->Edit1->setEditText(phrase);
+
+    ClickStart(*form);
+
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QVERIFY2(bed_->boxes.boxes[0].caption.starts_with("Found "),
+             bed_->boxes.boxes[0].caption.c_str());
+    const std::string window_page = bed_->folder.Read(kResultPageName);
+    std::ostringstream out;
+    std::ostringstream err;
+    QCOMPARE(RunCli({"--dir", bed_->folder.Path(), "--language", "ENGLISH", "--alphabet",
+                     std::to_string(file), "--depth", "quick", "--output",
+                     bed_->folder.PathOf("cli.html"), phrase.toStdString()},
+                    out, err),
+             int{kExitFound});
+    const std::string cli_page = bed_->folder.Read("cli.html");
+    QVERIFY(!cli_page.empty());
+    QVERIFY2(window_page == cli_page, (std::to_string(window_page.size()) + " bytes against " +
+                                       std::to_string(cli_page.size()))
+                                          .c_str());
+#endif
   }
 
   // A desktop that cannot open the page: after the found box, a box in the interface

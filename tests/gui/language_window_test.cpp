@@ -102,10 +102,22 @@ QStringList ShownTexts(const QWidget& window, const QStringList& keys) {
   return texts;
 }
 
+// The shipped alphabet files: 1.abc, 2.abc, ... up to the first missing number.
+QStringList ShippedAlphabetFiles() {
+  QStringList files;
+  for (int number = 1; QFile::exists(ShippedPath(QString("%1.abc").arg(number))); ++number) {
+    files << QString("%1.abc").arg(number);
+  }
+  return files;
+}
+
 // The display names that the shipped alphabets give in `language`.
 QStringList ShippedAlphabetNames(const char* language) {
-  return {QString::fromStdString(ShippedValue("1.abc", language, "language")),
-          QString::fromStdString(ShippedValue("2.abc", language, "language"))};
+  QStringList names;
+  for (const QString& file : ShippedAlphabetFiles()) {
+    names << QString::fromStdString(ShippedValue(file, language, "language"));
+  }
+  return names;
 }
 
 // How the language dialog is answered.
@@ -171,8 +183,10 @@ class LanguageWindowTest : public QObject {
 
   // Copies the shipped languages and alphabets into the program folder.
   bool CopyShippedFiles() {
-    for (const char* name : {"ENGLISH.lng", "RUSSIAN.lng", "1.abc", "2.abc"}) {
-      if (!QFile::copy(ShippedPath(name), QString::fromStdString(bed_->folder.PathOf(name)))) {
+    const QStringList names = QStringList{"ENGLISH.lng", "RUSSIAN.lng"} + ShippedAlphabetFiles();
+    for (const QString& name : names) {
+      if (!QFile::copy(ShippedPath(name),
+                       QString::fromStdString(bed_->folder.PathOf(name.toStdString())))) {
         return false;
       }
     }

@@ -111,6 +111,53 @@ class MainWindowTest : public QObject {
     QCOMPARE(list->currentIndex(), selected);
   }
 
+  // The phrase box reads in the direction of its text's first strong letter, as typed.
+  void phraseBoxReadsInTheDirectionOfItsText_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<bool>("right_to_left");
+    QTest::newRow("Latin") << QString("WORD") << false;
+    QTest::newRow("Cyrillic") << QStringLiteral("Зверь") << false;
+    QTest::newRow("Greek") << QStringLiteral("ΛΑΤΕΙΝΟΣ") << false;
+    QTest::newRow("Hebrew") << QStringLiteral("נרון קסר") << true;
+    QTest::newRow("Arabic") << QStringLiteral("محمد") << true;
+    QTest::newRow("Hebrew, then digits") << QStringLiteral("נרון קסר 666") << true;
+    QTest::newRow("digits, then Hebrew") << QStringLiteral("666 נרון") << true;
+    QTest::newRow("Latin, then Hebrew") << QStringLiteral("Nero נרון") << false;
+    QTest::newRow("digits alone") << QString("666") << false;
+  }
+  void phraseBoxReadsInTheDirectionOfItsText() {
+    QFETCH(QString, phrase);
+    QFETCH(bool, right_to_left);
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QLineEdit* line = form->Edit1->lineEdit();
+    QVERIFY(line != nullptr);
+    QCOMPARE(line->layoutDirection(), Qt::LeftToRight);  // the prompt
+
+    // Typed over a phrase of the other direction, so the box has to turn.
+    form->Edit1->setEditText(right_to_left ? QString("WORD") : QStringLiteral("נרון"));
+    QCOMPARE(line->layoutDirection(), right_to_left ? Qt::LeftToRight : Qt::RightToLeft);
+    line->selectAll();
+    for (const QChar letter : phrase) {
+      QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    QCOMPARE(line->text(), phrase);
+    QCOMPARE(line->layoutDirection(), right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+    // And drawn so, once the box has taken the change in: the text's logical start
+    // stands at the box's right end when it reads right to left.
+    line->setCursorPosition(0);
+    const auto start_x = [line] {
+      return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    QTRY_COMPARE(start_x() > line->width() / 2, right_to_left);
+    // Nothing else in the window turns.
+    QCOMPARE(form->Edit1->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form->ComboBox1->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form->layoutDirection(), Qt::LeftToRight);
+  }
+
   void helpItemFollowsHelpPage_data() {
     QTest::addColumn<bool>("help_page");
     QTest::newRow("help page present") << true;

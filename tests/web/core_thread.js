@@ -1,7 +1,7 @@
 // The page's core (as web_core.js loads it) in a thread of its own, so that every call
 // the tests make has a bound: a core caught in a loop is ended from outside.
-// Messages in: {id, call: 'count', request}; out: {ready} once, then {id, result} or
-// {id, error}.
+// Messages in: {id, call: 'count' or 'chooseAlphabet', request}; out: {ready} once, then
+// {id, result} or {id, error}.
 'use strict';
 const path = require('path');
 const {parentPort, workerData} = require('worker_threads');
@@ -52,6 +52,9 @@ const {shippedFiles} = require('./web_core');
               figures: figures ? JSON.parse(figures) : null};
     },
   };
+  // The alphabet the page's list follows while the user types: request.phrase.
+  calls.chooseAlphabet = async (request) =>
+    core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], ['/quarvex/', request.phrase]);
   parentPort.on('message', async ({id, call, request}) => {
     try {
       parentPort.postMessage({id, result: await calls[call](request)});

@@ -35,7 +35,18 @@ const cases = [
   {phrase: 'Café crème, ἀθῆναι 中文', alphabet: 1, depth: 'quick'},
   // Folded to letters windows-1251 holds: the page stays windows-1251.
   {phrase: 'Зве\u0300рь ѐж', alphabet: 2, depth: 'quick'},
+  // Scripts windows-1251 does not hold: each count's own code page, and a page in UTF-8.
+  {phrase: 'ΛΑΤΕΙΝΟΣ', alphabet: 3, depth: 'quick'},
+  {phrase: 'Ἰησοῦς Χριστός', alphabet: 4, depth: 'normal'},  // marks and a final sigma folded
+  {phrase: 'נרון קסר', alphabet: 6, depth: 'quick'},
+  {phrase: 'عمدة', alphabet: 7, depth: 'quick'},  // ta marbuta counts as ha
+  {phrase: 'Straße café', alphabet: 8, depth: 'quick'},
 ];
+// The alphabet the page's list follows while the user types, against the one the command
+// line's --alphabet auto counts with; a phrase without letters keeps the list's entry (0).
+const choices = ['ΛΑΤΕΙΝΟΣ', 'ΧΞϚ', 'נרון קסר', 'עִבְרִית', 'عدة', 'Straße', 'mañana', 'Źdźbło', 'Їжак', 'Зверь',
+                 'WORD'];
+const letterless = ['', '666', '!?'];
 // The page's count with its figures against `--json --sweep 1..999 --baseline 100`.
 const kLongPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
 const skepticCases = [
@@ -55,6 +66,9 @@ const refusals = [
   {phrase: 'x'.repeat(256), alphabet: 1, depth: 'quick'},
   {phrase: 'ё'.repeat(300), alphabet: 2, depth: 'quick', language: 'RUSSIAN'},
   {phrase: 'WORD', alphabet: 50, depth: 'quick'},  // no such alphabet file
+  // 129 characters outside ASCII: more than one count's own code page holds.
+  {phrase: Array.from({length: 129}, (_, i) => String.fromCodePoint(0x4E00 + i)).join(''), alphabet: 1,
+   depth: 'quick'},
 ];
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-web-'));
@@ -196,6 +210,16 @@ function expectChunks(sizes) {
       assert.strictEqual(report.boxes[0].text, text.replace(/ "[^"]*\.abc"$/, ''));
     });
   }
+
+  for (const phrase of choices) {
+    const native = JSON.parse(spawnSync(cli, nativeArgs({phrase, alphabet: 'auto', depth: 'quick'}), {encoding: 'utf8'}).stdout);
+    await check(`the list follows "${phrase}" to the alphabet --alphabet auto counts with`, async () => {
+      assert.strictEqual(await core.chooseAlphabet(phrase), native.alphabet);
+    });
+  }
+  await check('a phrase without letters keeps the list\'s entry', async () => {
+    for (const phrase of letterless) assert.strictEqual(await core.chooseAlphabet(phrase), 0, `"${phrase}"`);
+  });
 
   core.close();
   fs.rmSync(work, {recursive: true, force: true});

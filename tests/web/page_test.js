@@ -25,6 +25,11 @@ const englishForm = readIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Form1');
 const russianAbout = readIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form2');
 const russianForm = readIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Form1');
 const russian = readIniSection(path.join(dataDir, 'RUSSIAN.lng'), 'Messages');
+// The English names of the shipped alphabets 1.abc, 2.abc, ... in number order.
+const alphabetNames = [];
+for (let n = 1; fs.existsSync(path.join(dataDir, `${n}.abc`)); ++n) {
+  alphabetNames.push(readIniSection(path.join(dataDir, `${n}.abc`), 'ENGLISH').language);
+}
 
 // The command line's page of a count; with `stopStep`, of the count stopped at that step.
 function nativePage(phrase, alphabet, depth, stopStep) {
@@ -38,6 +43,16 @@ function nativePage(phrase, alphabet, depth, stopStep) {
   if (stopStep) spawnSync(stopCli, [String(stopStep), ...args]);
   else spawnSync(cli, args);
   return fs.readFileSync(output);
+}
+
+// The box the command line shows for a count it refuses: {caption, text}.
+function nativeRefusal(phrase, alphabet) {
+  const run = spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', String(alphabet),
+                              '--depth', 'quick', '--output', path.join(work, 'refused.html'), phrase],
+                        {encoding: 'utf8'});
+  assert.strictEqual(run.status, 2, `the command line refuses it: ${run.stderr}`);
+  const [caption, text] = run.stderr.split('\n');
+  return {caption, text};
 }
 
 // Every request the page makes must stay on this machine.
@@ -296,6 +311,69 @@ async function scenario(origin, indexUrl, failures) {
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), englishForm.SpeedButton1);
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.language')), 'ENGLISH');
       assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'English');
+      // Every shipped alphabet, in number order.
+      assert.deepStrictEqual(await page.$$eval('#ComboBox1 option', (options) => options.map((o) => o.text)),
+                             alphabetNames);
+    });
+
+    await check('the alphabet list follows typing; Greek and Hebrew counts give the command line\'s page; ' +
+                'a pick ends the following', async () => {
+      const fresh = await openPage(browser, indexUrl);
+      try {
+        await ready(fresh);
+        const shown = () => fresh.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text);
+        // Types `phrase` over the box's text, key by key, and waits for the list's answer.
+        const typeOver = async (phrase) => {
+          await fresh.click('#Edit1', {clickCount: 3});
+          await fresh.keyboard.press('Backspace');
+          await fresh.type('#Edit1', phrase);
+          await fresh.evaluate(() => quarvexPage.alphabets.settled());
+        };
+        const steps = [
+          ['ΛΑΤΕΙΝΟΣ', 'Greek'],
+          ['ΧΞϚ', 'Greek numerals'],  // stigma is only there
+          ['נרון קסר', 'Hebrew'],  // the final nun counts as nun: a tie with the finals, the lower wins
+          ['666', 'Hebrew'],  // no letters: the entry stays
+          ['عدة', 'Arabic (abjad)'],
+          ['Straße', 'German'],
+          ['Źdźbło', 'Polish'],
+          ['Їжак', 'Ukrainian'],
+          ['Зверь', 'Russian'],
+          ['WORD', 'English'],
+        ];
+        for (const [phrase, name] of steps) {
+          await typeOver(phrase);
+          assert.strictEqual(await shown(), name, phrase);
+        }
+        assert.ok(!(await fresh.evaluate(() => quarvexPage.alphabets.picked)));
+
+        // A count started right after typing waits for the list: the Greek alphabet counts.
+        await chooseDepth(fresh, 'BestResults');
+        await fresh.click('#Edit1', {clickCount: 3});
+        await fresh.keyboard.press('Backspace');
+        await fresh.type('#Edit1', 'ΛΑΤΕΙΝΟΣ');
+        await count(fresh, () => {
+          document.getElementById('Edit1').dispatchEvent(
+              new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+        });
+        assert.strictEqual(await shown(), 'Greek');
+        let href = await fresh.$eval('#ResultLink', (a) => a.href);
+        assert.ok((await pageBytes(fresh, href)).equals(nativePage('ΛΑΤΕΙΝΟΣ', 3, 'quick')), 'Greek page');
+
+        await typeOver('נרון קסר');
+        assert.ok(await fresh.$eval('#Edit1', (box) => box.matches(':dir(rtl)')), 'the box reads right to left');
+        await count(fresh);
+        href = await fresh.$eval('#ResultLink', (a) => a.href);
+        assert.ok((await pageBytes(fresh, href)).equals(nativePage('נרון קסר', 5, 'quick')), 'Hebrew page');
+
+        // The user's pick holds while he types on.
+        await fresh.select('#ComboBox1', 'Russian');
+        await typeOver('ΛΑΤΕΙΝΟΣ');
+        assert.strictEqual(await shown(), 'Russian');
+        assert.ok(!(await fresh.$eval('#Edit1', (box) => box.matches(':dir(rtl)'))));
+      } finally {
+        await fresh.close();
+      }
     });
 
     const openedTabs = () => page.evaluate(() => {
@@ -565,6 +643,13 @@ async function scenario(origin, indexUrl, failures) {
       await page.$eval('#ComboBox1', (box) => (box.selectedIndex = -1));
       await expectOneBox(page, 'Error', english.mUnableToGetAlphabeticalInformation);
       assert.strictEqual(await page.$$eval('#Edit1List option', (o) => o.length), history);
+      // More characters outside ASCII than one count's own code page holds.
+      const unmapped = Array.from({length: 129}, (_, i) => String.fromCodePoint(0x4E00 + i)).join('');
+      await setPhrase(page, unmapped);
+      await page.$eval('#ComboBox1', (box) => (box.selectedIndex = 0));
+      const refusal = nativeRefusal(unmapped, 1);
+      assert.match(refusal.text, /129/, 'the message says how many characters it needed');
+      await expectOneBox(page, refusal.caption, refusal.text);
     });
 
     await check('own alphabet files: garbage, empty and huge ones are refused, a windows-1251 one counts', async () => {

@@ -21,6 +21,7 @@ function shippedFiles(dataDir) {
 // starts a fresh one. Returns
 //   {count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk],
 //                                figures},
+//    chooseAlphabet(phrase) -> the number of the alphabet file the page's list follows to, or 0,
 //    close()}:
 // report is the worker's 'done' reply; with request.figures, figures is that of its
 // 'skeptic' message (null when none were worked out). request.stopOnPage presses the
@@ -85,6 +86,9 @@ function startCore(siteDir, dataDir) {
     async count(request, seconds) {
       const result = await callCore('count', request, seconds);
       return {...result, page: Buffer.from(result.page.buffer, result.page.byteOffset, result.page.length)};
+    },
+    chooseAlphabet(phrase) {
+      return callCore('chooseAlphabet', {phrase});
     },
     close() {
       end(new Error('the core was closed'));

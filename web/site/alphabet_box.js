@@ -1,6 +1,8 @@
 // The alphabet list (ComboBox1): the shipped alphabet files 1, 2, ... named in the
 // interface language, and the user's own files, which the worker is handed under numbers
 // from 100 down so they never join the run of shipped files the list is read from.
+// Until the user picks an entry himself, the list follows the phrase: the core chooses
+// by the phrase's letters, as the command line's `--alphabet auto` does.
 const kMaxAlphabetFileBytes = 32 * 1024 * 1024;
 const kFirstOwnNumber = 100;
 
@@ -13,6 +15,34 @@ export class AlphabetBox {
     this.entries_ = [];
     // The user's own alphabet files: {name, number}.
     this.own_ = [];
+    // Whether the user chose the entry (then the list no longer follows the phrase).
+    this.picked_ = false;
+    // The last choice asked of the core: settles once its answer is shown.
+    this.following_ = Promise.resolve();
+    this.lastFollow_ = 0;
+    select.addEventListener('change', () => (this.picked_ = true));
+  }
+
+  // Whether the user chose the entry himself (a pick, a shared link, his own file).
+  get picked() {
+    return this.picked_;
+  }
+
+  // The list chooses its entry by `phrase`'s letters, unless the user has picked one; a
+  // phrase that no alphabet's letters hold keeps the entry. Resolves once it is shown.
+  follow(phrase) {
+    if (this.picked_) return this.following_;
+    const ask = ++this.lastFollow_;
+    this.following_ = this.core_.chooseAlphabet(phrase).then((number) => {
+      // A later phrase or a pick overrides this answer.
+      if (ask === this.lastFollow_ && !this.picked_ && number > 0) this.selectFile(number);
+    });
+    return this.following_;
+  }
+
+  // Resolves once the list shows its answer to the last phrase it followed.
+  settled() {
+    return this.following_;
   }
 
   // The chosen entry's file number; 0 when none is chosen.
@@ -21,10 +51,12 @@ export class AlphabetBox {
     return entry ? entry.number : 0;
   }
 
-  // Chooses the entry of file `number`; returns whether the list has it.
-  selectFile(number) {
+  // Chooses the entry of file `number`; returns whether the list has it. `byUser`: it is
+  // the user's choice (a shared link, his own file), which the list then keeps.
+  selectFile(number, byUser = false) {
     const index = this.entries_.findIndex((entry) => entry.number === number);
     if (index >= 0) this.select_.selectedIndex = index;
+    if (index >= 0 && byUser) this.picked_ = true;
     return index >= 0;
   }
 
@@ -66,6 +98,6 @@ export class AlphabetBox {
     this.core_.writeFiles({[number + '.abc']: bytes});
     this.own_.push({name: file.name.replace(/\.abc$/i, ''), number});
     await this.fill(language);
-    this.selectFile(number);
+    this.selectFile(number, true);
   }
 }

@@ -43,6 +43,12 @@ export class CoreClient {
     return this.query_('alphabetList', [language]);
   }
 
+  // Resolves to the number of the shipped alphabet file whose letters hold the most of
+  // `phrase`'s (on a tie the lowest), 0 when none holds any.
+  chooseAlphabet(phrase) {
+    return this.query_('chooseAlphabet', [phrase]);
+  }
+
   // Resolves to one value of a file of the program folder, as the window's INI reader
   // gives it.
   readIni(name, section, key, defaultValue) {

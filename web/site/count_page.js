@@ -5,8 +5,8 @@ import {showMessageBoxes} from './message_box.js';
 import {completeFigures, readReport} from './replies.js';
 import {showSkeptic} from './sweep_chart.js';
 
-// Runs the counts of the page in the worker of `core` (a CoreClient). `request()` gives
-// the count's request when the start button is pressed; `onChecked()` runs once the
+// Runs the counts of the page in the worker of `core` (a CoreClient). `request()`
+// resolves to the count's request when the start button is pressed; `onChecked()` runs once the
 // phrase passed its checks and the count begins (the history grows then); `openPage(url)` opens a found
 // page. After a count the worker works out the skeptic's figures; meanwhile the stop
 // button stays up (it ends them, and nothing is shown) and a new count may start (their
@@ -71,7 +71,7 @@ export class CountPage {
     return !this.counting_ && this.owed_.size === 0;
   }
 
-  start() {
+  async start() {
     if (this.counting_) return;
     this.counting_ = true;
     this.start_.disabled = true;
@@ -80,9 +80,13 @@ export class CountPage {
     this.showFigures_(null, 0);
     this.stop_.hidden = true;
     this.bigResult_.hidden = true;
-    const request = Object.assign(this.request_(), this.testRequest);
+    // The id is the count's from the click on: a stop pressed while the request is
+    // being settled names this count.
+    const id = ++this.countId_;
+    const testRequest = this.testRequest;
+    const request = Object.assign(await this.request_(), testRequest);
     this.bigPageBytes_ = request.bigPageBytes ?? kBigPageBytes;
-    request.id = ++this.countId_;
+    request.id = id;
     this.core_.count(request);
   }
 

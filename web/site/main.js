@@ -45,6 +45,8 @@ class Page {
       this.alphabets.prepare(this.language),
     ]);
     showAlphabets();
+    // The list was filled afresh: it follows the phrase again unless the user picked.
+    await this.alphabets.follow(byId('Edit1').value);
   }
 
   // The phrase, alphabet and depth of a shared link, those it names well.
@@ -52,12 +54,17 @@ class Page {
     const shared = parseFragment(location.hash);
     if (!shared) return;
     if (shared.phrase !== null) byId('Edit1').value = shared.phrase;
-    if (shared.alphabetFile !== null) this.alphabets.selectFile(shared.alphabetFile);
+    // The alphabet a link names is the sender's choice; without one the list follows.
+    if (shared.alphabetFile === null || !this.alphabets.selectFile(shared.alphabetFile, true)) {
+      this.alphabets.follow(byId('Edit1').value);
+    }
     if (shared.depth !== null) this.markDepth(shared.depth);
   }
 
-  // What the start button counts.
-  request() {
+  // What the start button counts: the alphabet the list shows once it has followed the
+  // phrase (a count started right after typing waits for that).
+  async request() {
+    await this.alphabets.settled();
     return {language: this.language, phrase: byId('Edit1').value,
             alphabetIndex: this.alphabets.selectedFile - 1, depth: this.depth};
   }
@@ -173,6 +180,8 @@ async function main() {
   wireHelpMenu(page);
   byId('Doyouspeak1').addEventListener('click', () => changeLanguage(page));
   byId('CopyLink').addEventListener('click', () => copyLink(page));
+  // The alphabet list follows what the user types, until he picks an alphabet.
+  byId('Edit1').addEventListener('input', () => page.alphabets.follow(byId('Edit1').value));
   // Enter in the phrase box starts a count (not while an input method composes).
   byId('Edit1').addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && !event.isComposing) {
@@ -182,8 +191,9 @@ async function main() {
   });
   wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
-  // For the page's tests: the counts, to set test fields and to see when all is settled.
-  window.quarvexPage = {counts: page.counts};
+  // For the page's tests: the counts, to set test fields and to see when all is settled,
+  // and the alphabet list, to see when it has followed the phrase.
+  window.quarvexPage = {counts: page.counts, alphabets: page.alphabets};
 }
 
 main().catch((error) => {

@@ -5,7 +5,8 @@
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
 //               {type: 'query', id, what, args}              answered at once, even while a
 //                 count waits at a step, by {type: 'reply', id, value}; what: alphabetList
-//                 (language) -> {names, preselected}, readIni (file, section, key,
+//                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
+//                 alphabet file's number or 0, readIni (file, section, key,
 //                 defaultValue) -> the value
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
@@ -147,6 +148,9 @@ const queries = {
   alphabetList(core, language) {
     return JSON.parse(core.ccall('QuarvexAlphabetList', 'string', ['string', 'string'],
                                  [kFolder, language]));
+  },
+  chooseAlphabet(core, phrase) {
+    return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], [kFolder, phrase]);
   },
   readIni(core, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],

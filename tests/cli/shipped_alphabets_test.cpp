@@ -1,0 +1,86 @@
+// The alphabet files shipped in data/: every one named in every shipped language, and
+// every one counting a phrase of its own script to a match.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "core/alphabet_files.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+const std::string kShipped = QUARVEX_SOURCE_DATA_DIR "/";
+
+// The shipped interface languages: the names of the data folder's .lng files.
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> languages;
+  for (const auto& entry : std::filesystem::directory_iterator(kShipped)) {
+    if (entry.path().extension() == ".lng") languages.push_back(entry.path().stem().string());
+  }
+  return languages;
+}
+
+// How many N.abc files the data folder holds, whatever their numbers.
+int ShippedAlphabetFiles() {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kShipped)) {
+    files += entry.path().extension() == ".abc" ? 1 : 0;
+  }
+  return files;
+}
+
+// The list stops at the first file without a name in the interface language, so a name
+// missing from one file hides that file and every later one.
+TEST(ShippedAlphabetsTest, EveryFileIsNamedOnceInEveryShippedLanguage) {
+  const std::vector<std::string> languages = ShippedLanguages();
+  ASSERT_GE(languages.size(), 2u);
+  for (const std::string& language : languages) {
+    const std::vector<std::string> names = AlphabetDisplayNames(kShipped, language);
+    EXPECT_EQ(static_cast<int>(names.size()), ShippedAlphabetFiles()) << language;
+    // One name stands for one file in the list and for --alphabet NAME.
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << language;
+  }
+}
+
+// A phrase of each shipped alphabet's script, by file number.
+const std::map<int, std::string> kScriptPhrases = {
+    {1, "WORD"},     {2, "Зверь"},    {3, "ΛΑΤΕΙΝΟΣ"}, {4, "ΛΑΤΕΙΝΟΣ"},
+    {5, "נרון קסר"}, {6, "נרון קסר"}, {7, "عبد الله"}, {8, "Straße"},
+    {9, "España"},   {10, "Źdźbło"},  {11, "Їжак"},
+};
+
+// Counted as the command line counts it, the alphabet named by its number; the page goes
+// to a scratch folder so the shipped one stays untouched.
+TEST(ShippedAlphabetsTest, EveryFileCountsAPhraseOfItsScriptToAMatch) {
+  for (int file = 1; file <= ShippedAlphabetFiles(); ++file) {
+    const auto phrase = kScriptPhrases.find(file);
+    if (phrase == kScriptPhrases.end()) {
+      ADD_FAILURE() << file << ".abc has no phrase of its script here";
+      continue;
+    }
+    SCOPED_TRACE(std::to_string(file) + ".abc: " + phrase->second);
+    testing::TempDir scratch;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(
+        {"--dir", kShipped, "--language", "ENGLISH", "--alphabet", std::to_string(file), "--depth",
+         "quick", "--output", scratch.path() + "result.html", "--json", phrase->second},
+        out, err);
+    EXPECT_EQ(status, kExitFound) << out.str() << err.str();
+    if (status != kExitFound && status != kExitNotFound) continue;
+    const nlohmann::json figures = nlohmann::json::parse(out.str());
+    EXPECT_EQ(figures["alphabet"], file);
+    EXPECT_GE(figures["matches"].get<long long>(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace quarvex
