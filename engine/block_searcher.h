@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/search_depth.h"
 #include "engine/search_session.h"
 
 namespace quarvex {
@@ -20,6 +21,15 @@ inline constexpr std::int32_t kGoodPassHigh = 10;
 class BlockSearcher {
  public:
   virtual ~BlockSearcher() = default;
+
+  // The search begins at `depth`, as marked at its start (it may change before the third
+  // pass). A hint: a searcher that works a pass out ahead may work out this depth's.
+  virtual void BeginSearch(SearchDepth depth) { (void)depth; }
+
+  // Whether the searcher's blocks only add up what BeginStringVariant worked out, so the
+  // driver may take a string variant's progress steps first, in one run, and then search
+  // the blocks up to the step that heard a stop. No block then runs between two steps.
+  virtual bool StepsBeforeBlocks() const { return false; }
 
   // A string variant starts; ActiveAlphabet and LetterRank are already installed.
   virtual void BeginStringVariant(SearchSession& session, std::string_view phrase) = 0;
