@@ -44,6 +44,23 @@ class BlockSearcher {
   virtual void SearchBackwardBlock(SearchSession& session, std::string_view phrase,
                                    std::int32_t MirrorMask, bool Reversed, std::int32_t high,
                                    std::int32_t low) = 0;
+
+  // The first `count` blocks of the string variant's first or second pass (MirrorMask 0
+  // to count - 1) with no step between them, as SearchForwardBlock one after another.
+  virtual void SearchForwardBlocks(SearchSession& session, std::string_view phrase, int Tier,
+                                   int count) {
+    for (std::int32_t mask = 0; mask < count; ++mask) {
+      SearchForwardBlock(session, phrase, Tier, mask);
+    }
+  }
+  // The first `count` blocks of the string variant's third pass (MirrorMask by MirrorMask,
+  // Reversed false before true) with no step between them, as SearchBackwardBlock.
+  virtual void SearchBackwardBlocks(SearchSession& session, std::string_view phrase,
+                                    std::int32_t high, std::int32_t low, int count) {
+    for (int block = 0; block < count; ++block) {
+      SearchBackwardBlock(session, phrase, block / 2, block % 2 == 1, high, low);
+    }
+  }
 };
 
 // Whether (MirrorMask, Columns, Reversed) is tried at all for an alphabet of n letters:

@@ -32,10 +32,15 @@ class MatchCountSearcher final : public BlockSearcher {
                           std::int32_t MirrorMask) override;
   void SearchBackwardBlock(SearchSession& session, std::string_view phrase, std::int32_t MirrorMask,
                            bool Reversed, std::int32_t high, std::int32_t low) override;
+  void SearchForwardBlocks(SearchSession& session, std::string_view phrase, int Tier,
+                           int count) override;
+  void SearchBackwardBlocks(SearchSession& session, std::string_view phrase, std::int32_t high,
+                            std::int32_t low, int count) override;
 
-  static constexpr int kMasks = 256;
-  // Per MirrorMask and Reversed.
-  using MaskCounts = std::array<std::array<std::int64_t, 2>, kMasks>;
+  // Only MirrorMask bits 0..7 exist (MirrorMask runs to 255), so only rows whose number
+  // mod 32 is below 8 are mirrored.
+  static constexpr int kMaskBits = 8;
+  static constexpr int kMasks = 1 << kMaskBits;
 
   // A phrase as the sums see it: each letter's rank with how often it occurs and the sum
   // of its 1-based positions, ranks ascending, and the alphabet's length. Two string
@@ -50,29 +55,59 @@ class MatchCountSearcher final : public BlockSearcher {
 
  private:
   struct PassTable;
+  // Matches of one table shape and weighting under every MirrorMask that has exactly the
+  // bits of `mask` among the bits of `mask | still` (the others below the shape's limit
+  // are free): `pairs` each, in the pass of index `tier` (0..2).
+  struct Hit {
+    std::int32_t mask;
+    std::int32_t still;
+    std::int64_t pairs;
+    int tier;
+    int reversed;
+  };
   // What a string variant is reduced to.
   struct Reduced {
     Letters letters;
-    // How many shapes (Columns) try each MirrorMask, per Reversed.
-    MaskCounts shapes{};
-    // Matches of passes 1, 2 and 3 (the last with deep_bounds).
-    std::array<MaskCounts, 3> matches{};
+    // Per Reversed: how many shapes (Columns) try every MirrorMask of at most this many
+    // bits, 0..8 (MirrorMask 0 has none).
+    std::array<std::array<std::int64_t, 2>, kMaskBits + 1> shapes_within{};
+    std::vector<Hit> hits;
+    std::array<std::int64_t, 3> matches{};  // per pass, all blocks
+    std::array<std::int64_t, 2> shapes{};   // per Reversed, summed over every MirrorMask
+    // The third pass's bounds its hits are for; none: no hit of the third pass is known.
     std::optional<std::pair<std::int32_t, std::int32_t>> deep_bounds;
+
+    // The shapes that try (MirrorMask, Reversed).
+    std::int64_t Shapes(std::int32_t MirrorMask, int reversed) const;
+    // The matches of pass `tier` (0..2) in the blocks that `in_blocks(mask, reversed)`
+    // admits.
+    template <typename InBlocks>
+    std::int64_t Matches(int tier, const InBlocks& in_blocks) const;
   };
 
-  // Reduces `letters`: its shapes, and the matches of the passes of `tables` (null: not
-  // that pass).
-  static void Reduce(const Letters& letters, const std::array<const PassTable*, 3>& tables,
+  // Adds the hits of `letters` in the passes of `table` from index `first_tier` (0..2) on
+  // to `reduced`, and sets its shapes.
+  static void Reduce(const Letters& letters, const PassTable& table, int first_tier,
                      Reduced& reduced);
-  // The table of a pass's pairs per line, made once per process.
-  static const PassTable& TableOf(int Tier, std::int32_t high = 0, std::int32_t low = 0);
+  // The table of the passes' pairs per line, the third pass's with the bounds `deep`
+  // (none: no third pass), made once per process.
+  static const PassTable& TableOf(std::optional<std::pair<std::int32_t, std::int32_t>> deep);
   // Tests per shape of the pass, cached.
   std::int64_t TestsPerShapeOf(int Tier, std::int32_t high, std::int32_t low);
+  // Makes the current string variant's third-pass hits those of (high, low).
+  void PrepareDeepPass(std::int32_t high, std::int32_t low);
 
   // The third pass's bounds that the depth marked at the start gives; none for Quick.
   std::optional<std::pair<std::int32_t, std::int32_t>> expected_deep_;
-  // Every string variant met in this search: the driver visits each once per pass.
+  // The different letters of the string variants met in this search.
   std::vector<std::unique_ptr<Reduced>> reduced_;
+  // The string variants met so far and what each was reduced to.
+  struct Visited {
+    ShortString alphabet;
+    ShortString phrase;
+    Reduced* reduced;
+  };
+  std::vector<Visited> visited_;
   Reduced* current_ = nullptr;
   std::array<std::int64_t, 3> tests_per_shape_{};
   std::pair<std::int32_t, std::int32_t> tests_deep_bounds_{0, 0};

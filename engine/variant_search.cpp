@@ -44,19 +44,16 @@ void ResetCounters(SearchSession& session) {
   session.VariantCount = 0;
 }
 
-// Searches `blocks` blocks with `search(i)` and does a progress step after each; a searcher
-// whose blocks only add up figures takes the steps first, in one run, and then searches the
-// blocks a step-by-step search would have searched before the stop.
-// Searches `blocks` blocks with search(i), each followed by a progress step. A searcher
-// whose blocks only add up figures takes the steps first, in one run, and then searches
-// the blocks that a step after each would have let run: those up to the step that heard
-// the stop.
-template <typename Search>
+// Searches `blocks` blocks, each followed by a progress step: search_one(i) searches block
+// i. A searcher whose blocks only add up figures takes the steps first, in one run, and
+// then searches with search_first(count) the blocks that a step after each would have let
+// run: those up to the step that heard the stop.
+template <typename SearchOne, typename SearchFirst>
 void SearchBlocks(SearchSession& session, const BlockSearcher& searcher, Progress& progress,
-                  int blocks, const Search& search) {
+                  int blocks, const SearchOne& search_one, const SearchFirst& search_first) {
   if (!searcher.StepsBeforeBlocks()) {
     for (int i = 0; i < blocks; ++i) {
-      search(i);
+      search_one(i);
       progress.Step(session);
     }
     return;
@@ -66,7 +63,7 @@ void SearchBlocks(SearchSession& session, const BlockSearcher& searcher, Progres
     return;
   }
   const int stopped_at = progress.Steps(blocks);
-  for (int i = 0; i < blocks && i <= stopped_at; ++i) search(i);
+  search_first(std::min(blocks, stopped_at + 1));
   if (stopped_at < blocks) session.StopRequested = true;
 }
 
@@ -75,9 +72,10 @@ void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& p
   for (const StringVariant& variant : variants) {
     SetActiveAlphabet(session.tables, variant.Alphabet);
     searcher.BeginStringVariant(session, variant.Phrase);
-    SearchBlocks(session, searcher, progress, kMirrorMasks, [&](int mask) {
-      searcher.SearchForwardBlock(session, variant.Phrase, tier, mask);
-    });
+    SearchBlocks(
+        session, searcher, progress, kMirrorMasks,
+        [&](int mask) { searcher.SearchForwardBlock(session, variant.Phrase, tier, mask); },
+        [&](int count) { searcher.SearchForwardBlocks(session, variant.Phrase, tier, count); });
   }
 }
 
@@ -88,9 +86,15 @@ void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& 
     SetActiveAlphabet(session.tables, variant.Alphabet);
     searcher.BeginStringVariant(session, variant.Phrase);
     // Blocks by MirrorMask, then Reversed false before true.
-    SearchBlocks(session, searcher, progress, 2 * kMirrorMasks, [&](int block) {
-      searcher.SearchBackwardBlock(session, variant.Phrase, block / 2, block % 2 == 1, high, low);
-    });
+    SearchBlocks(
+        session, searcher, progress, 2 * kMirrorMasks,
+        [&](int block) {
+          searcher.SearchBackwardBlock(session, variant.Phrase, block / 2, block % 2 == 1, high,
+                                       low);
+        },
+        [&](int count) {
+          searcher.SearchBackwardBlocks(session, variant.Phrase, high, low, count);
+        });
   }
 }
 
