@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   quarvex::RegisterSearchBenchmarks();
   quarvex::RegisterPageBenchmarks();
   quarvex::RegisterSkepticBenchmarks();
+  quarvex::RegisterWordsBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -40,5 +40,6 @@ const std::string& BenchDirectory();
 void RegisterSearchBenchmarks();
 void RegisterPageBenchmarks();
 void RegisterSkepticBenchmarks();
+void RegisterWordsBenchmarks();
 
 }  // namespace quarvex

@@ -30,6 +30,12 @@ class SilentHost final : public CountHost {
     if (on_step_) on_step_(phrase_, ++steps_);
     return StopRequested();
   }
+  // Without a hook nothing needs the steps one by one: the stop is polled at the last.
+  int ProgressSteps(int progress1, int progress2, int count) override {
+    if (on_step_) return CountHost::ProgressSteps(progress1, progress2, count);
+    steps_ += count;
+    return count > 0 && StopRequested() ? count - 1 : count;
+  }
   void PhraseBegins(std::size_t phrase) override {
     phrase_ = static_cast<int>(phrase);
     steps_ = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/search_depth.h"
 #include "engine/search_session.h"
 
 namespace quarvex {
@@ -21,6 +22,15 @@ class BlockSearcher {
  public:
   virtual ~BlockSearcher() = default;
 
+  // The search begins at `depth`, as marked at its start (it may change before the third
+  // pass). A hint: a searcher that works a pass out ahead may work out this depth's.
+  virtual void BeginSearch(SearchDepth depth) { (void)depth; }
+
+  // Whether the searcher's blocks only add up what BeginStringVariant worked out, so the
+  // driver may take a string variant's progress steps first, in one run, and then search
+  // the blocks up to the step that heard a stop. No block then runs between two steps.
+  virtual bool StepsBeforeBlocks() const { return false; }
+
   // A string variant starts; ActiveAlphabet and LetterRank are already installed.
   virtual void BeginStringVariant(SearchSession& session, std::string_view phrase) = 0;
 
@@ -34,6 +44,23 @@ class BlockSearcher {
   virtual void SearchBackwardBlock(SearchSession& session, std::string_view phrase,
                                    std::int32_t MirrorMask, bool Reversed, std::int32_t high,
                                    std::int32_t low) = 0;
+
+  // The first `count` blocks of the string variant's first or second pass (MirrorMask 0
+  // to count - 1) with no step between them, as SearchForwardBlock one after another.
+  virtual void SearchForwardBlocks(SearchSession& session, std::string_view phrase, int Tier,
+                                   int count) {
+    for (std::int32_t mask = 0; mask < count; ++mask) {
+      SearchForwardBlock(session, phrase, Tier, mask);
+    }
+  }
+  // The first `count` blocks of the string variant's third pass (MirrorMask by MirrorMask,
+  // Reversed false before true) with no step between them, as SearchBackwardBlock.
+  virtual void SearchBackwardBlocks(SearchSession& session, std::string_view phrase,
+                                    std::int32_t high, std::int32_t low, int count) {
+    for (int block = 0; block < count; ++block) {
+      SearchBackwardBlock(session, phrase, block / 2, block % 2 == 1, high, low);
+    }
+  }
 };
 
 // Whether (MirrorMask, Columns, Reversed) is tried at all for an alphabet of n letters:

@@ -2,67 +2,116 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/block_searcher.h"
-#include "engine/fast_block_searcher.h"
 #include "engine/pass_spans.h"
 
 namespace quarvex {
 
 // A count-only searcher: the same VariantCount and MatchCount as the other searchers,
-// no sections. A phrase sum FirstColumn*W + A + RowStep*(FirstRow*W + B) is 666 only
-// when 666 - RowStep*B - A is a multiple of W, which rules out almost every table shape
-// and mask at once, whatever the depth. So each string variant is reduced, once for all
-// passes, to the few (shape, mask, RowStep) candidates that pass this test; a pass then
-// works out its matches per MirrorMask from them, and the blocks add up what was worked
-// out, so a stop between blocks counts exactly what the other searchers count.
+// no sections. A phrase sum FirstColumn*W + A + RowStep*(FirstRow*W + B) is 666 only on
+// the line (666 - RowStep*B - A) / W, and how many of a pass's pairs lie on a line is
+// looked up in a table made once per pass. A MirrorMask changes only A, and only through
+// the rows it mirrors that hold a letter of the phrase: so per table shape the masks are
+// walked over those rows alone, each in O(1) from the one before. Each string variant is
+// reduced this way, once for all passes, to its matches per pass, MirrorMask and
+// Reversed; the blocks add up what was worked out, so a stop between blocks counts
+// exactly what the other searchers count.
 class MatchCountSearcher final : public BlockSearcher {
  public:
+  MatchCountSearcher();
+  ~MatchCountSearcher() override;
+
+  void BeginSearch(SearchDepth depth) override;
+  bool StepsBeforeBlocks() const override { return true; }
   void BeginStringVariant(SearchSession& session, std::string_view phrase) override;
   void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
                           std::int32_t MirrorMask) override;
   void SearchBackwardBlock(SearchSession& session, std::string_view phrase, std::int32_t MirrorMask,
                            bool Reversed, std::int32_t high, std::int32_t low) override;
+  void SearchForwardBlocks(SearchSession& session, std::string_view phrase, int Tier,
+                           int count) override;
+  void SearchBackwardBlocks(SearchSession& session, std::string_view phrase, std::int32_t high,
+                            std::int32_t low, int count) override;
+
+  // Only MirrorMask bits 0..7 exist (MirrorMask runs to 255), so only rows whose number
+  // mod 32 is below 8 are mirrored.
+  static constexpr int kMaskBits = 8;
+  static constexpr int kMasks = 1 << kMaskBits;
+
+  // A phrase as the sums see it: each letter's rank with how often it occurs and the sum
+  // of its 1-based positions, ranks ascending, and the alphabet's length. Two string
+  // variants with the same one (a phrase in capitals under the capitals, in small letters
+  // under the small letters) have the same counts.
+  struct Letters {
+    std::int32_t n = 0;
+    std::vector<std::array<std::int64_t, 3>> ranks;  // rank, occurrences, position sum
+    bool operator==(const Letters&) const = default;
+  };
+  static Letters LettersOf(const LetterTables& tables, std::string_view phrase);
 
  private:
-  static constexpr int kMasks = 256;
-
-  // A shape, mask and weighting whose sum is 666 exactly when FirstColumn + RowStep *
-  // FirstRow == line, for FirstColumn with this RowStep.
-  struct Candidate {
-    std::int64_t line;
-    std::int32_t Columns;
-    std::int32_t row_step;
-    std::int32_t MirrorMask;
-    bool Reversed;
+  struct PassTable;
+  // Matches of one table shape and weighting under every MirrorMask that has exactly the
+  // bits of `mask` among the bits of `mask | still` (the others below the shape's limit
+  // are free): `pairs` each, in the pass of index `tier` (0..2).
+  struct Hit {
+    std::int32_t mask;
+    std::int32_t still;
+    std::int64_t pairs;
+    int tier;
+    int reversed;
   };
   // What a string variant is reduced to.
   struct Reduced {
-    ShortString alphabet;
-    ShortString phrase;
-    // How many shapes (Columns) try each MirrorMask, per Reversed.
-    std::array<std::array<std::int64_t, 2>, kMasks> shapes{};
-    std::vector<Candidate> candidates;
+    Letters letters;
+    // Per Reversed: how many shapes (Columns) try every MirrorMask of at most this many
+    // bits, 0..8 (MirrorMask 0 has none).
+    std::array<std::array<std::int64_t, 2>, kMaskBits + 1> shapes_within{};
+    std::vector<Hit> hits;
+    std::array<std::int64_t, 3> matches{};  // per pass, all blocks
+    std::array<std::int64_t, 2> shapes{};   // per Reversed, summed over every MirrorMask
+    // The third pass's bounds its hits are for; none: no hit of the third pass is known.
+    std::optional<std::pair<std::int32_t, std::int32_t>> deep_bounds;
+
+    // The shapes that try (MirrorMask, Reversed).
+    std::int64_t Shapes(std::int32_t MirrorMask, int reversed) const;
+    // The matches of pass `tier` (0..2) in the blocks that `in_blocks(mask, reversed)`
+    // admits.
+    template <typename InBlocks>
+    std::int64_t Matches(int tier, const InBlocks& in_blocks) const;
   };
 
-  // Reduces the string variant just installed in `session` (with `phrase`).
-  Reduced Reduce(SearchSession& session, std::string_view phrase);
-  // Adds the candidates of one shape and weighting.
-  static void AddCandidates(const FastBlockSearcher::WeightedSums& sums, std::int32_t Columns,
-                            bool Reversed, std::int32_t masks, std::vector<Candidate>& out);
-  // Works out tests_ and matches_ of the pass whose pairs are `spans`.
-  void Tabulate(const std::vector<RowSpan>& spans);
+  // Adds the hits of `letters` in the passes of `table` from index `first_tier` (0..2) on
+  // to `reduced`, and sets its shapes.
+  static void Reduce(const Letters& letters, const PassTable& table, int first_tier,
+                     Reduced& reduced);
+  // The table of the passes' pairs per line, the third pass's with the bounds `deep`
+  // (none: no third pass), made once per process.
+  static const PassTable& TableOf(std::optional<std::pair<std::int32_t, std::int32_t>> deep);
+  // Tests per shape of the pass, cached.
+  std::int64_t TestsPerShapeOf(int Tier, std::int32_t high, std::int32_t low);
+  // Makes the current string variant's third-pass hits those of (high, low).
+  void PrepareDeepPass(std::int32_t high, std::int32_t low);
 
-  // Every string variant met in this search: the driver visits each once per pass.
-  std::vector<Reduced> reduced_;
-  std::size_t current_ = 0;
-  // The pass worked out since the string variant began: 0 none, 1 or 2, 3 (with bounds).
-  int tabulated_tier_ = 0;
-  std::int32_t tabulated_high_ = 0, tabulated_low_ = 0;
-  // Per MirrorMask and Reversed: variants tried and matches of the tabulated pass.
-  std::array<std::array<std::int64_t, 2>, kMasks> tests_{};
-  std::array<std::array<std::int64_t, 2>, kMasks> matches_{};
+  // The third pass's bounds that the depth marked at the start gives; none for Quick.
+  std::optional<std::pair<std::int32_t, std::int32_t>> expected_deep_;
+  // The different letters of the string variants met in this search.
+  std::vector<std::unique_ptr<Reduced>> reduced_;
+  // The string variants met so far and what each was reduced to.
+  struct Visited {
+    ShortString alphabet;
+    ShortString phrase;
+    Reduced* reduced;
+  };
+  std::vector<Visited> visited_;
+  Reduced* current_ = nullptr;
+  std::array<std::int64_t, 3> tests_per_shape_{};
+  std::pair<std::int32_t, std::int32_t> tests_deep_bounds_{0, 0};
+  bool tests_deep_known_ = false;
 };
 
 }  // namespace quarvex

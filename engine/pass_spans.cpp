@@ -6,6 +6,14 @@
 
 namespace quarvex {
 
+std::pair<std::int32_t, std::int32_t> DeepPassBounds(SearchDepth depth) {
+  constexpr std::int32_t kDeepPassHigh = 10;
+  constexpr std::int32_t kDeepPassLow = -3;
+  const std::int32_t factor =
+      depth == SearchDepth::kParanoic ? 8 : (depth == SearchDepth::kHard ? 4 : 1);
+  return {kDeepPassHigh * factor, kDeepPassLow * factor};
+}
+
 std::vector<RowSpan> PassSpans(int Tier, std::int32_t high, std::int32_t low) {
   std::vector<RowSpan> spans;
   if (Tier == 3) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "engine/search_depth.h"
 #include "engine/sum_line.h"
 
 namespace quarvex {
@@ -14,6 +16,10 @@ struct RowSpan {
   std::int32_t low;
   std::int32_t high;
 };
+
+// The third pass's `high` and `low` at `depth` (not Quick, which has no third pass): 10
+// and -3, times 4 for Hard and 8 for Paranoic.
+std::pair<std::int32_t, std::int32_t> DeepPassBounds(SearchDepth depth);
 
 // The (FirstColumn, FirstRow) pairs of a pass as one span per FirstColumn: pass 1 or 2
 // for Tier 1 or 2, pass 3 between `high` and `low` for Tier 3 (pairs with a negative

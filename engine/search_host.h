@@ -22,6 +22,19 @@ class SearchHost {
   // This is the only moment at which a stop can be requested; returns true when one
   // was (the search then tests no further variant).
   virtual bool ProgressStep(int progress1, int progress2) = 0;
+  // `count` progress steps in a row with no work between them, the first at these
+  // positions (the first bar wrapping after kProgress1Max as ever). Returns the index of
+  // the first step that requested a stop, or `count` when none did; every step is taken
+  // either way. The default takes them one by one with ProgressStep; a host that shows
+  // nothing may take them at once and poll its stop once.
+  virtual int ProgressSteps(int progress1, int progress2, int count) {
+    int stopped_at = count;
+    for (int i = 0; i < count; ++i) {
+      if (ProgressStep(progress1, progress2 + i) && stopped_at == count) stopped_at = i;
+      progress1 = progress1 == kProgress1Max ? 0 : progress1 + 1;
+    }
+    return stopped_at;
+  }
   // A step of writing the page of a search that ran to its end, between its sections: a
   // host that hears its stop button meanwhile returns true when it was pressed, and the
   // writing ends there. The default never stops (the window and the command line write

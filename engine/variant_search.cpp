@@ -2,6 +2,7 @@
 
 #include "engine/fast_block_searcher.h"
 #include "engine/match_count_searcher.h"
+#include "engine/pass_spans.h"
 #include "engine/plain_block_searcher.h"
 #include "engine/string_variants.h"
 
@@ -9,8 +10,6 @@ namespace quarvex {
 namespace {
 
 constexpr int kMirrorMasks = 256;
-constexpr std::int32_t kDeepPassHigh = 10;
-constexpr std::int32_t kDeepPassLow = -3;
 
 // The two progress bars as the search drives them.
 class Progress {
@@ -21,6 +20,15 @@ class Progress {
     progress1_ = progress1_ == kProgress1Max ? 0 : progress1_ + 1;
     ++progress2_;
     if (host_.ProgressStep(progress1_, progress2_)) session.StopRequested = true;
+  }
+  // `count` steps in a row; returns the index of the first that requested a stop, or
+  // `count`. The caller sets the stop.
+  int Steps(int count) {
+    const int first1 = progress1_ == kProgress1Max ? 0 : progress1_ + 1;
+    const int stopped_at = host_.ProgressSteps(first1, progress2_ + 1, count);
+    progress1_ = (first1 + count - 1) % (kProgress1Max + 1);
+    progress2_ += count;
+    return stopped_at;
   }
 
  private:
@@ -36,15 +44,38 @@ void ResetCounters(SearchSession& session) {
   session.VariantCount = 0;
 }
 
+// Searches `blocks` blocks, each followed by a progress step: search_one(i) searches block
+// i. A searcher whose blocks only add up figures takes the steps first, in one run, and
+// then searches with search_first(count) the blocks that a step after each would have let
+// run: those up to the step that heard the stop.
+template <typename SearchOne, typename SearchFirst>
+void SearchBlocks(SearchSession& session, const BlockSearcher& searcher, Progress& progress,
+                  int blocks, const SearchOne& search_one, const SearchFirst& search_first) {
+  if (!searcher.StepsBeforeBlocks()) {
+    for (int i = 0; i < blocks; ++i) {
+      search_one(i);
+      progress.Step(session);
+    }
+    return;
+  }
+  if (session.StopRequested) {  // the blocks would test nothing
+    progress.Steps(blocks);
+    return;
+  }
+  const int stopped_at = progress.Steps(blocks);
+  search_first(std::min(blocks, stopped_at + 1));
+  if (stopped_at < blocks) session.StopRequested = true;
+}
+
 void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& progress,
                     const std::vector<StringVariant>& variants, int tier) {
   for (const StringVariant& variant : variants) {
     SetActiveAlphabet(session.tables, variant.Alphabet);
     searcher.BeginStringVariant(session, variant.Phrase);
-    for (std::int32_t mask = 0; mask < kMirrorMasks; ++mask) {
-      searcher.SearchForwardBlock(session, variant.Phrase, tier, mask);
-      progress.Step(session);
-    }
+    SearchBlocks(
+        session, searcher, progress, kMirrorMasks,
+        [&](int mask) { searcher.SearchForwardBlock(session, variant.Phrase, tier, mask); },
+        [&](int count) { searcher.SearchForwardBlocks(session, variant.Phrase, tier, count); });
   }
 }
 
@@ -54,12 +85,16 @@ void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& 
   for (const StringVariant& variant : variants) {
     SetActiveAlphabet(session.tables, variant.Alphabet);
     searcher.BeginStringVariant(session, variant.Phrase);
-    for (std::int32_t mask = 0; mask < kMirrorMasks; ++mask) {
-      for (const bool reversed : {false, true}) {
-        searcher.SearchBackwardBlock(session, variant.Phrase, mask, reversed, high, low);
-        progress.Step(session);
-      }
-    }
+    // Blocks by MirrorMask, then Reversed false before true.
+    SearchBlocks(
+        session, searcher, progress, 2 * kMirrorMasks,
+        [&](int block) {
+          searcher.SearchBackwardBlock(session, variant.Phrase, block / 2, block % 2 == 1, high,
+                                       low);
+        },
+        [&](int count) {
+          searcher.SearchBackwardBlocks(session, variant.Phrase, high, low, count);
+        });
   }
 }
 
@@ -81,7 +116,9 @@ int RunSearchPasses(SearchSession& session, SearchHost& host, const ShortString&
   ResetCounters(session);
   const std::vector<StringVariant> variants = BuildStringVariants(session.tables, S);
   const auto slots = static_cast<int>(variants.size());
-  host.SetProgress2Range(Progress2Maximum(slots, host.CheckedDepth()));
+  const SearchDepth first_depth = host.CheckedDepth();
+  host.SetProgress2Range(Progress2Maximum(slots, first_depth));
+  searcher.BeginSearch(first_depth);
 
   Progress progress(host);
   RunForwardPass(session, searcher, progress, variants, 1);
@@ -92,10 +129,8 @@ int RunSearchPasses(SearchSession& session, SearchHost& host, const ShortString&
   // The depth is read again here: a change made during the first two passes counts.
   const SearchDepth depth = host.CheckedDepth();
   if (depth != SearchDepth::kQuick) {
-    const std::int32_t factor =
-        depth == SearchDepth::kParanoic ? 8 : (depth == SearchDepth::kHard ? 4 : 1);
-    RunBackwardPass(session, searcher, progress, variants, kDeepPassHigh * factor,
-                    kDeepPassLow * factor);
+    const auto [high, low] = DeepPassBounds(depth);
+    RunBackwardPass(session, searcher, progress, variants, high, low);
   }
   return slots;
 }

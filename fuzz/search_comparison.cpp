@@ -32,22 +32,44 @@ class ScriptedHost final : public SearchHost {
 
 }  // namespace
 
-SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std::string& page_path,
-                            const MessageTable& messages) {
+namespace {
+
+SearchSession SessionOf(const SearchCase& c) {
   SearchSession session;
   session.tables.UpperAlphabet = c.upper;
   session.tables.LowerAlphabet = c.lower;
+  return session;
+}
+
+void TakeCounters(const SearchSession& session, SearchOutcome& outcome) {
+  outcome.variants = session.VariantCount;
+  outcome.matches = session.MatchCount;
+  outcome.best = session.MatchesInBestPass;
+  outcome.good = session.MatchesInGoodPass;
+  outcome.stopped = session.StopRequested;
+}
+
+}  // namespace
+
+SearchOutcome RunCountOnlyCase(const SearchCase& c) {
+  SearchSession session = SessionOf(c);
+  SearchOutcome outcome;
+  ScriptedHost host(c, outcome);
+  outcome.result = SearchVariants(session, host, c.phrase, SearchEngine::kCountOnly);
+  TakeCounters(session, outcome);
+  return outcome;
+}
+
+SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std::string& page_path,
+                            const MessageTable& messages) {
+  SearchSession session = SessionOf(c);
   SearchOutcome outcome;
   ScriptedHost host(c, outcome);
   PageFile page_file(page_path);
   const SearchedPage searched =
       SearchWithPage(session, host, c.phrase, engine, messages, &page_file);
   outcome.result = searched.result;
-  outcome.variants = session.VariantCount;
-  outcome.matches = session.MatchCount;
-  outcome.best = session.MatchesInBestPass;
-  outcome.good = session.MatchesInGoodPass;
-  outcome.stopped = session.StopRequested;
+  TakeCounters(session, outcome);
   outcome.page_status = searched.page_status;
   std::ifstream page(page_path, std::ios::binary);
   outcome.page.assign(std::istreambuf_iterator<char>(page), std::istreambuf_iterator<char>());

@@ -42,4 +42,8 @@ struct SearchOutcome {
 SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std::string& page_path,
                             const MessageTable& messages);
 
+// Runs `c` with the count-only searcher (which writes no page) in a fresh session and
+// returns what it left behind; `page` stays empty.
+SearchOutcome RunCountOnlyCase(const SearchCase& c);
+
 }  // namespace quarvex::testing

@@ -1,6 +1,7 @@
 // The fast searcher against the plain one on alphabets, phrases, depths and stops made
 // from the input: both must return the same, leave the same counters, drive the same
-// progress steps, end the page alike and write the same bytes, byte for byte.
+// progress steps, end the page alike and write the same bytes, byte for byte. The
+// count-only searcher must return, count and step as they do.
 //
 // Input: one byte of options (bits 0-1 the depth at the start, bits 2-3 the depth read
 // after the second pass, bits 4-5 both set for a stop), two bytes of the stop's
@@ -100,5 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(fast.page_status.code() == plain.page_status.code(), "page statuses differ");
   Check(!plain.page.empty(), "no page written");
   Check(fast.page == plain.page, "pages differ");
+  const SearchOutcome count_only = testing::RunCountOnlyCase(c);
+  Check(count_only.result == plain.result, "count-only return value differs");
+  Check(count_only.variants == plain.variants && count_only.matches == plain.matches &&
+            count_only.best == plain.best && count_only.good == plain.good,
+        "count-only counters differ");
+  Check(count_only.stopped == plain.stopped, "count-only stop flag differs");
+  Check(count_only.events == plain.events, "count-only progress steps differ");
+  Check(count_only.depth_readings == plain.depth_readings,
+        "count-only search read the depth a different number of times");
   return 0;
 }

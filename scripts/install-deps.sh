@@ -8,6 +8,7 @@ set -euo pipefail
 required=(
   build-essential cmake pkg-config clang-format ccache git
   libgtest-dev libgmock-dev libbenchmark-dev
+  wamerican
   libcli11-dev nlohmann-json3-dev unicode-data
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation

@@ -1,11 +1,13 @@
 // The count-only searcher against the fast one (itself checked against the plain one):
-// on generated alphabets, phrases, depths and stops both leave the same counters.
+// on generated alphabets, phrases, depths and stops both leave the same counters, and
+// the count-only search returns and steps as the fast one does.
 
 #include "engine/match_count_searcher.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "engine/variant_search.h"
 #include "fuzz/search_comparison.h"
@@ -75,6 +77,82 @@ TEST(MatchCountSearcherTest, SameCountersAsTheFastSearcher) {
     }
   }
   EXPECT_GT(matches, 500);  // the cases must reach 666, or the comparison proves little
+}
+
+// `count` letters from byte `first` on.
+ShortString Letters(int first, int count) {
+  ShortString letters;
+  for (int i = 0; i < count; ++i) letters.push_back(static_cast<char>(first + i));
+  return letters;
+}
+
+struct EdgeCase {
+  const char* label;
+  testing::SearchCase c;
+};
+
+// Where the count-only searcher departs from the others: masks walked over the rows that
+// hold letters only, string variants reduced once, the third pass worked out ahead for
+// the depth marked at the start, and a string variant's steps taken before its blocks.
+std::vector<EdgeCase> EdgeCases() {
+  const ShortString upper = Letters('A', 26), lower = Letters('a', 26);
+  const auto c = [](ShortString u, ShortString l, ShortString phrase, SearchDepth first,
+                    SearchDepth later, int stop_at_step = 0) {
+    return testing::SearchCase{u, l, phrase, first, later, stop_at_step};
+  };
+  constexpr auto kQuick = SearchDepth::kQuick, kNormal = SearchDepth::kNormal,
+                 kHard = SearchDepth::kHard, kParanoic = SearchDepth::kParanoic;
+  // Rows of one letter each (every Columns 1), and a one-letter alphabet.
+  const ShortString one = "A", one_small = "a";
+  // 128 + 127 letters: joined, exactly 255.
+  const ShortString high = Letters(0x80, 128), low = Letters(0x01, 127);
+  // Every letter: in the rows of all eight mask bits under every narrow table.
+  const ShortString pangram = "The quick brown fox jumps over the lazy dog";
+  return {
+      {"one-letter alphabet", c(one, one_small, "Aa aA a", kNormal, kNormal)},
+      {"one-letter alphabet, paranoic", c(one, one_small, "AaAaAaAaAa", kParanoic, kParanoic)},
+      {"255 letters",
+       c(high, low, ShortString(high.substr(100, 20)) + low.substr(3, 9), kHard, kHard)},
+      {"255 letters, 255-character phrase",
+       c(high, low, (high + low).substr(0, 255), kQuick, kQuick)},
+      {"every mask bit moves", c(upper, lower, pangram, kNormal, kNormal)},
+      {"capitals and small letters alike", c(upper, lower, "WORD", kNormal, kNormal)},
+      {"Normal marked, Paranoic read later", c(upper, lower, "Fig leaf", kNormal, kParanoic)},
+      {"Quick marked, Hard read later", c(upper, lower, "fig leaf", kQuick, kHard)},
+      {"Hard marked, Quick read later", c(upper, lower, "Fig leaf", kHard, kQuick)},
+      {"stop at the first step", c(upper, lower, "Fig leaf", kNormal, kNormal, 1)},
+      {"stop at the last step of a run", c(upper, lower, "Fig leaf", kNormal, kNormal, 256)},
+      {"stop at the first step of a run", c(upper, lower, "Fig leaf", kNormal, kNormal, 257)},
+      {"stop inside the third pass, at an odd step",
+       c(upper, lower, "Fig leaf", kNormal, kNormal, 10 * 256 + 301)},
+      {"stop at the very last step", c(upper, lower, "Fig leaf", kNormal, kNormal, 5 * 1024)},
+      {"stop in a third pass whose depth changed",
+       c(upper, lower, "fig leaf", kQuick, kParanoic, 12 * 256 + 77)},
+      {"no letter of the alphabet", c(upper, lower, "12 34", kNormal, kNormal)},
+  };
+}
+
+TEST(MatchCountSearcherTest, EdgeCasesCountAndStepAsTheFastSearcher) {
+  testing::TempDir dir;
+  MessageTable messages;
+  std::int64_t matches = 0;
+  for (const EdgeCase& edge : EdgeCases()) {
+    SCOPED_TRACE(edge.label);
+    const testing::SearchOutcome fast =
+        testing::RunSearchCase(edge.c, SearchEngine::kFast, dir.path() + "result.html", messages);
+    const testing::SearchOutcome count_only = testing::RunCountOnlyCase(edge.c);
+    EXPECT_EQ(count_only.result, fast.result);
+    EXPECT_EQ(count_only.variants, fast.variants);
+    EXPECT_EQ(count_only.matches, fast.matches);
+    EXPECT_EQ(count_only.best, fast.best);
+    EXPECT_EQ(count_only.good, fast.good);
+    EXPECT_EQ(count_only.stopped, fast.stopped);
+    EXPECT_EQ(count_only.events, fast.events);
+    EXPECT_EQ(count_only.depth_readings, fast.depth_readings);
+    EXPECT_EQ(fast.stopped, edge.c.stop_at_step != 0);
+    matches += fast.matches;
+  }
+  EXPECT_GT(matches, 1000);
 }
 
 }  // namespace
