@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <set>
 
@@ -176,6 +177,27 @@ TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
   EXPECT_EQ(figures.top[1].second, sorted[10]);
   EXPECT_EQ(figures.top[2].second, sorted[9]);
   EXPECT_FALSE(figures.stopped);
+}
+
+// A stop at a chosen step of the third phrase leaves the rest uncounted: the figures say
+// so and name no phrase, whose counts would no longer line up.
+TEST(WordDrawTest, StopLeavesTheFiguresCutShort) {
+  const WordList list = ParseWordList("cat\ndog\nowl\n", English());
+  for (const unsigned threads : {1u, 2u}) {
+    std::atomic<bool> stop{false};
+    SilentHost host(
+        SearchDepth::kQuick, [&stop] { return stop.load(); }, threads,
+        [&stop](int phrase, int step) {
+          if (phrase == 2 && step == 1) stop = true;
+        });
+    const WordsFigures figures = RunWords(English(), list, "pets", "Cat", 0, 10, 1, host,
+                                          [&stop](std::size_t phrase, int step) {
+                                            if (phrase == 2 && step == 1) stop = true;
+                                          });
+    EXPECT_TRUE(figures.stopped) << threads;
+    EXPECT_LT(figures.phrases, 10) << threads;
+    EXPECT_TRUE(figures.top.empty()) << threads;
+  }
 }
 
 // The lists the alphabet files name, each read once for the whole run.
