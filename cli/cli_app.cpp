@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
@@ -32,6 +33,10 @@ constexpr const char* kHelpFooter =
     "  3    the page could not be written\n"
     "  130  stopped with Ctrl+C; the page holds what was found\n"
     "\n"
+    "Verdict (after --sweep, --baseline or --words): \"Nothing special\" when at least 5% of\n"
+    "the random phrases or of the phrases of real words reach 666 at least as often as the\n"
+    "phrase, \"Unusual\" otherwise.\n"
+    "\n"
     "Example: quarvex-cli --json --depth quick \"Fig leaf\"";
 
 // What the options settled for the run.
@@ -40,6 +45,8 @@ struct CliRun {
   SearchDepth depth = SearchDepth::kNormal;
   int alphabet_index = kChooseAlphabet;
   MessageTable messages;
+  // The word lists of --words; null without it.
+  std::unique_ptr<WordLists> word_lists;
 };
 
 // Counts every line of --batch and prints the rows.
@@ -48,8 +55,8 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   BatchCommand command;
   command.path = *options.batch;
   command.json = options.json;
-  command.options = {run.directory, run.alphabet_index, run.depth,
-                     &run.messages, FiguresOf(options), options.marks != "keep"};
+  command.options = {run.directory, run.alphabet_index, run.depth, &run.messages,
+                     FiguresOf(options, run.word_lists.get()), options.marks != "keep"};
   if (hooks.on_row_step) {
     command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
       if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
@@ -95,7 +102,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   CliRun run;
   std::string language, error;
   if (!SettleDirectory(options, &run.directory, &error) ||
-      !SettleLanguage(options, run.directory, Environment(hooks), &language, &error)) {
+      !SettleLanguage(options, run.directory, Environment(hooks), &language, &error) ||
+      !SettleWordLists(options, run.directory, &run.word_lists, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
@@ -114,8 +122,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
   const CountReport report =
       RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
-                write_page ? &page : nullptr, EngineOf(options), nullptr, FiguresOf(options),
-                options.marks != "keep"},
+                write_page ? &page : nullptr, EngineOf(options), nullptr,
+                FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
                host);
   host.FinishProgress();
   return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
@@ -179,6 +187,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Also count N random phrases of the same shape and compare")
       ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
   app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)");
+  std::string words_file;
+  CLI::Option* words_option =
+      app.add_option("--words", words_file,
+                     "Also count phrases of real words of the same shape: from the list the "
+                     "alphabet names, or from FILE (one word a line, UTF-8)")
+          ->expected(0, 1);
+  app.add_option("--word-phrases", options.word_phrases,
+                 "How many phrases of real words --words draws (default 100)")
+      ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
   app.add_option("--batch", options.batch,
                  "Count every line of FILE (- for standard input); prints CSV, or JSON Lines "
                  "with --json; writes no pages");
@@ -201,7 +218,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         json, out, err);
   }
   if (options.list_alphabets) return Count(options, out, err, hooks);
-  if ((phrase_option->count() == 0) == !options.batch) {
+  bool has_phrase = phrase_option->count() > 0;
+  if (words_option->count() > 0) {
+    // "--words PHRASE" without another phrase: the word is the phrase, not a list.
+    if (!has_phrase && !options.batch && !words_file.empty()) {
+      options.phrase = words_file;
+      words_file.clear();
+      has_phrase = true;
+    }
+    options.words = words_file;
+  }
+  if (!has_phrase == !options.batch) {
     return Refuse(
         std::string("quarvex-cli: ") +
             (options.batch ? "give either PHRASE or --batch, not both" : "PHRASE is required") +

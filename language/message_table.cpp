@@ -43,6 +43,20 @@ constexpr MessageEntry kEntries[] = {
     {"mTooManyCharactersTitle", &MessageTable::mTooManyCharactersTitle},
     {"mInvalidText", &MessageTable::mInvalidText},
     {"mInvalidTextTitle", &MessageTable::mInvalidTextTitle},
+    {"mVerdictOrdinary", &MessageTable::mVerdictOrdinary},
+    {"mVerdictUnusual", &MessageTable::mVerdictUnusual},
+    {"mVerdictCount", &MessageTable::mVerdictCount},
+    {"mVerdictPercentile", &MessageTable::mVerdictPercentile},
+    {"mVerdictRandom", &MessageTable::mVerdictRandom},
+    {"mVerdictWords", &MessageTable::mVerdictWords},
+    {"mVerdictAnd", &MessageTable::mVerdictAnd},
+    {"mVerdictAsOften", &MessageTable::mVerdictAsOften},
+    {"mVerdictNoLetters", &MessageTable::mVerdictNoLetters},
+    {"mDigitGroupSeparator", &MessageTable::mDigitGroupSeparator},
+    {"mWordsSentence", &MessageTable::mWordsSentence},
+    {"mWordsNoList", &MessageTable::mWordsNoList},
+    {"mWordsUnreadable", &MessageTable::mWordsUnreadable},
+    {"mWordsNoLength", &MessageTable::mWordsNoLength},
 };
 
 }  // namespace
