@@ -1,0 +1,226 @@
+// "How surprising?": the figures window of the last count, opened from the main window's
+// menu, against the command line's figures for the same phrase, alphabet and depth.
+#include "gui/figures_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "gui/main_window.h"
+#include "gui/sweep_chart.h"
+#include "gui_test_support.h"
+#include "platform/ini_file.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+namespace {
+
+QString ShippedPath(const QString& name) {
+  return QStringLiteral(QUARVEX_SOURCE_DATA_DIR) + "/" + name;
+}
+
+}  // namespace
+
+class FiguresWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowTestBed> bed_;
+
+  // The shipped alphabets and `language`'s file, the only language of the folder.
+  bool UseShippedFiles(const char* language) {
+    for (const QString& name :
+         {QStringLiteral("1.abc"), QStringLiteral("2.abc"), QString(language) + ".lng"}) {
+      if (!QFile::copy(ShippedPath(name),
+                       QString::fromStdString(bed_->folder.PathOf(name.toStdString())))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The command line's JSON of `phrase` with the figures the window shows.
+  QJsonObject CliFigures(const std::string& phrase, const char* depth, const char* language) {
+    std::ostringstream out;
+    std::ostringstream err;
+    RunCli({"--dir", bed_->folder.Path(), "--language", language, "--alphabet", "1", "--depth",
+            depth, "--sweep", "1..999", "--baseline", "100", "--json", phrase},
+           out, err);
+    return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+  }
+
+  // Counts `phrase` with the start button; the outcome box is recorded.
+  static void Count(TForm1& form, const QString& phrase) {
+    form.Edit1->setEditText(phrase);
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  }
+
+  static QAction* Surprise1(TForm1& form) { return form.findChild<QAction*>("Surprise1"); }
+
+  // Opens the figures window from the menu and waits until its figures are shown.
+  static bool OpenFigures(TForm1& form) {
+    QAction* item = Surprise1(form);
+    if (item == nullptr || !item->isEnabled()) return false;
+    item->trigger();
+    TForm3* window = form.FiguresWindow();
+    return QTest::qWaitFor([&] { return window->isVisible() && !window->Working(); }, 60000);
+  }
+
+ private slots:
+  void init() {
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
+  }
+  void cleanup() { bed_.reset(); }
+
+  // The window's sentence and chart are the command line's for the same count.
+  void showsTheCommandLinesFiguresForTheLastCount() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, "WORD");
+    QVERIFY(OpenFigures(*form));
+    TForm3* window = form->FiguresWindow();
+    QCOMPARE(window->objectName(), QString("Form3"));
+    QCOMPARE(window->windowTitle(),
+             QString::fromStdString(IniReader(ShippedPath("ENGLISH.lng").toStdString())
+                                        .Read("Form3", "Form3", "<missing>")));
+
+    const QJsonObject cli = CliFigures("WORD", "quick", "ENGLISH");
+    QVERIFY2(cli.contains("sweep"), "the command line worked out its figures");
+    std::vector<std::int64_t> counts;
+    for (const QJsonValue& count : cli["sweep"].toObject()["counts"].toArray()) {
+      counts.push_back(count.toInteger());
+    }
+    QCOMPARE(window->Chart1->Counts(), counts);
+    const QString label = window->Chart1->Label666();
+    QVERIFY2(label.startsWith("666: " + QString::number(cli["matches"].toInteger()) + " "),
+             qPrintable(label));
+    QVERIFY2(label.contains(" " + QString::number(cli["rank"].toInteger()) + " "),
+             qPrintable(label));
+    // The band holds the middle half of the totals: at least half of them lie within it,
+    // and at most a quarter on either side.
+    const CountBand band = *window->Chart1->Band();
+    const auto below =
+        std::count_if(counts.begin(), counts.end(), [&](auto c) { return c < band.low; });
+    const auto above =
+        std::count_if(counts.begin(), counts.end(), [&](auto c) { return c > band.high; });
+    QVERIFY2(below <= 250 && above <= 250,
+             qPrintable(QString("%1 below, %2 above").arg(below).arg(above)));
+    QVERIFY(band.low <= band.high);
+
+    std::ostringstream sentence_out;
+    std::ostringstream err;
+    RunCli({"--dir", bed_->folder.Path(), "--language", "ENGLISH", "--alphabet", "1", "--depth",
+            "quick", "--sweep", "1..999", "--baseline", "100", "WORD"},
+           sentence_out, err);
+    const QStringList lines =
+        QString::fromStdString(sentence_out.str()).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains(window->Label2->text()), qPrintable(window->Label2->text()));
+    QVERIFY(!window->Label2->text().isEmpty());
+    QVERIFY(!window->ProgressBar1->isVisible());
+    window->Button1->click();
+    QVERIFY(!window->isVisible());
+  }
+
+  // Nothing to show before a count and while one runs; after a count that ran to its end
+  // the item opens its figures; a refused phrase leaves the last count; a stopped count
+  // takes the item away.
+  void menuItemFollowsTheCounts() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QAction* item = Surprise1(*form);
+    QVERIFY(item != nullptr);
+    QVERIFY(!item->isEnabled());
+    form->findChild<QAction*>("BestResults")->trigger();
+
+    bool enabled_during_count = true;
+    bed_->boxes.on_show = [&](const RecordedBox&) { enabled_during_count = item->isEnabled(); };
+    Count(*form, "WORD");
+    QVERIFY(!enabled_during_count);
+    QVERIFY(item->isEnabled());
+
+    Count(*form, "W");  // refused: too short
+    QCOMPARE(bed_->boxes.boxes.back().caption, bed_->state.messages.mTooShortTitle);
+    QVERIFY(item->isEnabled());
+
+    bool stop_clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!stop_clicked && form->SpeedButton2->isVisible() && form->ProgressBar2->value() > 0) {
+        stop_clicked = true;
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+      }
+    });
+    poll.start(0);
+    Count(*form, "Another phrase");
+    poll.stop();
+    QVERIFY(stop_clicked);
+    QCOMPARE(form->LastCount().outcome, CountOutcome::kStopped);
+    QVERIFY(!item->isEnabled());
+    item->trigger();
+    QVERIFY(!form->FiguresWindow()->isVisible());
+  }
+
+  // Closed before its figures are done, the window stops them and shows none.
+  void closingStopsTheFigures() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, "WORD");
+    QAction* item = Surprise1(*form);
+    QVERIFY(item != nullptr && item->isEnabled());
+    item->trigger();
+    TForm3* window = form->FiguresWindow();
+    QVERIFY(window->Working());
+    window->Button1->click();  // before the figures' first step
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 30000);
+    QVERIFY(!window->Figures().Complete());
+    QVERIFY(window->Chart1->Counts().empty());
+    QVERIFY(window->Label1->text().isEmpty() && window->Label2->text().isEmpty());
+    QVERIFY(!window->isVisible());
+  }
+
+  // In Russian the window takes its texts from the shipped file's section Form3.
+  void speaksTheInterfaceLanguage() {
+    QVERIFY(UseShippedFiles("RUSSIAN"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, "Зверь");
+    QVERIFY(OpenFigures(*form));
+    TForm3* window = form->FiguresWindow();
+    const IniReader russian(ShippedPath("RUSSIAN.lng").toStdString());
+    auto shipped = [&](const char* key) {
+      return QString::fromStdString(
+          russian.Read("Form3", key, std::string("<missing ") + key + ">"));
+    };
+    QCOMPARE(window->windowTitle(), shipped("Form3"));
+    QCOMPARE(window->Label3->text(), shipped("Label3"));
+    QCOMPARE(window->Label4->text(), shipped("Label4"));
+    QCOMPARE(window->Button1->text(), shipped("Button1"));
+    const QString label = window->Chart1->Label666();
+    QVERIFY2(label.startsWith(shipped("Chart1").section('%', 0, 0)), qPrintable(label));
+    QCOMPARE(Surprise1(*form)->text(),
+             QString::fromStdString(russian.Read("Form1", "Surprise1", "<missing>")));
+    window->Button1->click();
+  }
+};
+
+QTEST_MAIN(FiguresWindowTest)
+#include "figures_window_test.moc"
