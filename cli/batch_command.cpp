@@ -34,12 +34,13 @@ bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std
 
 std::string CsvHeader(const FiguresRequest& figures) {
   std::string header = "phrase,alphabet,depth,outcome,variants,matches,best,good,rest";
-  if (figures.sweep) header += ",rank,sweep";
+  if (figures.sweep) header += ",rank,percentile,median";
   if (figures.baseline) {
     header +=
         ",baseline_phrases,baseline_seed,baseline_min,baseline_median,baseline_p90,"
         "baseline_max,baseline_at_least";
   }
+  if (figures.words) header += ",words_at_least";
   return header;
 }
 
@@ -53,23 +54,25 @@ std::string CsvRow(const BatchOptions& options, const BatchRow& row) {
   if (row.refused) {
     // The figures of a row that was not counted stay empty.
     line << ",,,,,";
-    if (asked.sweep) line << ",,";
+    if (asked.sweep) line << ",,,";
     if (asked.baseline) line << ",,,,,,,";
+    if (asked.words) line << ",";
     return line.str();
   }
   line << ',' << row.variants << ',' << row.matches << ',' << row.best << ',' << row.good << ','
        << row.rest;
-  // Figures that a stop cut short stay empty too.
+  // Figures that a stop cut short, or that a phrase without letters has not, stay empty too.
   const CountFigures& figures = row.figures;
+  const auto optional = [](const std::optional<std::int64_t>& value) {
+    return value ? std::to_string(*value) : std::string();
+  };
   if (asked.sweep) {
-    if (figures.Complete()) {
+    if (figures.Complete() && figures.range) {
       const SweepSummary summary = SummarizeSweep(*asked.sweep, figures.sweep);
-      line << ',' << (summary.rank ? std::to_string(*summary.rank) : "") << ',';
-      for (std::size_t i = 0; i < figures.sweep.size(); ++i) {
-        line << (i ? " " : "") << figures.sweep[i];
-      }
+      line << ',' << optional(summary.rank) << ',' << optional(summary.percentile) << ','
+           << summary.median;
     } else {
-      line << ",,";
+      line << ",,,";
     }
   }
   if (asked.baseline) {
@@ -79,6 +82,11 @@ std::string CsvRow(const BatchOptions& options, const BatchRow& row) {
     } else {
       line << ",,,,,,,";
     }
+  }
+  if (asked.words) {
+    const auto& w = figures.words;
+    const bool counted = figures.Complete() && w && w->left_out == WordsLeftOut::kNone;
+    line << ',' << (counted ? std::to_string(w->at_least) : "");
   }
   return line.str();
 }
@@ -90,7 +98,10 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
                     const std::function<void(int row)>& on_row) {
   std::string bytes;
   if (!ReadList(command.path, in, &bytes, err)) return kExitRefused;
-  const std::vector<std::string> lines = SplitBatchLines(bytes);
+  const std::vector<ListLine> numbered = SplitBatchLines(bytes);
+  std::vector<std::string> lines;
+  lines.reserve(numbered.size());
+  for (const ListLine& line : numbered) lines.push_back(line.text);
 
   if (!command.json) out << CsvHeader(command.options.figures) << "\n";
   bool refused = false;
@@ -100,7 +111,10 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
         << "\n";
     if (row.refused) {
       refused = true;
-      if (!command.json) err << "quarvex-cli: row " << printed + 1 << ": " << row.message << "\n";
+      if (!command.json) {
+        err << "quarvex-cli: line " << numbered[static_cast<std::size_t>(printed)].number << ": "
+            << row.message << "\n";
+      }
     }
     out.flush();
     ++printed;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
@@ -38,6 +39,8 @@ struct CliRun {
   SearchDepth depth = SearchDepth::kNormal;
   int alphabet_index = kChooseAlphabet;
   MessageTable messages;
+  // The word lists of --words; null without it.
+  std::unique_ptr<WordLists> word_lists;
 };
 
 // Counts every line of --batch and prints the rows.
@@ -47,7 +50,7 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   command.path = *options.batch;
   command.json = options.json;
   command.options = {run.directory, run.alphabet_index, run.depth, &run.messages,
-                     FiguresOf(options)};
+                     FiguresOf(options, run.word_lists.get())};
   if (hooks.on_row_step) {
     command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
       if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
@@ -75,7 +78,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   CliRun run;
   std::string language, error;
   if (!SettleDirectory(options, &run.directory, &error) ||
-      !SettleLanguage(options, run.directory, Environment(hooks), &language, &error)) {
+      !SettleLanguage(options, run.directory, Environment(hooks), &language, &error) ||
+      !SettleWordLists(options, run.directory, &run.word_lists, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
@@ -91,7 +95,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
   const CountReport report =
       RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
-                write_page ? &page : nullptr, EngineOf(options), nullptr, FiguresOf(options)},
+                write_page ? &page : nullptr, EngineOf(options), nullptr,
+                FiguresOf(options, run.word_lists.get())},
                host);
   host.FinishProgress();
   return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
@@ -139,6 +144,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Also count N random phrases of the same shape and compare")
       ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
   app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)");
+  std::string words_file;
+  CLI::Option* words_option =
+      app.add_option("--words", words_file,
+                     "Also count phrases of real words of the same shape: from the list the "
+                     "alphabet names, or from FILE (one word a line, UTF-8)")
+          ->expected(0, 1);
+  app.add_option("--word-phrases", options.word_phrases,
+                 "How many phrases of real words --words draws (default 100)")
+      ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
   app.add_option("--batch", options.batch,
                  "Count every line of FILE (- for standard input); prints CSV, or JSON Lines "
                  "with --json; writes no pages");
@@ -160,7 +174,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         std::string("quarvex-cli: ") + error.what() + "\nRun with --help for more information.",
         json, out, err);
   }
-  if ((phrase_option->count() == 0) == !options.batch) {
+  bool has_phrase = phrase_option->count() > 0;
+  if (words_option->count() > 0) {
+    // "--words PHRASE" without another phrase: the word is the phrase, not a list.
+    if (!has_phrase && !options.batch && !words_file.empty()) {
+      options.phrase = words_file;
+      words_file.clear();
+      has_phrase = true;
+    }
+    options.words = words_file;
+  }
+  if (!has_phrase == !options.batch) {
     return Refuse(
         std::string("quarvex-cli: ") +
             (options.batch ? "give either PHRASE or --batch, not both" : "PHRASE is required") +

@@ -10,6 +10,7 @@
 #include "language/locale_language.h"
 #include "language/message_table.h"
 #include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "platform/program_directory.h"
 
 namespace quarvex {
@@ -69,8 +70,45 @@ int SettleAlphabet(const CliOptions& options) {
   return kChooseAlphabet;
 }
 
-FiguresRequest FiguresOf(const CliOptions& options) {
-  FiguresRequest figures{std::nullopt, options.baseline, options.seed};
+bool SettleWordLists(const CliOptions& options, const std::string& directory,
+                     std::unique_ptr<WordLists>* lists, std::string* error) {
+  lists->reset();
+  if (!options.words) return true;
+  if (options.words->empty()) {
+    *lists = std::make_unique<WordLists>(directory);
+    return true;
+  }
+  const std::string& path = *options.words;
+  std::string bytes;
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code) || ReadWholeFile(path, bytes) != 0) {
+    *error = "quarvex-cli: cannot read the word list " + path;
+    return false;
+  }
+  const WordListCheck check = CheckWordList(bytes);
+  switch (check.fault) {
+    case WordListFault::kNotUtf8:
+      *error = "quarvex-cli: the word list " + path + " is not UTF-8 text: line " +
+               std::to_string(check.line);
+      return false;
+    case WordListFault::kNoWords:
+      *error = "quarvex-cli: the word list " + path + " holds no word (one word a line)";
+      return false;
+    case WordListFault::kNone:
+      break;
+  }
+  *lists = std::make_unique<WordLists>(path, std::move(bytes));
+  return true;
+}
+
+FiguresRequest FiguresOf(const CliOptions& options, WordLists* word_lists) {
+  FiguresRequest figures;
+  figures.baseline = options.baseline;
+  figures.seed = options.seed;
+  if (options.words) {
+    figures.words = options.word_phrases;
+    figures.word_lists = word_lists;
+  }
   TotalRange range;
   if (options.sweep && ParseSweepRange(*options.sweep, &range)) figures.sweep = range;
   return figures;

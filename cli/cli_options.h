@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/baseline.h"
 #include "core/count_figures.h"
+#include "core/word_draw.h"
+#include "core/word_list.h"
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
 #include "engine/variant_search.h"
@@ -30,6 +33,9 @@ struct CliOptions {
   std::optional<std::int64_t> baseline;
   std::uint64_t seed = kDefaultBaselineSeed;
   std::optional<std::string> batch;
+  // --words: empty for the list the alphabet names, else the user's own list.
+  std::optional<std::string> words;
+  std::int64_t word_phrases = kDefaultWordPhrases;
 };
 
 // The program folder of the run: --dir, else the executable's folder, ending in a
@@ -55,9 +61,15 @@ SearchDepth SettleDepth(const CliOptions& options, const std::string& directory)
 // or no --alphabet) kChooseAlphabet, the alphabet chosen by the phrase's letters.
 int SettleAlphabet(const CliOptions& options);
 
-// The figures --sweep, --baseline and --seed ask for (the range already checked by the
-// option's validator).
-FiguresRequest FiguresOf(const CliOptions& options);
+// The word lists of the run when --words asks for them: the user's own list (read and
+// checked here) or the alphabets' lists in `directory`; null without --words. Returns
+// false with `error` set when the user's list cannot be read, is not UTF-8 or has no word.
+bool SettleWordLists(const CliOptions& options, const std::string& directory,
+                     std::unique_ptr<WordLists>* lists, std::string* error);
+
+// The figures --sweep, --baseline, --words and --seed ask for (the range already checked
+// by the option's validator), the words from `word_lists` (may be null without --words).
+FiguresRequest FiguresOf(const CliOptions& options, WordLists* word_lists);
 
 // The searcher --engine names, already checked by the option's validator.
 SearchEngine EngineOf(const CliOptions& options);

@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "core/skeptic_figures.h"
+#include "core/verdict.h"
 
 namespace quarvex {
 
@@ -30,6 +31,8 @@ void PrintFiguresText(std::ostream& out, const MessageTable& messages,
   if (!figures.Complete()) return;
   if (figures.range) PrintSweepTable(out, *figures.range, figures.sweep);
   if (figures.baseline) out << BaselineSentence(messages, *figures.baseline) << "\n";
+  if (figures.words) out << WordsText(messages, *figures.words) << "\n";
+  if (figures.verdict) out << figures.verdict->text << "\n";
 }
 
 std::string CsvField(std::string_view text) {

@@ -17,8 +17,9 @@ namespace quarvex {
 void PrintSweepTable(std::ostream& out, const TotalRange& range,
                      const std::vector<std::int64_t>& counts);
 
-// Prints the sweep table (when a sweep was asked for) and the baseline sentence of
-// `figures`, when they are complete.
+// Prints, when `figures` are complete, the sweep table (when a sweep was asked for), the
+// baseline sentence, what the phrases of real words came to (WordsText), and last the
+// verdict.
 void PrintFiguresText(std::ostream& out, const MessageTable& messages, const CountFigures& figures);
 
 // One CSV field: quoted (inner quotes doubled) when it holds a comma, a quote, CR or LF.

@@ -2,18 +2,18 @@
 
 namespace quarvex {
 
-std::vector<std::string> SplitBatchLines(std::string_view bytes) {
+std::vector<ListLine> SplitBatchLines(std::string_view bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     bytes.remove_prefix(kByteOrderMark.size());
   }
-  std::vector<std::string> lines;
-  while (!bytes.empty()) {
+  std::vector<ListLine> lines;
+  for (std::size_t number = 1; !bytes.empty(); ++number) {
     const std::size_t end = bytes.find('\n');
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) lines.emplace_back(line);
+    if (!line.empty()) lines.push_back({number, std::string(line)});
   }
   return lines;
 }

@@ -1,12 +1,28 @@
 #include "core/count_figures.h"
 
 namespace quarvex {
+namespace {
+
+bool HasLetters(const LetterTables& alphabets, const ShortString& phrase) {
+  return phrase.find_first_of(alphabets.UpperAlphabet + alphabets.LowerAlphabet) !=
+         ShortString::npos;
+}
+
+}  // namespace
 
 CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& alphabets,
-                            const ShortString& phrase, std::int64_t phrase_matches,
+                            int alphabet_index, const ShortString& phrase,
+                            const SearchCounts& counts, const MessageTable& messages,
                             CountHost& host) {
   CountFigures figures;
   figures.worked_out = true;
+  // Without a letter every variant sums to 0: a sweep and comparisons would only dress
+  // up nothing as figures.
+  if (!HasLetters(alphabets, phrase)) {
+    figures.no_letters = true;
+    figures.verdict = MakeVerdict(messages, counts, figures);
+    return figures;
+  }
   figures.range = request.sweep;
   if (request.sweep) {
     SearchSession session;
@@ -21,9 +37,29 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
   }
   if (request.baseline) {
     figures.baseline =
-        RunBaseline(alphabets, phrase, phrase_matches, *request.baseline, request.seed, host);
+        RunBaseline(alphabets, phrase, counts.MatchCount, *request.baseline, request.seed, host);
     figures.stopped = figures.baseline->stopped;
+    if (figures.stopped) return figures;
   }
+  if (request.words && request.word_lists != nullptr) {
+    const WordLists::Found found = request.word_lists->For(alphabet_index, alphabets);
+    if (found.list == nullptr) {
+      figures.words.emplace();
+      figures.words->list = found.name;
+      figures.words->seed = request.seed;
+      figures.words->left_out = found.left_out;
+      figures.words->message = WordsText(messages, *figures.words);
+    } else {
+      figures.words = RunWords(alphabets, *found.list, found.name, phrase, counts.MatchCount,
+                               *request.words, request.seed, host);
+      figures.stopped = figures.words->stopped;
+      if (figures.stopped) return figures;
+      if (figures.words->left_out != WordsLeftOut::kNone) {
+        figures.words->message = WordsText(messages, *figures.words);
+      }
+    }
+  }
+  figures.verdict = MakeVerdict(messages, counts, figures);
   return figures;
 }
 

@@ -6,8 +6,12 @@
 
 #include "core/baseline.h"
 #include "core/count_host.h"
+#include "core/verdict.h"
+#include "core/word_draw.h"
+#include "core/word_list.h"
 #include "engine/search_session.h"
 #include "engine/total_sweep.h"
+#include "language/message_table.h"
 #include "letters/letter_tables.h"
 
 namespace quarvex {
@@ -20,8 +24,13 @@ struct FiguresRequest {
   // How many random phrases of the phrase's shape to count. Requires BaselineSizeAccepted.
   std::optional<std::int64_t> baseline;
   std::uint64_t seed = kDefaultBaselineSeed;
+  // How many phrases of real words of the phrase's shape to count, with the same seed.
+  // Requires BaselineSizeAccepted and `word_lists`.
+  std::optional<std::int64_t> words;
+  // Where the words come from; must outlive the count.
+  WordLists* word_lists = nullptr;
 
-  bool Asked() const { return sweep.has_value() || baseline.has_value(); }
+  bool Asked() const { return sweep.has_value() || baseline.has_value() || words.has_value(); }
 };
 
 // The figures of a count.
@@ -39,17 +48,27 @@ struct CountFigures {
   SearchCounts sweep_counts;
   // Present once the baseline was worked out, in full or up to a stop.
   std::optional<BaselineFigures> baseline;
+  // The phrase holds no letter of its alphabet: nothing else was worked out.
+  bool no_letters = false;
+  // Present once the phrases of real words were asked for: worked out (in full or up to a
+  // stop), or left out with the reason.
+  std::optional<WordsFigures> words;
+  // The verdict, once the figures are complete (MakeVerdict).
+  std::optional<Verdict> verdict;
 
   // Whether the figures stand to be shown: worked out and not cut short.
   bool Complete() const { return worked_out && !stopped; }
 };
 
 // Works out the figures of `phrase` (already checked, under `alphabets` as loaded for its
-// count, whose MatchCount was `phrase_matches`): the sweep with the host's depth
+// count from list entry `alphabet_index`, with `counts`): the sweep with the host's depth
 // readings, progress steps and stop, as a count; then, unless a stop cut the sweep
-// short, the baseline as RunBaseline does with the host.
+// short, the baseline as RunBaseline does with the host, and then the phrases of real
+// words as RunWords does. A phrase without any letter of the alphabet gets none of them,
+// only no_letters. When complete, the verdict in `messages`.
 CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& alphabets,
-                            const ShortString& phrase, std::int64_t phrase_matches,
+                            int alphabet_index, const ShortString& phrase,
+                            const SearchCounts& counts, const MessageTable& messages,
                             CountHost& host);
 
 }  // namespace quarvex

@@ -4,6 +4,7 @@
 
 #include "core/count_names.h"
 #include "core/skeptic_figures.h"
+#include "platform/code_page.h"
 
 namespace quarvex {
 namespace {
@@ -64,9 +65,55 @@ void AddCounts(Json& json, const SearchCounts& counts) {
   json["rest"] = counts.RestCount();
 }
 
-// The sweep, 666's rank and the baseline, when they are complete.
+const char* JudgementName(Judgement judgement) {
+  switch (judgement) {
+    case Judgement::kUnusual:
+      return "unusual";
+    case Judgement::kNoLetters:
+      return "no_letters";
+    case Judgement::kOrdinary:
+      break;
+  }
+  return "ordinary";
+}
+
+const char* LeftOutName(WordsLeftOut left_out) {
+  switch (left_out) {
+    case WordsLeftOut::kNoList:
+      return "no_list";
+    case WordsLeftOut::kUnreadable:
+      return "unreadable";
+    case WordsLeftOut::kNoWordLength:
+      return "no_word_of_length";
+    case WordsLeftOut::kNone:
+      break;
+  }
+  return "none";
+}
+
+Json WordsObject(const WordsFigures& words) {
+  const Json list = words.list.empty() ? Json(nullptr) : Json(words.list);
+  if (words.left_out != WordsLeftOut::kNone) {
+    return {{"list", list}, {"left_out", LeftOutName(words.left_out)}, {"message", words.message}};
+  }
+  Json top = Json::array();
+  for (const auto& [phrase, matches] : words.top) {
+    top.push_back({{"phrase", FromCodePage(phrase)}, {"matches", matches}});
+  }
+  return {{"list", list},           {"phrases", words.phrases},   {"seed", words.seed},
+          {"median", words.median}, {"at_least", words.at_least}, {"top", top}};
+}
+
+// The sweep, 666's rank, the baseline, the phrases of real words and the verdict, when
+// they are complete.
 void AddFigures(Json& json, const CountFigures& figures) {
   if (!figures.Complete()) return;
+  if (const std::optional<Verdict>& v = figures.verdict) {
+    json["verdict"] = {{"text", v->text},
+                       {"judgement", JudgementName(v->judgement)},
+                       {"percentile", v->percentile ? Json(*v->percentile) : Json(nullptr)}};
+  }
+  if (figures.words) json["words"] = WordsObject(*figures.words);
   if (const std::optional<TotalRange>& range = figures.range) {
     json["sweep"] = {{"from", range->from}, {"to", range->to}, {"counts", figures.sweep}};
     if (const SweepSummary summary = SummarizeSweep(*range, figures.sweep); summary.rank) {

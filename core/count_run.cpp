@@ -92,8 +92,8 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   host.CountDone(report);
 
   if (request.figures.Asked() && report.outcome != CountOutcome::kStopped) {
-    report.figures =
-        WorkOutFigures(request.figures, session.tables, phrase, report.counts.MatchCount, host);
+    report.figures = WorkOutFigures(request.figures, session.tables, report.alphabet_index, phrase,
+                                    report.counts, messages, host);
     if (report.figures.stopped) {
       report.outcome = CountOutcome::kStopped;
       report.boxes.back().box = OutcomeBoxOf(report, messages);

@@ -44,6 +44,9 @@ SweepSummary SummarizeSweep(const TotalRange& range, const std::vector<std::int6
     summary.count_666 = count;
     summary.rank =
         1 + std::count_if(counts.begin(), counts.end(), [&](std::int64_t c) { return c > count; });
+    const auto fewer =
+        std::count_if(counts.begin(), counts.end(), [&](std::int64_t c) { return c < count; });
+    summary.percentile = 100 * fewer / static_cast<std::int64_t>(counts.size());
   }
   return summary;
 }

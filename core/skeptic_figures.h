@@ -20,6 +20,9 @@ struct SweepSummary {
   std::vector<std::pair<std::int64_t, std::int64_t>> top;
   // 1 + the number of totals with a larger count than 666's, when 666 lies in the range.
   std::optional<std::int64_t> rank;
+  // Where 666 stands among the totals, when it lies in the range: the share of them, in
+  // whole percent rounded down, that fewer variants sum to than to 666.
+  std::optional<std::int64_t> percentile;
 };
 
 // Sums up `counts` (counts[i] for range.from + i, as SweepTotals gives them).

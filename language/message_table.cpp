@@ -39,6 +39,20 @@ constexpr MessageEntry kEntries[] = {
     {"mTimeSpent", &MessageTable::mTimeSpent},
     {"mBaselineSentence", &MessageTable::mBaselineSentence},
     {"mPageNotOpened", &MessageTable::mPageNotOpened},
+    {"mVerdictOrdinary", &MessageTable::mVerdictOrdinary},
+    {"mVerdictUnusual", &MessageTable::mVerdictUnusual},
+    {"mVerdictCount", &MessageTable::mVerdictCount},
+    {"mVerdictPercentile", &MessageTable::mVerdictPercentile},
+    {"mVerdictRandom", &MessageTable::mVerdictRandom},
+    {"mVerdictWords", &MessageTable::mVerdictWords},
+    {"mVerdictAnd", &MessageTable::mVerdictAnd},
+    {"mVerdictAsOften", &MessageTable::mVerdictAsOften},
+    {"mVerdictNoLetters", &MessageTable::mVerdictNoLetters},
+    {"mDigitGroupSeparator", &MessageTable::mDigitGroupSeparator},
+    {"mWordsSentence", &MessageTable::mWordsSentence},
+    {"mWordsNoList", &MessageTable::mWordsNoList},
+    {"mWordsUnreadable", &MessageTable::mWordsUnreadable},
+    {"mWordsNoLength", &MessageTable::mWordsNoLength},
 };
 
 }  // namespace

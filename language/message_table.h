@@ -46,6 +46,36 @@ struct MessageTable {
   // many were drawn.
   std::string mBaselineSentence =
       "%1 of %2 random phrases of the same shape reach 666 at least as often.";
+  // The verdict after a count's figures: the judgement, a colon, then the parts below.
+  std::string mVerdictOrdinary = "Nothing special";
+  std::string mVerdictUnusual = "Unusual";
+  // %1 the matches, %2 the variants.
+  std::string mVerdictCount = "666 comes out in %1 of %2 numberings";
+  // %1 the percentile, %2 and %3 the sweep's first and last total.
+  std::string mVerdictPercentile = "more often than %1% of the totals from %2 to %3";
+  // %1 how many reached 666 at least as often, %2 how many were counted.
+  std::string mVerdictRandom = "%1 of %2 random phrases";
+  std::string mVerdictWords = "%1 of %2 phrases of real words";
+  // Joins the two comparisons.
+  std::string mVerdictAnd = "and";
+  // %1 the comparisons.
+  std::string mVerdictAsOften = "%1 of the same shape reach 666 as often";
+  // The whole verdict on a phrase without a letter of its alphabet.
+  std::string mVerdictNoLetters =
+      "The phrase has no letter of its alphabet, so every numbering gives it 0: there is "
+      "nothing to judge.";
+  // Between groups of three digits in the verdict's numbers.
+  std::string mDigitGroupSeparator = ",";
+  // The phrases of real words: %1 how many reached 666 at least as often, %2 how many
+  // were counted, %3 the list, %4 the drawn phrase with the most numberings, %5 those.
+  std::string mWordsSentence =
+      "%1 of %2 phrases of real words of the same shape (%3) reach 666 at least as often; for "
+      "instance \"%4\" reaches it in %5 numberings.";
+  // Why the phrases of real words are left out; %1 the list, %2 a number of letters.
+  std::string mWordsNoList = "This alphabet names no word list, so real words are left out.";
+  std::string mWordsUnreadable = "The word list %1 cannot be read, so real words are left out.";
+  std::string mWordsNoLength =
+      "The word list %1 has no word of %2 letters, so real words are left out.";
 
   bool operator==(const MessageTable&) const = default;
 };

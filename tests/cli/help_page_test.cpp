@@ -22,7 +22,7 @@ std::string ReadShipped(const std::string& name) {
 // The long options ("--name") that `text` mentions.
 std::set<std::string> LongOptions(const std::string& text) {
   std::set<std::string> options;
-  const std::regex option("--[a-z]+");
+  const std::regex option("--[a-z]+(-[a-z]+)*");
   for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
        it != std::sregex_iterator(); ++it) {
     options.insert(it->str());

@@ -177,7 +177,7 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   ASSERT_EQ(Run({"--depth", "quick", "--sweep", "1..1000", "--baseline", "20", "WORD"}),
             kExitFound);
   const std::vector<std::string> lines = OutLines();
-  ASSERT_EQ(lines.size(), 7u) << out_.str();
+  ASSERT_EQ(lines.size(), 8u) << out_.str();
   EXPECT_EQ(lines[0].rfind("Found 1492 correspondence(-s):;  Time spent: ", 0), 0u);
   EXPECT_EQ(lines[1], "Totals 1..1000");
   EXPECT_EQ(lines[2], "  666             1492 variants");
@@ -186,6 +186,15 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1000");
   EXPECT_EQ(lines[6], std::to_string(at_least) +
                           " of 20 random phrases of the same shape reach 666 at least as often.");
+  // The verdict last: some random phrases reach 666 as often, so it is nothing special.
+  const auto fewer =
+      std::count_if(counts.begin(), counts.end(), [](std::int64_t c) { return c < 1492; });
+  EXPECT_EQ(lines[7],
+            "Nothing special: 666 comes out in 1,492 of 3,884,584 numberings, more "
+            "often than " +
+                std::to_string(100 * fewer / 1000) + "% of the totals from 1 to 1,000; " +
+                std::to_string(at_least) +
+                " of 20 random phrases of the same shape reach 666 as often.");
 
   ASSERT_EQ(Run({"--depth", "quick", "--baseline", "20", "--json", "WORD"}), kExitFound);
   EXPECT_EQ(nlohmann::json::parse(out_.str())["baseline"]["at_least"], at_least);
@@ -271,10 +280,10 @@ TEST_F(SkepticCliTest, RefusedRangesAndSizes) {
 
 TEST_F(SkepticCliTest, BatchWritesCsvInInputOrder) {
   const std::string list = dir_.Write(
-      "list.txt", "\xEF\xBB\xBFWORD\r\nx\r\n\r\nsay \"hi\", you\r\nFig leaf\r\nline\nbreak");
+      "list.txt", "\xEF\xBB\xBFWORD\r\nx\r\n\r\nsay \"hi\", you\r\nFig leaf\r\nline\nbreak\n\nz");
   ASSERT_EQ(Run({"--depth", "quick", "--batch", list}), kExitRefused);
   const std::vector<std::string> lines = OutLines();
-  ASSERT_EQ(lines.size(), 7u) << out_.str();
+  ASSERT_EQ(lines.size(), 8u) << out_.str();
   EXPECT_EQ(lines[0], "phrase,alphabet,depth,outcome,variants,matches,best,good,rest");
   EXPECT_EQ(lines[1], "WORD,1,quick,found,3884584,1492,265,1227,0");
   EXPECT_EQ(lines[2], "x,1,quick,refused,,,,,");
@@ -282,7 +291,10 @@ TEST_F(SkepticCliTest, BatchWritesCsvInInputOrder) {
   EXPECT_EQ(lines[4].rfind("Fig leaf,1,quick,found,", 0), 0u) << lines[4];
   EXPECT_EQ(lines[5].rfind("line,", 0), 0u);
   EXPECT_EQ(lines[6].rfind("break,", 0), 0u);
-  EXPECT_NE(err_.str().find("row 2: " + MessageTable{}.mTooShort), std::string::npos);
+  EXPECT_EQ(lines[7], "z,1,quick,refused,,,,,");
+  // Errors name the line of the file, the empty lines counted: z is the 7th row but line 9.
+  EXPECT_EQ(err_.str(), "quarvex-cli: line 2: " + MessageTable{}.mTooShort +
+                            "\nquarvex-cli: line 9: " + MessageTable{}.mTooShort + "\n");
   EXPECT_TRUE(dir_.Read("result.html").empty()) << "a list writes no page";
 
   // Every row counted: exit 0.

@@ -16,25 +16,28 @@
 namespace quarvex {
 namespace {
 
-TEST(BatchLinesTest, SplitsLinesOfEveryEnding) {
+// Each line keeps its number in the file, empty lines counted, so an error names the
+// line a user finds in an editor.
+TEST(BatchLinesTest, SplitsLinesOfEveryEndingAndNumbersThem) {
   struct Case {
     const char* label;
     std::string bytes;
-    std::vector<std::string> lines;
+    std::vector<ListLine> lines;
   };
   const Case cases[] = {
-      {"LF", "one\ntwo\n", {"one", "two"}},
-      {"CR LF and BOM", "\xEF\xBB\xBFone\r\ntwo\r\n", {"one", "two"}},
-      {"no final line end", "one\ntwo", {"one", "two"}},
-      {"empty lines skipped", "\n\r\none\n\n\r\ntwo\n\n", {"one", "two"}},
+      {"LF", "one\ntwo\n", {{1, "one"}, {2, "two"}}},
+      {"CR LF and BOM", "\xEF\xBB\xBFone\r\ntwo\r\n", {{1, "one"}, {2, "two"}}},
+      {"no final line end", "one\ntwo", {{1, "one"}, {2, "two"}}},
+      {"empty lines skipped, still counted", "\n\r\none\n\n\r\ntwo\n\n", {{3, "one"}, {6, "two"}}},
       {"a BOM alone", "\xEF\xBB\xBF", {}},
       {"a BOM only at the start",
        "a\n\xEF\xBB\xBF"
        "b",
-       {"a",
-        "\xEF\xBB\xBF"
-        "b"}},
-      {"blanks are a phrase", " \n", {" "}},
+       {{1, "a"},
+        {2,
+         "\xEF\xBB\xBF"
+         "b"}}},
+      {"blanks are a phrase", " \n", {{1, " "}}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitBatchLines(c.bytes), c.lines) << c.label;
 }

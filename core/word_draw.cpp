@@ -1,0 +1,112 @@
+#include "core/word_draw.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "platform/seeded_random.h"
+
+namespace quarvex {
+namespace {
+
+// Where each byte stands in the alphabet, and whether it is a capital.
+struct LetterPlaces {
+  std::array<int, 256> place;
+  std::array<bool, 256> capital{};
+
+  explicit LetterPlaces(const LetterTables& alphabets) {
+    place.fill(-1);
+    const ShortString& lower = alphabets.LowerAlphabet;
+    const ShortString& upper = alphabets.UpperAlphabet;
+    for (std::size_t k = 0; k < lower.size(); ++k) {
+      place[static_cast<unsigned char>(lower[k])] = static_cast<int>(k);
+    }
+    for (std::size_t k = 0; k < upper.size(); ++k) {
+      place[static_cast<unsigned char>(upper[k])] = static_cast<int>(k);
+      capital[static_cast<unsigned char>(upper[k])] = true;
+    }
+  }
+  int Of(char c) const { return place[static_cast<unsigned char>(c)]; }
+  bool Capital(char c) const { return capital[static_cast<unsigned char>(c)]; }
+};
+
+}  // namespace
+
+std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const WordList& list,
+                                         const ShortString& phrase, std::int64_t count,
+                                         std::uint64_t seed, std::size_t* missing_length) {
+  const LetterPlaces places(alphabets);
+  const ShortString& upper = alphabets.UpperAlphabet;
+  const ShortString& lower = alphabets.LowerAlphabet;
+  // The phrase's words as (start, length).
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  for (std::size_t i = 0; i < phrase.size();) {
+    if (places.Of(phrase[i]) < 0) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < phrase.size() && places.Of(phrase[i]) >= 0) ++i;
+    words.emplace_back(start, i - start);
+  }
+  for (const auto& [start, length] : words) {
+    if (list.OfLength(length).empty()) {
+      *missing_length = length;
+      return {};
+    }
+  }
+
+  SeededRandom random(seed);
+  std::vector<ShortString> phrases;
+  phrases.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
+  for (std::int64_t n = 0; n < count; ++n) {
+    ShortString drawn = phrase;
+    for (const auto& [start, length] : words) {
+      const std::vector<ShortString>& choices = list.OfLength(length);
+      const ShortString& word = choices[random.Below(choices.size())];
+      for (std::size_t j = 0; j < length; ++j) {
+        const auto k = static_cast<std::size_t>(places.Of(word[j]));
+        const ShortString& wanted = places.Capital(phrase[start + j]) ? upper : lower;
+        drawn[start + j] = k < wanted.size() ? wanted[k] : word[j];
+      }
+    }
+    phrases.push_back(std::move(drawn));
+  }
+  return phrases;
+}
+
+WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::string list_name,
+                      const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
+                      std::uint64_t seed, CountHost& host, const PhraseStepHook& on_step) {
+  WordsFigures figures;
+  figures.list = std::move(list_name);
+  figures.seed = seed;
+  const std::vector<ShortString> phrases =
+      DrawWordPhrases(alphabets, list, phrase, count, seed, &figures.missing_length);
+  if (phrases.empty()) {
+    figures.left_out = WordsLeftOut::kNoWordLength;
+    return figures;
+  }
+  const std::vector<std::int64_t> matches = CountPhraseMatches(alphabets, phrases, host, on_step);
+  figures.phrases = static_cast<std::int64_t>(matches.size());
+  figures.stopped = figures.phrases < count;
+  // After a stop the matches no longer line up with the phrases drawn, and nothing of
+  // them is shown.
+  if (figures.stopped || matches.empty()) return figures;
+
+  std::vector<std::int64_t> sorted = matches;
+  std::sort(sorted.begin(), sorted.end());
+  figures.median = sorted[(sorted.size() - 1) / 2];
+  figures.at_least = std::count_if(matches.begin(), matches.end(),
+                                   [&](std::int64_t m) { return m >= phrase_matches; });
+  std::vector<std::size_t> order(matches.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return matches[a] > matches[b]; });
+  for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i) {
+    figures.top.emplace_back(phrases[order[i]], matches[order[i]]);
+  }
+  return figures;
+}
+
+}  // namespace quarvex

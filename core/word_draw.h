@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/baseline.h"
+#include "core/count_host.h"
+#include "core/word_list.h"
+#include "letters/letter_tables.h"
+
+namespace quarvex {
+
+// How many phrases of real words are drawn when the front end names no number.
+inline constexpr std::int64_t kDefaultWordPhrases = 100;
+
+// `count` phrases of real words in the shape of `phrase`: each word of it (a run of
+// letters of `alphabets`) becomes a random word of `list` with as many letters, each
+// letter a capital where the phrase has one, and every other character stays. The same
+// seed gives the same phrases everywhere. Empty, with *missing_length set, when the list
+// has no word of the length of one of the phrase's words.
+std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const WordList& list,
+                                         const ShortString& phrase, std::int64_t count,
+                                         std::uint64_t seed, std::size_t* missing_length);
+
+// How a phrase's MatchCount stands among those of phrases of real words of its shape.
+struct WordsFigures {
+  std::string list;  // the list's name: its file name, or the user's path
+  WordsLeftOut left_out = WordsLeftOut::kNone;
+  std::size_t missing_length = 0;  // with kNoWordLength: the length no word of the list has
+  std::string message;             // when left out: why, in the interface language
+  std::int64_t phrases = 0;        // how many phrases were counted
+  std::uint64_t seed = kDefaultBaselineSeed;
+  std::int64_t median = 0;    // the lower middle of their matches
+  std::int64_t at_least = 0;  // how many reached 666 at least as often as the phrase
+  // Up to three drawn phrases with the most matches, most first; on a tie the one drawn
+  // first.
+  std::vector<std::pair<ShortString, std::int64_t>> top;
+  bool stopped = false;
+};
+
+// Draws `count` phrases (DrawWordPhrases) and counts them with `host` as
+// CountPhraseMatches does, against `phrase_matches`; `stopped` when a stop left phrases
+// uncounted. Requires BaselineSizeAccepted(count).
+WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::string list_name,
+                      const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
+                      std::uint64_t seed, CountHost& host, const PhraseStepHook& on_step = {});
+
+}  // namespace quarvex

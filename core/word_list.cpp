@@ -1,0 +1,107 @@
+#include "core/word_list.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/alphabet_files.h"
+#include "core/batch_lines.h"
+#include "platform/code_page.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+#include "platform/utf8.h"
+
+namespace quarvex {
+namespace {
+
+// Each byte's form in a list: the small letter of the same place in the alphabet, or the
+// capital where the alphabet has no small one; 0 for a byte that is no letter.
+std::array<char, 256> FoldedLetters(const LetterTables& alphabet) {
+  std::array<char, 256> folded{};
+  const ShortString& upper = alphabet.UpperAlphabet;
+  const ShortString& lower = alphabet.LowerAlphabet;
+  for (std::size_t k = 0; k < upper.size(); ++k) {
+    folded[static_cast<unsigned char>(upper[k])] = k < lower.size() ? lower[k] : upper[k];
+  }
+  for (const char c : lower) folded[static_cast<unsigned char>(c)] = c;
+  return folded;
+}
+
+// A shipped list's name must stay inside the words folder.
+bool PlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
+}
+
+}  // namespace
+
+const std::vector<ShortString>& WordList::OfLength(std::size_t letters) const {
+  static const std::vector<ShortString> kNone;
+  return letters < by_length.size() ? by_length[letters] : kNone;
+}
+
+WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet) {
+  const std::array<char, 256> folded = FoldedLetters(alphabet);
+  WordList list;
+  for (const ListLine& line : SplitBatchLines(bytes)) {
+    if (!IsValidUtf8(line.text)) continue;
+    ShortString word = ToCodePage(line.text);
+    bool letters = !word.empty();
+    for (char& c : word) {
+      c = folded[static_cast<unsigned char>(c)];
+      letters = letters && c != 0;
+    }
+    if (!letters || word.size() > kShortStringMaxLength) continue;
+    if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
+    list.by_length[word.size()].push_back(std::move(word));
+  }
+  for (std::vector<ShortString>& words : list.by_length) {
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+  }
+  return list;
+}
+
+WordListCheck CheckWordList(std::string_view bytes) {
+  const std::vector<ListLine> lines = SplitBatchLines(bytes);
+  for (const ListLine& line : lines) {
+    if (!IsValidUtf8(line.text)) return {WordListFault::kNotUtf8, line.number};
+  }
+  const bool any_word = std::any_of(lines.begin(), lines.end(), [](const ListLine& line) {
+    return line.text.find_first_not_of(" \t") != std::string::npos;
+  });
+  return any_word ? WordListCheck{} : WordListCheck{WordListFault::kNoWords, 0};
+}
+
+WordLists::WordLists(std::string directory) : directory_(std::move(directory)) {}
+
+WordLists::WordLists(std::string name, std::string bytes)
+    : own_(true), own_name_(std::move(name)), own_bytes_(std::move(bytes)) {}
+
+WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet) {
+  std::lock_guard lock(mutex_);
+  if (const auto it = found_.find(alphabet_index); it != found_.end()) return it->second;
+  Found found;
+  std::string bytes;
+  if (own_) {
+    found.name = own_name_;
+    bytes = own_bytes_;
+  } else {
+    found.name =
+        ReadIniString(AlphabetPath(directory_, alphabet_index + 1), "General", kWordListKey, "");
+    if (found.name.empty()) {
+      found.left_out = WordsLeftOut::kNoList;
+    } else if (!PlainFileName(found.name) ||
+               ReadWholeFile(directory_ + kWordListFolder + found.name, bytes) != 0) {
+      found.left_out = WordsLeftOut::kUnreadable;
+    }
+  }
+  if (found.left_out == WordsLeftOut::kNone) {
+    auto list = std::make_unique<WordList>(ParseWordList(bytes, alphabet));
+    found.list = list.get();
+    lists_[alphabet_index] = std::move(list);
+  }
+  found_[alphabet_index] = found;
+  return found;
+}
+
+}  // namespace quarvex

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "letters/letter_tables.h"
+
+namespace quarvex {
+
+// The folder, inside the program's folder, that holds the shipped word lists.
+inline constexpr const char* kWordListFolder = "words/";
+// The key of an alphabet file's [General] section that names its word list, a file in
+// kWordListFolder.
+inline constexpr const char* kWordListKey = "words";
+
+// The words of a list that an alphabet can spell, each in its small letters (a letter
+// the alphabet has only as a capital stays a capital) and each once, sorted.
+struct WordList {
+  // by_length[n]: the words of n letters.
+  std::vector<std::vector<ShortString>> by_length;
+
+  // The words of `letters` letters; empty when there is none.
+  const std::vector<ShortString>& OfLength(std::size_t letters) const;
+};
+
+// The words of `bytes` (one a line, UTF-8, a leading byte order mark and CR LF allowed)
+// that are made only of letters of `alphabet`, in the count's 8-bit code page. Lines
+// holding anything else (an apostrophe, a letter the alphabet lacks) are left out.
+WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet);
+
+// What is wrong with a word list of the user's own.
+enum class WordListFault { kNone, kNotUtf8, kNoWords };
+
+// The fault of a list's bytes and the 1-based line it lies on (0 for the whole list):
+// a line that is not valid UTF-8, or no line with a word at all.
+struct WordListCheck {
+  WordListFault fault = WordListFault::kNone;
+  std::size_t line = 0;
+};
+WordListCheck CheckWordList(std::string_view bytes);
+
+// Why a count's comparison with real words was left out.
+enum class WordsLeftOut {
+  kNone,
+  kNoList,        // the alphabet file names no list
+  kUnreadable,    // the list it names cannot be read
+  kNoWordLength,  // the list has no word of a length the phrase needs
+};
+
+// The word lists of one run: read on first use and shared, read-only, by every count of
+// the run (the rows of a list too, from any thread).
+class WordLists {
+ public:
+  // The lists the alphabet files of `directory` (ending in a separator) name.
+  explicit WordLists(std::string directory);
+  // One list for every alphabet: the user's own, shown as `name`, its bytes already read.
+  WordLists(std::string name, std::string bytes);
+  WordLists(const WordLists&) = delete;
+  WordLists& operator=(const WordLists&) = delete;
+
+  // The list for the alphabet of list entry `alphabet_index`, loaded as `alphabet`.
+  struct Found {
+    const WordList* list = nullptr;  // null when left out; lives as long as this object
+    std::string name;                // the list's file name or the user's path; may be empty
+    WordsLeftOut left_out = WordsLeftOut::kNone;
+  };
+  Found For(int alphabet_index, const LetterTables& alphabet);
+
+ private:
+  std::string directory_;
+  bool own_ = false;
+  std::string own_name_;
+  std::string own_bytes_;
+  std::mutex mutex_;
+  std::map<int, std::unique_ptr<WordList>> lists_;
+  std::map<int, Found> found_;
+};
+
+}  // namespace quarvex

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes the word lists shipped in data/words/ from Debian's packages (installed when
+# missing) and copies each package's copyright file beside its list:
+#   english.txt  wamerican      (SCOWL)
+#   german.txt   wngerman       (igerman98)
+#   russian.txt  hunspell-ru    (its dictionary's head words; all their forms, as unmunch
+#                               of hunspell-tools gives them, would be 28 MB)
+# A list holds one word a line, UTF-8, sorted, each word once; only words wholly of
+# letters are kept (no apostrophes, hyphens, digits or dots).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/data/words
+
+bash "$root/scripts/install-deps.sh" wamerican wngerman hunspell-ru
+mkdir -p "$out"
+
+# Keeps the lines made of letters only and sorts them, each once, in a fixed order.
+letters_only() {
+  LC_ALL=C.UTF-8 grep -xP '\p{L}+' | LC_ALL=C.UTF-8 sort -u
+}
+
+letters_only </usr/share/dict/american-english >"$out/english.txt"
+cp /usr/share/doc/wamerican/copyright "$out/english.copyright"
+
+letters_only </usr/share/dict/ngerman >"$out/german.txt"
+cp /usr/share/doc/wngerman/copyright "$out/german.copyright"
+
+# A dictionary line is a head word, then "/" and its affix flags; its first line is the
+# number of words.
+tail -n +2 /usr/share/hunspell/ru_RU.dic | cut -d/ -f1 | letters_only >"$out/russian.txt"
+cp /usr/share/doc/hunspell-ru/copyright "$out/russian.copyright"
+
+wc -l "$out"/*.txt
