@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/skeptic_figures.h"
+#include "core/verdict.h"
+#include "core/word_list.h"
 #include "gui/application_errors.h"
 #include "gui/sweep_chart.h"
 #include "gui/translate_form.h"
@@ -113,7 +115,9 @@ void TForm3::WorkOut() {
   FiguresHost host(counted_.depth, *ProgressBar1, stop_requested_);
   CountRequest request{state_.directory, counted_.phrase, counted_.alphabet_index, &state_.messages,
                        nullptr};
-  request.figures = {kFiguresRange, kFiguresPhrases, kDefaultBaselineSeed};
+  if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
+  request.figures = {kFiguresRange, kFiguresPhrases, kDefaultBaselineSeed, kFiguresPhrases,
+                     word_lists_.get()};
   const CountReport report = RunCount(request, host);
   ProgressBar1->hide();
   if (report.figures.Complete()) figures_ = report.figures;
@@ -126,13 +130,21 @@ void TForm3::ShowFigures() {
   Label2->clear();
   Chart1->SetSweep(kFiguresRange, {}, std::nullopt);
   if (!figures_.Complete()) return;
+  if (figures_.verdict) Label1->setText(QString::fromStdString(figures_.verdict->text));
+  // A phrase without a letter of its alphabet has its verdict alone.
+  if (figures_.no_letters) return;
   if (figures_.range) {
     Chart1->SetSweep(*figures_.range, figures_.sweep,
                      SummarizeSweep(*figures_.range, figures_.sweep).rank);
   }
+  QStringList comparisons;
   if (figures_.baseline) {
-    Label2->setText(QString::fromStdString(BaselineSentence(state_.messages, *figures_.baseline)));
+    comparisons << QString::fromStdString(BaselineSentence(state_.messages, *figures_.baseline));
   }
+  if (figures_.words) {
+    comparisons << QString::fromStdString(WordsText(state_.messages, *figures_.words));
+  }
+  Label2->setText(comparisons.join('\n'));
 }
 
 void TForm3::done(int result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 #include <string>
 
 #include "core/count_run.h"
@@ -15,8 +16,8 @@ namespace quarvex {
 
 class SweepChart;
 
-// The totals of the chart and the random phrases (and phrases of real words) its
-// sentence compares with: the command line's --sweep 1..999 --baseline 100.
+// The totals of the chart and the random phrases and phrases of real words its verdict
+// compares with: the command line's --sweep 1..999 --baseline 100 --words.
 inline constexpr TotalRange kFiguresRange{1, 999};
 inline constexpr std::int64_t kFiguresPhrases = 100;
 
@@ -27,7 +28,7 @@ struct CountedPhrase {
   SearchDepth depth = SearchDepth::kNormal;
 };
 
-// "How surprising?": the figures of one count. The verdict sentence on top (Label1), the
+// "How surprising?": the figures of one count. The verdict on top (Label1), the
 // chart of how many variants reach each total (Chart1) between its axis titles (Label3
 // above, Label4 below), and the comparisons under it (Label2). The figures are worked out
 // when the window opens, with its bar (ProgressBar1) moving; closing it stops them. It is
@@ -67,6 +68,8 @@ class TForm3 : public QDialog {
   void ShowFigures();
 
   ProgramState& state_;
+  // The word lists the alphabet files name, read once and kept for later openings.
+  std::unique_ptr<WordLists> word_lists_;
   CountedPhrase counted_;
   CountFigures figures_;
   bool working_ = false;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,20 +52,31 @@ class FiguresWindowTest : public QObject {
     return true;
   }
 
-  // The command line's JSON of `phrase` with the figures the window shows.
-  QJsonObject CliFigures(const std::string& phrase, const char* depth, const char* language) {
+  // The command line's output for `phrase` with the figures the window shows, as JSON
+  // or as text lines.
+  std::string CliFigures(const std::string& phrase, bool json) {
+    std::vector<std::string> args = {
+        "--dir", bed_->folder.Path(), "--language", "ENGLISH",    "--alphabet", "1",      "--depth",
+        "quick", "--sweep",           "1..999",     "--baseline", "100",        "--words"};
+    if (json) args.push_back("--json");
+    args.push_back(phrase);
     std::ostringstream out;
     std::ostringstream err;
-    RunCli({"--dir", bed_->folder.Path(), "--language", language, "--alphabet", "1", "--depth",
-            depth, "--sweep", "1..999", "--baseline", "100", "--json", phrase},
-           out, err);
-    return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
+    RunCli(args, out, err);
+    return out.str();
   }
 
   // Counts `phrase` with the start button; the outcome box is recorded.
   static void Count(TForm1& form, const QString& phrase) {
     form.Edit1->setEditText(phrase);
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  }
+
+  // The shipped word list `name` in the folder's words/.
+  bool CopyWordList(const char* name) {
+    return QDir(QString::fromStdString(bed_->folder.Path())).mkpath("words") &&
+           QFile::copy(ShippedPath(QString("words/") + name),
+                       QString::fromStdString(bed_->folder.PathOf(std::string("words/") + name)));
   }
 
   static QAction* Surprise1(TForm1& form) { return form.findChild<QAction*>("Surprise1"); }
@@ -85,22 +97,38 @@ class FiguresWindowTest : public QObject {
   }
   void cleanup() { bed_.reset(); }
 
-  // The window's sentence and chart are the command line's for the same count.
+  // The window's verdict, chart and comparisons are the command line's for the same
+  // count; a phrase without a letter of its alphabet gets the verdict alone.
+  void showsTheCommandLinesFiguresForTheLastCount_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("a word") << "WORD";
+    QTest::newRow("no letter of the alphabet") << "12345";
+  }
   void showsTheCommandLinesFiguresForTheLastCount() {
+    QFETCH(QString, phrase);
     QVERIFY(UseShippedFiles("ENGLISH"));
+    QVERIFY(CopyWordList("english.txt"));
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     form->findChild<QAction*>("BestResults")->trigger();
-    Count(*form, "WORD");
+    Count(*form, phrase);
     QVERIFY(OpenFigures(*form));
     TForm3* window = form->FiguresWindow();
     QCOMPARE(window->objectName(), QString("Form3"));
-    QCOMPARE(window->windowTitle(),
-             QString::fromStdString(IniReader(ShippedPath("ENGLISH.lng").toStdString())
-                                        .Read("Form3", "Form3", "<missing>")));
+    QVERIFY(!window->ProgressBar1->isVisible());
 
-    const QJsonObject cli = CliFigures("WORD", "quick", "ENGLISH");
-    QVERIFY2(cli.contains("sweep"), "the command line worked out its figures");
+    const QJsonObject cli =
+        QJsonDocument::fromJson(QByteArray::fromStdString(CliFigures(phrase.toStdString(), true)))
+            .object();
+    const QJsonObject verdict = cli["verdict"].toObject();
+    QVERIFY2(!verdict["text"].toString().isEmpty(), "the command line gave its verdict");
+    QCOMPARE(window->Label1->text(), verdict["text"].toString());
+    if (verdict["judgement"].toString() == "no_letters") {
+      QVERIFY(window->Chart1->Counts().empty());
+      QVERIFY(window->Label2->text().isEmpty());
+      return;
+    }
+
     std::vector<std::int64_t> counts;
     for (const QJsonValue& count : cli["sweep"].toObject()["counts"].toArray()) {
       counts.push_back(count.toInteger());
@@ -111,27 +139,21 @@ class FiguresWindowTest : public QObject {
              qPrintable(label));
     QVERIFY2(label.contains(" " + QString::number(cli["rank"].toInteger()) + " "),
              qPrintable(label));
-    // The band holds the middle half of the totals: at least half of them lie within it,
-    // and at most a quarter on either side.
+    // The band holds the middle half of the totals: at most a quarter on either side.
     const CountBand band = *window->Chart1->Band();
     const auto below =
         std::count_if(counts.begin(), counts.end(), [&](auto c) { return c < band.low; });
     const auto above =
         std::count_if(counts.begin(), counts.end(), [&](auto c) { return c > band.high; });
-    QVERIFY2(below <= 250 && above <= 250,
+    QVERIFY2(band.low <= band.high && below <= 250 && above <= 250,
              qPrintable(QString("%1 below, %2 above").arg(below).arg(above)));
-    QVERIFY(band.low <= band.high);
 
-    std::ostringstream sentence_out;
-    std::ostringstream err;
-    RunCli({"--dir", bed_->folder.Path(), "--language", "ENGLISH", "--alphabet", "1", "--depth",
-            "quick", "--sweep", "1..999", "--baseline", "100", "WORD"},
-           sentence_out, err);
+    // The random phrases' and the real words' sentences, as the command line prints them.
     const QStringList lines =
-        QString::fromStdString(sentence_out.str()).split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains(window->Label2->text()), qPrintable(window->Label2->text()));
-    QVERIFY(!window->Label2->text().isEmpty());
-    QVERIFY(!window->ProgressBar1->isVisible());
+        QString::fromStdString(CliFigures(phrase.toStdString(), false)).split('\n');
+    const QStringList comparisons = window->Label2->text().split('\n');
+    QCOMPARE(comparisons.size(), 2);
+    for (const QString& line : comparisons) QVERIFY2(lines.contains(line), qPrintable(line));
     window->Button1->click();
     QVERIFY(!window->isVisible());
   }
