@@ -170,9 +170,13 @@ class FiguresWindowTest : public QObject {
     QVERIFY(!item->isEnabled());
     form->findChild<QAction*>("BestResults")->trigger();
 
+    Count(*form, "WORD");
+    QVERIFY(item->isEnabled());
+    // While the next count runs (its outcome box is up) there is no last count to show.
     bool enabled_during_count = true;
     bed_->boxes.on_show = [&](const RecordedBox&) { enabled_during_count = item->isEnabled(); };
-    Count(*form, "WORD");
+    Count(*form, "WORDS");
+    bed_->boxes.on_show = nullptr;
     QVERIFY(!enabled_during_count);
     QVERIFY(item->isEnabled());
 
