@@ -39,6 +39,7 @@ void TForm1::SpeedButton1Click() {
     SpeedButton1->hide();
     SpeedButton2->show();
     counting_ = true;
+    Surprise1->setEnabled(false);
     idle_on_exit.emplace([this] { ReturnToIdle(); });
     AddToHistory(text);
     SpeedButton1->setEnabled(false);
@@ -49,6 +50,14 @@ void TForm1::SpeedButton1Click() {
   last_count_ = RunCount(
       {state_.directory, text.toStdString(), ComboBox1->currentIndex(), &state_.messages, &page},
       host);
+  // The figures window is for a count that ran to its end; the depth is the one marked
+  // when it ended, which its last pass used.
+  if (last_count_.stage == CountStage::kCounted) {
+    last_counted_.reset();
+    if (last_count_.outcome != CountOutcome::kStopped) {
+      last_counted_ = CountedPhrase{text.toStdString(), last_count_.alphabet_index, CheckedDepth()};
+    }
+  }
 
   for (const CountBox& box : last_count_.boxes) {
     // A page that broke while being written ends the count in the general error box.
@@ -73,6 +82,7 @@ void TForm1::AddToHistory(const QString& text) {
 
 void TForm1::ReturnToIdle() {
   counting_ = false;
+  Surprise1->setEnabled(last_counted_.has_value());
   SpeedButton1->setEnabled(true);
   ProgressBar1->setValue(0);
   ProgressBar2->setValue(0);

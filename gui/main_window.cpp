@@ -116,6 +116,7 @@ TForm1::TForm1(ProgramState& state, QWidget* parent) : QMainWindow(parent), stat
   BuildControls();
   BuildMenu();
   ConnectHandlers();
+  figures_window_ = std::make_unique<TForm3>(state_, this);
   // A fixed frame: the window takes the size of its client area plus the menu bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   layout()->activate();
@@ -218,6 +219,11 @@ void TForm1::BuildMenu() {
 
   Doyouspeak1 = MakeAction(this, "Doyouspeak1", "Do you speak..", QString());
   bar->addAction(Doyouspeak1);
+
+  // After the designed items, so they keep their places. Nothing to show before a count.
+  Surprise1 = MakeAction(this, "Surprise1", "How surprising?", QString());
+  Surprise1->setEnabled(false);
+  bar->addAction(Surprise1);
 }
 
 void TForm1::ConnectHandlers() {
@@ -238,6 +244,7 @@ void TForm1::ConnectHandlers() {
   ConnectHandler(About1, &QAction::triggered, this, *state_.boxes, [this] { About1Click(); });
   ConnectHandler(Doyouspeak1, &QAction::triggered, this, *state_.boxes,
                  [this] { Doyouspeak1Click(); });
+  ConnectHandler(Surprise1, &QAction::triggered, this, *state_.boxes, [this] { Surprise1Click(); });
 }
 
 void TForm1::FormCreate() {
@@ -368,6 +375,10 @@ void TForm1::Doyouspeak1Click() {
   LanguageRefresh();
   // The translation has put the new language's prompt into the phrase box.
   SelectPhrasePrompt();
+}
+
+void TForm1::Surprise1Click() {
+  if (last_counted_ && !counting_) figures_window_->ShowFiguresOf(*last_counted_);
 }
 
 }  // namespace quarvex

@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 #include "core/count_run.h"
+#include "gui/figures_window.h"
 #include "gui/program_state.h"
 #include "report/credit.h"
 
@@ -59,6 +61,9 @@ class TForm1 : public QMainWindow {
   QAction* Help2 = nullptr;
   QAction* About1 = nullptr;
   QAction* Doyouspeak1 = nullptr;
+  // "How surprising?": the figures of the last count. Enabled once a count has run to
+  // its end, disabled while one runs and after a stopped one.
+  QAction* Surprise1 = nullptr;
 
   // Creation: settles the interface language (may ask the program to end), enables Help2
   // when the help page exists, then runs LanguageRefresh.
@@ -93,6 +98,8 @@ class TForm1 : public QMainWindow {
   void About1Click();
   // Change of interface language.
   void Doyouspeak1Click();
+  // Opens the figures window Form3 on the last count's phrase, alphabet and depth.
+  void Surprise1Click();
 
   // The window About1 shows (not owned; must outlive this window or be unset).
   void SetAboutWindow(TForm2* about_window) { about_window_ = about_window; }
@@ -107,6 +114,8 @@ class TForm1 : public QMainWindow {
   const CountReport& LastCount() const { return last_count_; }
   // Set by the stop button; cleared when a count begins, not when it ends.
   bool StopRequested() const { return stop_requested_; }
+  // The figures window Surprise1 opens, made with this window.
+  TForm3* FiguresWindow() const { return figures_window_.get(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -130,6 +139,10 @@ class TForm1 : public QMainWindow {
   // The about window that About1 shows; none until set.
   TForm2* about_window_ = nullptr;
   CountReport last_count_;
+  // What the last count that ran to its end was asked; none before one did, or after a
+  // stopped one.
+  std::optional<CountedPhrase> last_counted_;
+  std::unique_ptr<TForm3> figures_window_;
   bool stop_requested_ = false;
   // The language dialog, created with the window and reused until the program ends.
   std::unique_ptr<TForm8> language_dialog_;

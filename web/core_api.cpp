@@ -37,11 +37,12 @@ bool HoldsAnyOf(const quarvex::AlphabetText& alphabet, std::string_view phrase) 
 extern "C" {
 
 // Runs one count in the worker and, when `figures` is not 0, its figures after it; an
-// unknown depth counts as Normal. The count's reply reaches the page through
+// unknown depth counts as Normal. With `page` 0 no result page is written (the figures
+// worked out as the user types). The count's reply reaches the page through
 // QuarvexCountDone; see RunWebCount for the figures' reply, which this returns.
 EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* language,
                                               const char* phrase, int alphabet_index, int depth,
-                                              int figures, int stop_at_step,
+                                              int figures, int page, int stop_at_step,
                                               int figures_stop_at_step) {
   static std::string reply;
   quarvex::WebCountRequest request;
@@ -52,6 +53,7 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
   request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
                                            : quarvex::SearchDepth::kNormal;
   request.figures = figures != 0;
+  request.page = page != 0;
   request.stop_at_step = stop_at_step;
   request.figures_stop_at_step = figures_stop_at_step;
   reply = quarvex::RunWebCount(request);

@@ -2,6 +2,7 @@
 
 #include "core/count_json.h"
 #include "core/count_run.h"
+#include "core/word_list.h"
 #include "web/chunk_page.h"
 #include "web/worker_host.h"
 
@@ -14,6 +15,13 @@ MessageTable& WorkerMessages() {
   return messages;
 }
 
+// The word lists of the worker's program folder, read once: the figures as the user types
+// would otherwise read them at every key.
+WordLists& WorkerWordLists(const std::string& directory) {
+  static WordLists lists(directory);
+  return lists;
+}
+
 }  // namespace
 
 std::string RunWebCount(const WebCountRequest& request) {
@@ -22,8 +30,12 @@ std::string RunWebCount(const WebCountRequest& request) {
   ChunkPageTarget page(kResultPageName);
   WorkerHost host(request.depth, request.phrase, request.stop_at_step,
                   request.figures_stop_at_step);
-  CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages, &page};
-  if (request.figures) count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed};
+  CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages,
+                     request.page ? &page : nullptr};
+  if (request.figures) {
+    count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed,
+                     kWebBaselinePhrases, &WorkerWordLists(request.directory)};
+  }
   const CountReport report = RunCount(count, host);
   return WorkerFiguresJson(report, messages);
 }

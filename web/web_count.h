@@ -9,7 +9,8 @@
 
 namespace quarvex {
 
-// The totals the page's chart shows and the random phrases its sentence counts.
+// The totals the page's chart shows, and the random phrases and the phrases of real words
+// (as many, from the list the alphabet names) its sentences count.
 inline constexpr TotalRange kWebSweepRange{1, 999};
 inline constexpr std::int64_t kWebBaselinePhrases = 100;
 
@@ -25,9 +26,12 @@ struct WebCountRequest {
   // The alphabet list entry (file index + 1); -1 for no selection.
   int alphabet_index = -1;
   SearchDepth depth = SearchDepth::kNormal;
-  // Whether the figures follow the count: the sweep over kWebSweepRange and the baseline
-  // of kWebBaselinePhrases random phrases (the default seed).
+  // Whether the figures follow the count: the sweep over kWebSweepRange, the baseline of
+  // kWebBaselinePhrases random phrases and as many phrases of real words (the default
+  // seed), and the verdict.
   bool figures = true;
+  // Whether the result page is written; without it the count only gives its figures.
+  bool page = true;
   // > 0: the stop button is pressed at this progress step of the count, or of the
   // figures' work (tests only).
   int stop_at_step = 0;

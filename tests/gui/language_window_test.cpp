@@ -45,7 +45,8 @@ const QStringList kMainWindowKeys = {"Form1",        "Edit1",
                                      "BestResults",  "NormalSearch",
                                      "HardSearch",   "Paranoicsearch1",
                                      "Help1",        "Help2",
-                                     "About1",       "Doyouspeak1"};
+                                     "About1",       "Doyouspeak1",
+                                     "Surprise1"};
 
 // The language file keys of the about window's texts.
 const QStringList kAboutWindowKeys = {"Form2",  "Panel1_hint", "Label1", "Label1_hint",

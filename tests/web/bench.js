@@ -2,7 +2,10 @@
 // with the native command line: WORD at Quick and a 255-character phrase at Paranoic;
 // then the figures worked out after the count of that phrase (the sweep over 1..999 and
 // the baseline of 100 random phrases), in the worker against quarvex-cli --sweep
-// --baseline. Prints the medians of RUNS runs after one warm-up run each, and their ratio.
+// --baseline; and the figures as the user types (the count without a page, the sweep, 100
+// random phrases and 100 phrases of real words) for a phrase of 20 letters at Normal, from
+// the keys at rest to the updated chart. Prints the medians of RUNS runs after one warm-up
+// run each, and their ratio.
 // Usage: node bench.js SITE_DIR QUARVEX_CLI DATA_DIR [RUNS]
 'use strict';
 const {spawnSync} = require('child_process');
@@ -22,6 +25,7 @@ const cases = [
   {name: '255 characters at Paranoic', phrase: kPhrase255, depth: 'paranoic', item: 'Paranoicsearch1'},
 ];
 
+const kPhrase20 = 'Revelation of the beast';  // 20 letters
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function nativeRun(item, folder, ...extra) {
@@ -91,6 +95,31 @@ async function browserFigures(page, item) {
   return median(walls);
 }
 
+// From the count that the keys at rest start (the debounce aside) to the chart and the
+// verdict of `phrase` on the page, at Normal.
+async function browserAsYouType(page, phrase) {
+  await page.hover('#Options1');
+  await page.click('#NormalSearch');
+  const walls = [];
+  for (let i = 0; i <= runs; ++i) {
+    const wall = await page.evaluate((text) => new Promise((resolve) => {
+      let start = 0;
+      new MutationObserver((changes, observer) => {
+        const state = document.body.dataset.preview;
+        if (state === 'running') start = performance.now();
+        if (state !== 'shown' || !start) return;
+        observer.disconnect();
+        resolve(performance.now() - start);
+      }).observe(document.body, {attributes: true, attributeFilter: ['data-preview']});
+      const box = document.getElementById('Edit1');
+      box.value = text;
+      box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}));
+    }), phrase);
+    if (i > 0) walls.push(wall);
+  }
+  return median(walls);
+}
+
 (async () => {
   const puppeteer = loadPuppeteer();
   if (!puppeteer) process.exit(kSkipped);
@@ -98,6 +127,7 @@ async function browserFigures(page, item) {
   for (const name of ['1.abc', '2.abc', 'ENGLISH.lng']) {
     fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
   }
+  fs.cpSync(path.join(dataDir, 'words'), path.join(folder, 'words'), {recursive: true});
   const browser = await launch(puppeteer, 'en-US');
   const page = await browser.newPage();
   // The result tab would render on the page's thread; the benchmark leaves it closed.
@@ -128,6 +158,14 @@ async function browserFigures(page, item) {
               `   browser worker (one thread)${web.toFixed(0).padStart(8)}   ratio${(web / Math.max(1, both - count)).toFixed(2).padStart(8)}x`);
   console.log('native: quarvex-cli with --sweep and --baseline less the count alone; browser: from the count\'s');
   console.log('report to the chart and sentence on the page');
+
+  const typed = {phrase: kPhrase20, depth: 'normal'};
+  const nativeTyped = nativeRun(typed, folder, '--sweep', '1..999', '--baseline', '100', '--words').wall;
+  const webTyped = await browserAsYouType(page, kPhrase20);
+  console.log(`\nas you type, "${kPhrase20}" at Normal: count, sweep 1..999, 100 random phrases and 100 of real`);
+  console.log(`words, milliseconds (goal: browser <= 300)`);
+  console.log(`native quarvex-cli (whole process)${nativeTyped.toFixed(0).padStart(8)}` +
+              `   browser, keys at rest to chart${webTyped.toFixed(0).padStart(8)}`);
   await browser.close();
   fs.rmSync(folder, {recursive: true, force: true});
 })().catch((error) => {

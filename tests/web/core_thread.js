@@ -33,6 +33,7 @@ const {shippedFiles} = require('./web_core');
     },
   });
   core.FS.mkdir('/quarvex');
+  core.FS.mkdir('/quarvex/words');
   for (const [name, bytes] of Object.entries(shippedFiles(dataDir))) core.FS.writeFile('/quarvex/' + name, bytes);
 
   const calls = {
@@ -44,9 +45,10 @@ const {shippedFiles} = require('./web_core');
       report = null;
       const figures = await core.ccall(
           'QuarvexCount', 'string',
-          ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number'],
+          ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number', 'number'],
           ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
-           request.figures ? 1 : 0, request.stopAtStep || 0, request.skepticStopAtStep || 0],
+           request.figures ? 1 : 0, request.page === false ? 0 : 1, request.stopAtStep || 0,
+           request.skepticStopAtStep || 0],
           {async: true});
       return {report, page: Buffer.concat(chunks), chunkSizes: chunks.map((c) => c.length),
               figures: figures ? JSON.parse(figures) : null};

@@ -47,13 +47,15 @@ const cases = [
 const choices = ['ΛΑΤΕΙΝΟΣ', 'ΧΞϚ', 'נרון קסר', 'עִבְרִית', 'عدة', 'Straße', 'mañana', 'Źdźbło', 'Їжак', 'Зверь',
                  'WORD'];
 const letterless = ['', '666', '!?'];
-// The page's count with its figures against `--json --sweep 1..999 --baseline 100`.
+// The page's count with its figures against `--json --sweep 1..999 --baseline 100 --words`;
+// a phrase without a letter of its alphabet has its verdict alone.
 const kLongPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
 const skepticCases = [
   {phrase: 'WORD', alphabet: 1, depth: 'quick'},
   {phrase: 'Зверь из бездны', alphabet: 2, depth: 'paranoic', language: 'RUSSIAN'},
   {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
+  {phrase: '12345', alphabet: 1, depth: 'normal'},
 ];
 // Keys of the worker's replies that the command line has no use for: the reply's stage
 // and boxes, and the figures' stop and sentence.
@@ -77,6 +79,7 @@ fs.mkdirSync(folder);
 for (const name of fs.readdirSync(dataDir)) {
   if (/\.(abc|lng|htm)$/.test(name)) fs.copyFileSync(path.join(dataDir, name), path.join(folder, name));
 }
+fs.cpSync(path.join(dataDir, 'words'), path.join(folder, 'words'), {recursive: true});
 
 // The command line's arguments for `item`; without `output`, it writes no page.
 function nativeArgs(item, output, ...extra) {
@@ -170,7 +173,8 @@ function expectChunks(sizes) {
   }
 
   for (const item of skepticCases) {
-    const native = spawnSync(cli, nativeArgs(item, path.join(work, 'native.html'), '--sweep', '1..999', '--baseline', '100'),
+    const native = spawnSync(cli, nativeArgs(item, path.join(work, 'native.html'), '--sweep', '1..999', '--baseline', '100',
+                                             '--words'),
                              {encoding: 'utf8'});
     const expected = JSON.parse(native.stdout);
     const messages = readIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
@@ -182,10 +186,9 @@ function expectChunks(sizes) {
       for (const key of shared) assert.deepStrictEqual(web[key], expected[key], key);
       const webKeys = Object.keys(web).filter((key) => !kUnlikeKeys.includes(key) && !kWebOnlyKeys.includes(key));
       assert.deepStrictEqual(webKeys.sort(), shared.sort(), 'the same keys');
+      assert.ok(expected.verdict && expected.verdict.text, 'a verdict');
       if (expected.verdict.judgement === 'no_letters') {
-        // A phrase without a letter of its alphabet gets the verdict alone.
-        assert.strictEqual(figures.sweep, undefined, 'no sweep');
-        assert.strictEqual(figures.sentence, undefined, 'no baseline sentence');
+        assert.ok(!('sweep' in figures) && !('sentence' in figures), 'the verdict alone');
         return;
       }
       assert.strictEqual(figures.sweep.counts[665], expected.matches, 'the count of 666 is the count\'s');
@@ -193,6 +196,19 @@ function expectChunks(sizes) {
                                                    .replace('%2', expected.baseline.phrases));
     });
   }
+
+  // As the user types the page counts without a page: the same figures, no chunk, and a
+  // reply that names no page.
+  await check('figures without a page: the same figures, no page written or named', async () => {
+    const item = skepticCases[0];
+    const withPage = await core.count(webRequest(item, true), kCaseSeconds);
+    const {report, page, chunkSizes, figures} = await core.count({...webRequest(item, true), page: false}, kCaseSeconds);
+    assert.deepStrictEqual([page.length, chunkSizes.length], [0, 0]);
+    assert.strictEqual(report.page, null);
+    assert.strictEqual(report.page_written, false);
+    assert.strictEqual(report.matches, withPage.report.matches);
+    assert.deepStrictEqual(figures, withPage.figures);
+  });
 
   await check('figures stopped at a step: the count\'s own reply, then no figures', async () => {
     const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'};

@@ -206,11 +206,12 @@ const expectedMatches = (() => {
   return JSON.parse(run.stdout).matches;
 })();
 
-// The command line's sweep over 1..999 and baseline of 100 random phrases.
+// The command line's sweep over 1..999, baseline of 100 random phrases and as many
+// phrases of real words, and its verdict.
 function nativeFigures(phrase, alphabet, depth, language) {
   const run = spawnSync(cli, ['--dir', dataDir, '--language', language || 'ENGLISH', '--alphabet',
                               String(alphabet), '--depth', depth, '--sweep', '1..999', '--baseline',
-                              '100', '--json', phrase],
+                              '100', '--words', '--json', phrase],
                         {encoding: 'utf8'});
   return JSON.parse(run.stdout);
 }
@@ -240,7 +241,18 @@ async function shownFigures(page) {
       chartWidth: chart.getBoundingClientRect().width,
       pageWidth: document.documentElement.clientWidth,
       sentence: document.querySelector('#Skeptic .baseline-sentence').textContent,
+      verdict: document.querySelector('#Skeptic .verdict-sentence').textContent,
+      verdictAboveChart: Boolean(document.querySelector('#Skeptic .verdict-sentence').compareDocumentPosition(chart) &
+                                 Node.DOCUMENT_POSITION_FOLLOWING),
       hidden: document.getElementById('Skeptic').hidden,
+      axisTitles: [document.getElementById('SweepAxisCountTitle').textContent,
+                   document.getElementById('SweepAxisTotalTitle').textContent],
+      band: ((band) => ({low: Number(band.dataset.low), high: Number(band.dataset.high)}))(
+          document.getElementById('SweepBand')),
+      // The smallest text of the chart in CSS pixels, as drawn at its width.
+      smallestFontPx: Math.min(...Array.from(chart.querySelectorAll('text'), (text) =>
+        parseFloat(getComputedStyle(text).fontSize) * chart.getBoundingClientRect().width /
+        chart.viewBox.baseVal.width)),
     };
   });
 }
@@ -250,6 +262,9 @@ function expectFigures(shown, native, messages, form) {
   assert.deepStrictEqual(shown.figures.sweep, native.sweep);
   assert.strictEqual(shown.figures.rank, native.rank);
   assert.deepStrictEqual(shown.figures.baseline, native.baseline);
+  assert.deepStrictEqual(shown.figures.words, native.words);
+  assert.strictEqual(shown.verdict, native.verdict.text);
+  assert.ok(shown.verdictAboveChart, 'the verdict stands above the chart');
   assert.strictEqual(shown.count, native.matches, '666 is marked with the count\'s matches');
   // The mark stands in the middle of 666's own column, on its top: the outline runs
   // "M left,base" and then "V top H right" for each total in turn.
@@ -271,6 +286,12 @@ function expectFigures(shown, native, messages, form) {
   assert.strictEqual(shown.sentence, messages.mBaselineSentence.replace('%1', native.baseline.at_least)
                                              .replace('%2', native.baseline.phrases));
   assert.ok(!shown.hidden);
+  assert.deepStrictEqual(shown.axisTitles, [form.SweepAxisCount, form.SweepAxisTotal]);
+  // The band holds the middle half of the totals: at most a quarter lie on either side.
+  const counts = native.sweep.counts;
+  const outside = [counts.filter((c) => c < shown.band.low).length, counts.filter((c) => c > shown.band.high).length];
+  assert.ok(shown.band.low <= shown.band.high && outside.every((n) => n <= counts.length / 4),
+            `band ${JSON.stringify(shown.band)}: ${outside} totals below and above`);
 }
 
 async function uploadAlphabet(page, file) {
@@ -434,11 +455,16 @@ async function scenario(origin, indexUrl, failures) {
 
     await check('the figures after a count: a chart with 666 marked, and the sentence', async () => {
       expectFigures(await shownFigures(page), nativeFigures('WORD', 1, 'normal'), english, englishForm);
-      // On a phone's width the chart shrinks with the page and its label stays inside it.
-      await page.setViewport({width: 360, height: 640});
+      // On a phone's width the chart shrinks with the page, its label stays inside it and
+      // every text of it stays readable.
+      await page.setViewport({width: 390, height: 700});
+      await page.waitForFunction(() => Math.abs(document.getElementById('SweepChart').viewBox.baseVal.width -
+                                                document.getElementById('SweepChart').getBoundingClientRect().width) < 1,
+                                 {timeout: 10000});
       const narrow = await shownFigures(page);
       assert.ok(narrow.chartWidth <= narrow.pageWidth && narrow.chartWidth > 250, JSON.stringify(narrow.chartWidth));
       assert.ok(narrow.labelLeft >= 0, `label starts at ${narrow.labelLeft}`);
+      assert.ok(narrow.smallestFontPx >= 12, `the smallest text is ${narrow.smallestFontPx}px`);
       await page.setViewport({width: 800, height: 600});
     });
 
@@ -498,6 +524,81 @@ async function scenario(origin, indexUrl, failures) {
       assert.deepStrictEqual(history, ['WORD', phrase]);
       const href = await page.$eval('#ResultLink', (a) => a.href);
       assert.ok((await pageBytes(page, href)).equals(nativePage(phrase, 1, 'quick')));
+    });
+
+    // The phrase box takes `text` as one keystroke would leave it (one input event), so the
+    // figures are sure to be worked out for it alone.
+    const typeInOneKey = (text) => page.$eval('#Edit1', (box, value) => {
+      box.value = value;
+      box.focus();
+      box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}));
+    }, text);
+    const shownSince = (before) => page.evaluate((n) => quarvexPage.counts.shown.slice(n), before);
+    const shownCount = () => page.evaluate(() => quarvexPage.counts.shown.length);
+
+    await check('typing changes the chart and the sentence without start; start still writes the page', async () => {
+      await chooseDepth(page, 'BestResults');
+      await openedTabs();
+      const history = await page.$$eval('#Edit1List option', (options) => options.length);
+      await typeInOneKey('WORD');
+      await settled(page);
+      const first = await shownFigures(page);
+      expectFigures(first, nativeFigures('WORD', 1, 'quick'), english, englishForm);
+      const before = await shownCount();
+      await page.keyboard.press('End');
+      await page.keyboard.type('S');
+      await settled(page);
+      const second = await shownFigures(page);
+      expectFigures(second, nativeFigures('WORDS', 1, 'quick'), english, englishForm);
+      assert.notStrictEqual(second.columns, first.columns, 'the chart changed');
+      assert.deepStrictEqual((await shownSince(before)).map((s) => [s.phrase, s.preview]), [['WORDS', true]]);
+      // Typing opens no box or tab and adds nothing to the history.
+      assert.ok(!(await page.$eval('#MessageBox', (dialog) => dialog.open)));
+      assert.deepStrictEqual(await openedTabs(), []);
+      assert.strictEqual(await page.$$eval('#Edit1List option', (options) => options.length), history);
+      // Start still counts with its boxes and page.
+      const {boxes} = await count(page);
+      assert.strictEqual(boxes.length, 1, JSON.stringify(boxes));
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
+      const href = await page.$eval('#ResultLink', (a) => a.href);
+      assert.ok((await pageBytes(page, href)).equals(nativePage('WORDS', 1, 'quick')), 'same bytes as quarvex-cli');
+      await openedTabs();
+    });
+
+    await check('a key while the figures are worked out: only the newest phrase\'s figures are shown', async () => {
+      await chooseDepth(page, 'BestResults');
+      const before = await shownCount();
+      const repliesBefore = (await page.evaluate(() => quarvexPage.counts.replies)).length;
+      // The figures of "Fig lea" wait at their first step for the page's next message.
+      await page.evaluate(() => (quarvexPage.counts.testRequest = {holdFigures: true}));
+      try {
+        await typeInOneKey('Fig lea');
+        await page.waitForSelector('body[data-preview="figures"]', {timeout: 60000});
+      } finally {
+        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+      }
+      await page.keyboard.press('End');
+      await page.keyboard.type('f');
+      await settled(page);
+      const replies = (await page.evaluate(() => quarvexPage.counts.replies)).slice(repliesBefore);
+      assert.deepStrictEqual(replies.map((r) => Boolean(r.figures.stopped)), [true, false], 'the key stopped them');
+      assert.deepStrictEqual((await shownSince(before)).map((s) => s.phrase), ['Fig leaf']);
+      expectFigures(await shownFigures(page), nativeFigures('Fig leaf', 1, 'quick'), english, englishForm);
+    });
+
+    await check('a phrase without a letter of its alphabet: the verdict says so, no chart', async () => {
+      await chooseDepth(page, 'BestResults');
+      await typeInOneKey('12345');
+      await settled(page);
+      const native = nativeFigures('12345', 1, 'quick');
+      assert.strictEqual(native.verdict.judgement, 'no_letters');
+      const shown = await page.evaluate(() => ({
+        verdict: document.querySelector('#Skeptic .verdict-sentence').textContent,
+        sentence: document.querySelector('#Skeptic .baseline-sentence').textContent,
+        chart: document.getElementById('SweepChart') !== null,
+        hidden: document.getElementById('Skeptic').hidden,
+      }));
+      assert.deepStrictEqual(shown, {verdict: native.verdict.text, sentence: '', chart: false, hidden: false});
     });
 
     const figureReplies = () => page.evaluate(() => quarvexPage.counts.replies);

@@ -6,11 +6,15 @@ const fs = require('fs');
 const path = require('path');
 const {Worker} = require('worker_threads');
 
-// The files the page ships, from `dataDir`: {name: Buffer}.
+// The files the page ships, from `dataDir`: {name: Buffer}, with the word lists the
+// alphabets name (words/NAME).
 function shippedFiles(dataDir) {
   const files = {};
   for (const name of fs.readdirSync(dataDir)) {
-    if (/\.(abc|lng|htm)$/.test(name)) files[name] = fs.readFileSync(path.join(dataDir, name));
+    if (!/\.(abc|lng|htm)$/.test(name)) continue;
+    files[name] = fs.readFileSync(path.join(dataDir, name));
+    const list = /^words=(.*?)\r?$/m.exec(name.endsWith('.abc') ? files[name].toString('latin1') : '');
+    if (list) files[`words/${list[1]}`] = fs.readFileSync(path.join(dataDir, 'words', list[1]));
   }
   return files;
 }

@@ -189,6 +189,8 @@ async function main() {
       page.counts.start();
     }
   });
+  // The figures follow the phrase as it is typed.
+  byId('Edit1').addEventListener('input', () => page.counts.preview());
   wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
   // For the page's tests: the counts, to set test fields and to see when all is settled,

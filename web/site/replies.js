@@ -15,8 +15,8 @@ export function readReport(report) {
   };
 }
 
-// The figures when they are whole ({sweep, rank, baseline, sentence}), else null (stopped
-// or failed).
+// The figures when they are whole ({sweep, rank, baseline, sentence, verdict}; a phrase
+// without letters has the verdict alone), else null (stopped or failed).
 export function completeFigures(figures) {
-  return !figures.stopped && figures.sweep ? figures : null;
+  return !figures.stopped && (figures.sweep || figures.verdict) ? figures : null;
 }

@@ -1,7 +1,13 @@
-// The skeptic's figures on the page: how many variants reach each total (one column per
-// total, 666 marked and labelled with its count and rank) as plain inline SVG, and the
+// The skeptic's figures on the page: the verdict sentence, then how many variants reach
+// each total (one column per total, the middle half of the totals as a band, 666 marked
+// and labelled with its count and rank, both axes titled) as plain inline SVG, and the
 // baseline sentence the core wrote in the interface language.
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
+
+// The chart is drawn in CSS pixels at the width it is shown, so its texts keep this size
+// on a phone as on a desktop.
+const kFontPx = 13;
+const kNarrowestPx = 280;
 
 // One SVG element with these attributes.
 function svgElement(name, attributes, text) {
@@ -16,28 +22,40 @@ export function fillTemplate(template, values) {
   return template.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : whole));
 }
 
-// The chart of `figures` ({sweep: {from, to, counts}, rank}) as an <svg>. `texts` holds
-// the translated title and the 666 label template (%1 count, %2 rank, %3 totals).
-export function sweepChart(figures, texts) {
+// The middle half of `counts`: {low, high}, the counts a quarter of the totals stay below
+// and a quarter stay above (the lower and the upper quartile, each the nearer entry of
+// the sorted counts).
+export function middleHalf(counts) {
+  const sorted = counts.slice().sort((a, b) => a - b);
+  const last = sorted.length - 1;
+  return {low: sorted[Math.floor(last / 4)], high: sorted[Math.ceil((3 * last) / 4)]};
+}
+
+// The chart of `figures` ({sweep: {from, to, counts}, rank}) as an <svg> `width` CSS pixels
+// wide. `texts` holds the translated title, the 666 label template (%1 count, %2 rank,
+// %3 totals) and the axis titles (axisCount, axisTotal).
+export function sweepChart(figures, texts, width) {
   const {from, to, counts} = figures.sweep;
-  const kWidth = 1000;
-  const kHeight = 320;
-  const left = 70;
-  const right = 16;
-  const top = 56;
-  const bottom = 44;
+  const kWidth = Math.max(kNarrowestPx, Math.round(width) || 600);
+  const kHeight = Math.round(Math.min(320, Math.max(220, kWidth * 0.5)));
+  const highest = Math.max(1, ...counts);
+  // Room for the count axis's title and its widest number.
+  const left = 2 * kFontPx + Math.ceil(String(highest).length * kFontPx * 0.6) + 6;
+  const right = 8;
+  const top = 2 * kFontPx + 6;
+  const bottom = 3 * kFontPx + 4;
   const plotWidth = kWidth - left - right;
   const base = kHeight - bottom;
-  const highest = Math.max(1, ...counts);
   const column = plotWidth / counts.length;
   const x = (total) => left + (total - from) * column;
   const y = (count) => base - (count / highest) * (base - top);
+  const tickY = base + kFontPx + 3;
 
   const count666 = 666 >= from && 666 <= to ? counts[666 - from] : null;
   const label = count666 === null ? '' : fillTemplate(texts.rank, [count666, figures.rank, counts.length]);
   const svg = svgElement('svg', {
     id: 'SweepChart', viewBox: `0 0 ${kWidth} ${kHeight}`, role: 'img',
-    'aria-labelledby': 'SweepChartTitle SweepChartDesc', 'font-size': '26',
+    'aria-labelledby': 'SweepChartTitle SweepChartDesc', 'font-size': String(kFontPx),
   });
   svg.append(svgElement('title', {id: 'SweepChartTitle'}, texts.title),
              svgElement('desc', {id: 'SweepChartDesc'}, label));
@@ -48,36 +66,87 @@ export function sweepChart(figures, texts) {
     outline += `V${y(count).toFixed(1)}H${(left + (i + 1) * column).toFixed(2)}`;
   });
   svg.append(svgElement('path', {class: 'sweep-columns', d: outline + `V${base}Z`}));
+  // Over the columns, translucent: half of the totals have counts within it.
+  const band = middleHalf(counts);
+  svg.append(svgElement('rect', {
+    id: 'SweepBand', class: 'sweep-band', x: left, width: plotWidth, y: y(band.high).toFixed(1),
+    height: Math.max(1, y(band.low) - y(band.high)).toFixed(1), 'data-low': band.low, 'data-high': band.high,
+  }));
   svg.append(svgElement('line', {class: 'sweep-axis', x1: left, y1: base, x2: kWidth - right, y2: base}));
-  svg.append(svgElement('text', {x: left - 8, y: top + 9, 'text-anchor': 'end'}, String(highest)),
-             svgElement('text', {x: left - 8, y: base, 'text-anchor': 'end'}, '0'),
-             svgElement('text', {x: x(from), y: kHeight - 12}, String(from)),
-             svgElement('text', {x: kWidth - right, y: kHeight - 12, 'text-anchor': 'end'}, String(to)));
+  svg.append(svgElement('text', {x: left - 4, y: top + kFontPx / 2, 'text-anchor': 'end'}, String(highest)),
+             svgElement('text', {x: left - 4, y: base, 'text-anchor': 'end'}, '0'),
+             svgElement('text', {x: x(from), y: tickY}, String(from)),
+             svgElement('text', {x: kWidth - right, y: tickY, 'text-anchor': 'end'}, String(to)));
+  const middleY = (top + base) / 2;
+  svg.append(svgElement('text', {
+    id: 'SweepAxisCountTitle', class: 'sweep-axis-title', x: kFontPx, y: middleY, 'text-anchor': 'middle',
+    transform: `rotate(-90 ${kFontPx} ${middleY})`,
+  }, texts.axisCount),
+             svgElement('text', {
+               id: 'SweepAxisTotalTitle', class: 'sweep-axis-title', x: left + plotWidth / 2, y: kHeight - 4,
+               'text-anchor': 'middle',
+             }, texts.axisTotal));
 
   if (count666 !== null) {
     const middle = x(666) + column / 2;
     const mark = svgElement('g', {id: 'Sweep666', 'data-count': count666, 'data-rank': figures.rank});
-    mark.append(svgElement('line', {class: 'sweep-666', x1: middle, y1: top - 8, x2: middle, y2: base}),
-                svgElement('circle', {class: 'sweep-666', cx: middle, cy: y(count666), r: 7}),
-                svgElement('text', {class: 'sweep-666-total', x: middle, y: kHeight - 12, 'text-anchor': 'middle'}, '666'),
-                // The label sits left of the mark, where it fits within the chart.
-                svgElement('text', {class: 'sweep-666-label', x: middle - 12, y: top - 22, 'text-anchor': 'end'}, label));
+    mark.append(svgElement('line', {class: 'sweep-666', x1: middle, y1: top - 4, x2: middle, y2: base}),
+                svgElement('circle', {class: 'sweep-666', cx: middle, cy: y(count666), r: 4}),
+                svgElement('text', {class: 'sweep-666-total', x: middle, y: tickY, 'text-anchor': 'middle'}, '666'),
+                // Left of the mark, moved right when it does not fit (keepLabelInside).
+                svgElement('text', {class: 'sweep-666-label', x: middle - 6, y: top - 10, 'text-anchor': 'end'}, label));
     svg.append(mark);
   }
   return svg;
 }
 
-// Shows the figures in `section` (the chart, then the sentence); null clears it.
+// A label wider than the room left of the mark starts at the chart's left edge instead.
+function keepLabelInside(svg) {
+  const label = svg.querySelector('.sweep-666-label');
+  if (!label || label.getBBox().x >= 0) return;
+  label.setAttribute('x', '2');
+  label.setAttribute('text-anchor', 'start');
+}
+
+function drawChart(section) {
+  const chart = section.querySelector('.sweep-chart');
+  const {figures, texts} = section.shownFigures;
+  if (!figures.sweep || (figures.verdict && figures.verdict.judgement === 'no_letters')) {
+    chart.replaceChildren();
+    return;
+  }
+  const svg = sweepChart(figures, texts, chart.clientWidth);
+  chart.replaceChildren(svg);
+  keepLabelInside(svg);
+  section.drawnWidth = chart.clientWidth;
+}
+
+// Shows the figures in `section`: the verdict, the chart, then the baseline sentence; a
+// phrase without letters gets the verdict alone. null clears it. The chart is drawn
+// again when its width changes.
 export function showSkeptic(section, figures, texts) {
   const chart = section.querySelector('.sweep-chart');
+  const verdict = section.querySelector('.verdict-sentence');
   const sentence = section.querySelector('.baseline-sentence');
+  section.shownFigures = figures ? {figures, texts} : null;
   if (!figures) {
     chart.replaceChildren();
+    verdict.textContent = '';
     sentence.textContent = '';
     section.hidden = true;
     return;
   }
-  chart.replaceChildren(sweepChart(figures, texts));
-  sentence.textContent = figures.sentence;
   section.hidden = false;
+  verdict.textContent = figures.verdict ? figures.verdict.text : '';
+  verdict.hidden = verdict.textContent === '';
+  const noLetters = Boolean(figures.verdict && figures.verdict.judgement === 'no_letters');
+  sentence.textContent = noLetters ? '' : (figures.sentence || '');
+  drawChart(section);
+  if (!section.resizeWatch) {
+    section.resizeWatch = new ResizeObserver(() => {
+      const width = section.querySelector('.sweep-chart').clientWidth;
+      if (section.shownFigures && !section.hidden && width !== section.drawnWidth) drawChart(section);
+    });
+    section.resizeWatch.observe(chart);
+  }
 }

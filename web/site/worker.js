@@ -10,14 +10,17 @@
 //                 defaultValue) -> the value
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
-//                 (request: id, language, phrase, alphabetIndex, depth; for tests also
-//                 stopAtStep, skepticStopAtStep and holdFigures)
+//                 (request: id, language, phrase, alphabetIndex, depth, preview; for
+//                 tests also stopAtStep, skepticStopAtStep and holdFigures). A preview
+//                 (the figures as the user types) writes no page, moves no bar and sends
+//                 no 'begun'; its replies say preview: true
 //               {type: 'stop', id}                           the stop button, for count id
 //               {type: 'answer'}                             the page's answer to 'ask'
 // Messages out: {type: 'ready'}, {type: 'begun'}, {type: 'range', maximum},
 //               {type: 'progress', progress1, progress2}, {type: 'pageOpened'},
-//               {type: 'chunk', bytes}, {type: 'done', id, report}, {type: 'failed', text},
-//               {type: 'skeptic', id, figures} (id: the count's request.id),
+//               {type: 'chunk', bytes}, {type: 'done', id, preview, report},
+//               {type: 'failed', text}, {type: 'skeptic', id, preview, figures} (id: the
+//               count's request.id),
 //               {type: 'ask'} at the first step of a count or of its figures: the page
 //               answers at once, and its answer comes after whatever it sent before
 // Counts are handled one after another: the core runs one count at a time.
@@ -58,7 +61,7 @@ const resumeCountNow = resume;
 
 const corePromise = QuarvexCore({
   onCountBegins() {
-    postMessage({type: 'begun'});
+    if (!current.preview) postMessage({type: 'begun'});
   },
   // The count's reply comes before its figures are worked out; their first step asks the
   // page, as the count's did.
@@ -67,7 +70,7 @@ const corePromise = QuarvexCore({
     countDone = true;
     askPage = true;
     holdFigures = Boolean(current.holdFigures);
-    postMessage({type: 'done', id: current.id, report: JSON.parse(reply)});
+    postMessage({type: 'done', id: current.id, preview: Boolean(current.preview), report: JSON.parse(reply)});
   },
   onPageOpened() {
     postMessage({type: 'pageOpened'});
@@ -100,8 +103,13 @@ corePromise.then((core) => {
   postMessage({type: 'ready'});
 });
 
+// A name may hold one folder (words/english.txt), made when it is missing.
 function writeFiles(core, files) {
   for (const [name, bytes] of Object.entries(files)) {
+    const slash = name.lastIndexOf('/');
+    if (slash > 0 && !core.FS.analyzePath(kFolder + name.slice(0, slash)).exists) {
+      core.FS.mkdir(kFolder + name.slice(0, slash));
+    }
     core.FS.writeFile(kFolder + name, bytes);
   }
 }
@@ -112,7 +120,7 @@ function writeFiles(core, files) {
 async function count(core, request) {
   runningId = request.id;
   askPage = true;
-  showProgress = true;
+  showProgress = !request.preview;
   current = request;
   countDone = false;
   holdFigures = false;
@@ -120,9 +128,9 @@ async function count(core, request) {
   try {
     figures = await core.ccall(
         'QuarvexCount', 'string',
-        ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number'],
+        ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number', 'number'],
         [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth, 1,
-         request.stopAtStep || 0, request.skepticStopAtStep || 0],
+         request.preview ? 0 : 1, request.stopAtStep || 0, request.skepticStopAtStep || 0],
         {async: true});
   } catch (error) {
     if (!countDone) throw error;
@@ -130,7 +138,9 @@ async function count(core, request) {
   } finally {
     showProgress = false;
   }
-  if (figures) postMessage({type: 'skeptic', id: request.id, figures: JSON.parse(figures)});
+  if (figures) {
+    postMessage({type: 'skeptic', id: request.id, preview: Boolean(request.preview), figures: JSON.parse(figures)});
+  }
 }
 
 async function handle(message) {

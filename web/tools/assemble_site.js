@@ -2,7 +2,8 @@
 // one classic script, quarvex.js, so that a page opened from disk (which may fetch no
 // sibling) works. The bundle holds what such a page could not fetch: the worker's script
 // (the compiled core followed by worker.js, bundled) as text, so the worker can be made
-// from a Blob, and the shipped alphabet, language and help files, base64. The compiled
+// from a Blob, and the shipped alphabet, language and help files and the word lists the
+// alphabets name (under words/, as beside the program), base64. The compiled
 // core is also copied as quarvex_core.js, for Node (the page does not load it).
 // Usage: node assemble_site.js SITE_SOURCE_DIR CORE_JS OUTPUT_DIR DATA_FILE...
 'use strict';
@@ -42,7 +43,9 @@ async function bundle(entry, generated) {
 
 const files = {};
 for (const file of dataFiles.slice().sort()) {
-  files[path.basename(file)] = fs.readFileSync(file).toString('base64');
+  const folder = path.basename(path.dirname(file));
+  const name = folder === 'words' ? `words/${path.basename(file)}` : path.basename(file);
+  files[name] = fs.readFileSync(file).toString('base64');
 }
 async function main() {
   const workerSource = core + '\n' + await bundle('worker.js', '');

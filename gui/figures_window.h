@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+#include "core/count_run.h"
+#include "engine/search_depth.h"
+#include "gui/program_state.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace quarvex {
+
+class SweepChart;
+
+// The totals of the chart and the random phrases and phrases of real words its verdict
+// compares with: the command line's --sweep 1..999 --baseline 100 --words.
+inline constexpr TotalRange kFiguresRange{1, 999};
+inline constexpr std::int64_t kFiguresPhrases = 100;
+
+// What a count was asked: the phrase as typed, the alphabet list's entry and the depth.
+struct CountedPhrase {
+  std::string phrase;
+  int alphabet_index = -1;
+  SearchDepth depth = SearchDepth::kNormal;
+};
+
+// "How surprising?": the figures of one count. The verdict on top (Label1), the
+// chart of how many variants reach each total (Chart1) between its axis titles (Label3
+// above, Label4 below), and the comparisons under it (Label2). The figures are worked out
+// when the window opens, with its bar (ProgressBar1) moving; closing it stops them. It is
+// translated like the other windows, under section Form3.
+class TForm3 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Builds the window hidden. `state` (folder, language, texts) must outlive it.
+  explicit TForm3(ProgramState& state, QWidget* parent = nullptr);
+  ~TForm3() override;
+  TForm3(const TForm3&) = delete;
+  TForm3& operator=(const TForm3&) = delete;
+
+  QLabel* Label1 = nullptr;  // the verdict
+  SweepChart* Chart1 = nullptr;
+  QLabel* Label2 = nullptr;  // the comparisons: random phrases, phrases of real words
+  QLabel* Label3 = nullptr;  // the count axis's title
+  QLabel* Label4 = nullptr;  // the total axis's title
+  QProgressBar* ProgressBar1 = nullptr;
+  QPushButton* Button1 = nullptr;  // closes the window
+
+  // Opens the window (modal, without blocking the caller), translated, and works out the
+  // figures of `counted` in the interface language from the event loop's next turn. Does
+  // nothing while figures are being worked out.
+  void ShowFiguresOf(const CountedPhrase& counted);
+  // Whether figures are being worked out now.
+  bool Working() const { return working_; }
+  // The figures last worked out in full; none before, and none after a stop.
+  const CountFigures& Figures() const { return figures_; }
+
+ protected:
+  void done(int result) override;
+
+ private:
+  void WorkOut();
+  void ShowFigures();
+
+  ProgramState& state_;
+  // The word lists the alphabet files name, read once and kept for later openings.
+  std::unique_ptr<WordLists> word_lists_;
+  CountedPhrase counted_;
+  CountFigures figures_;
+  bool working_ = false;
+  bool stop_requested_ = false;
+};
+
+}  // namespace quarvex

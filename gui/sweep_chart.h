@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/total_sweep.h"
+
+namespace quarvex {
+
+// The counts that the middle half of the totals lie within: `low`, the count a quarter
+// of the totals stay below, and `high`, the one a quarter stay above (the lower and the
+// upper quartile, each the nearer entry of the sorted counts). Requires `counts` not empty.
+struct CountBand {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+};
+CountBand MiddleHalf(const std::vector<std::int64_t>& counts);
+
+// How many variants reach each total of a sweep: one column per total, the middle half of
+// the totals as a band across, 666 marked with its count and rank. Its caption
+// (kCaptionProperty, translated like a panel's) is the 666 label: %1 the count, %2 the
+// rank, %3 the number of totals. The axis titles are labels of the window around it.
+class SweepChart final : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit SweepChart(QWidget* parent = nullptr);
+
+  // Shows `counts` (counts[i] for range.from + i) with 666's `rank`; an empty `counts`
+  // clears the chart.
+  void SetSweep(const TotalRange& range, std::vector<std::int64_t> counts,
+                std::optional<std::int64_t> rank);
+
+  const std::vector<std::int64_t>& Counts() const { return counts_; }
+  // The band drawn; none while the chart is empty.
+  std::optional<CountBand> Band() const { return band_; }
+  // The 666 label as drawn (the caption filled in); empty without 666 in the range.
+  QString Label666() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TotalRange range_{1, 999};
+  std::vector<std::int64_t> counts_;
+  std::optional<std::int64_t> rank_;
+  std::optional<CountBand> band_;
+};
+
+}  // namespace quarvex

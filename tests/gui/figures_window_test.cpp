@@ -1,0 +1,252 @@
+// "How surprising?": the figures window of the last count, opened from the main window's
+// menu, against the command line's figures for the same phrase, alphabet and depth.
+#include "gui/figures_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "gui/main_window.h"
+#include "gui/sweep_chart.h"
+#include "gui_test_support.h"
+#include "platform/ini_file.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+namespace {
+
+QString ShippedPath(const QString& name) {
+  return QStringLiteral(QUARVEX_SOURCE_DATA_DIR) + "/" + name;
+}
+
+}  // namespace
+
+class FiguresWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowTestBed> bed_;
+
+  // The shipped alphabets and `language`'s file, the only language of the folder.
+  bool UseShippedFiles(const char* language) {
+    for (const QString& name :
+         {QStringLiteral("1.abc"), QStringLiteral("2.abc"), QString(language) + ".lng"}) {
+      if (!QFile::copy(ShippedPath(name),
+                       QString::fromStdString(bed_->folder.PathOf(name.toStdString())))) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The command line's output for `phrase` with the figures the window shows, as JSON
+  // or as text lines.
+  std::string CliFigures(const std::string& phrase, bool json) {
+    std::vector<std::string> args = {
+        "--dir", bed_->folder.Path(), "--language", "ENGLISH",    "--alphabet", "1",      "--depth",
+        "quick", "--sweep",           "1..999",     "--baseline", "100",        "--words"};
+    if (json) args.push_back("--json");
+    args.push_back(phrase);
+    std::ostringstream out;
+    std::ostringstream err;
+    RunCli(args, out, err);
+    return out.str();
+  }
+
+  // Counts `phrase` with the start button; the outcome box is recorded.
+  static void Count(TForm1& form, const QString& phrase) {
+    form.Edit1->setEditText(phrase);
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  }
+
+  // The shipped word list `name` in the folder's words/.
+  bool CopyWordList(const char* name) {
+    return QDir(QString::fromStdString(bed_->folder.Path())).mkpath("words") &&
+           QFile::copy(ShippedPath(QString("words/") + name),
+                       QString::fromStdString(bed_->folder.PathOf(std::string("words/") + name)));
+  }
+
+  static QAction* Surprise1(TForm1& form) { return form.findChild<QAction*>("Surprise1"); }
+
+  // Opens the figures window from the menu and waits until its figures are shown.
+  static bool OpenFigures(TForm1& form) {
+    QAction* item = Surprise1(form);
+    if (item == nullptr || !item->isEnabled()) return false;
+    item->trigger();
+    TForm3* window = form.FiguresWindow();
+    return QTest::qWaitFor([&] { return window->isVisible() && !window->Working(); }, 60000);
+  }
+
+ private slots:
+  void init() {
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
+  }
+  void cleanup() { bed_.reset(); }
+
+  // The window's verdict, chart and comparisons are the command line's for the same
+  // count; a phrase without a letter of its alphabet gets the verdict alone.
+  void showsTheCommandLinesFiguresForTheLastCount_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("a word") << "WORD";
+    QTest::newRow("no letter of the alphabet") << "12345";
+  }
+  void showsTheCommandLinesFiguresForTheLastCount() {
+    QFETCH(QString, phrase);
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    QVERIFY(CopyWordList("english.txt"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, phrase);
+    QVERIFY(OpenFigures(*form));
+    TForm3* window = form->FiguresWindow();
+    QCOMPARE(window->objectName(), QString("Form3"));
+    QVERIFY(!window->ProgressBar1->isVisible());
+
+    const QJsonObject cli =
+        QJsonDocument::fromJson(QByteArray::fromStdString(CliFigures(phrase.toStdString(), true)))
+            .object();
+    const QJsonObject verdict = cli["verdict"].toObject();
+    QVERIFY2(!verdict["text"].toString().isEmpty(), "the command line gave its verdict");
+    QCOMPARE(window->Label1->text(), verdict["text"].toString());
+    if (verdict["judgement"].toString() == "no_letters") {
+      QVERIFY(window->Chart1->Counts().empty());
+      QVERIFY(window->Label2->text().isEmpty());
+      return;
+    }
+
+    std::vector<std::int64_t> counts;
+    for (const QJsonValue& count : cli["sweep"].toObject()["counts"].toArray()) {
+      counts.push_back(count.toInteger());
+    }
+    QCOMPARE(window->Chart1->Counts(), counts);
+    const QString label = window->Chart1->Label666();
+    QVERIFY2(label.startsWith("666: " + QString::number(cli["matches"].toInteger()) + " "),
+             qPrintable(label));
+    QVERIFY2(label.contains(" " + QString::number(cli["rank"].toInteger()) + " "),
+             qPrintable(label));
+    // The band holds the middle half of the totals: at most a quarter on either side.
+    const CountBand band = *window->Chart1->Band();
+    const auto below =
+        std::count_if(counts.begin(), counts.end(), [&](auto c) { return c < band.low; });
+    const auto above =
+        std::count_if(counts.begin(), counts.end(), [&](auto c) { return c > band.high; });
+    QVERIFY2(band.low <= band.high && below <= 250 && above <= 250,
+             qPrintable(QString("%1 below, %2 above").arg(below).arg(above)));
+
+    // The random phrases' and the real words' sentences, as the command line prints them.
+    const QStringList lines =
+        QString::fromStdString(CliFigures(phrase.toStdString(), false)).split('\n');
+    const QStringList comparisons = window->Label2->text().split('\n');
+    QCOMPARE(comparisons.size(), 2);
+    for (const QString& line : comparisons) QVERIFY2(lines.contains(line), qPrintable(line));
+    window->Button1->click();
+    QVERIFY(!window->isVisible());
+  }
+
+  // Nothing to show before a count and while one runs; after a count that ran to its end
+  // the item opens its figures; a refused phrase leaves the last count; a stopped count
+  // takes the item away.
+  void menuItemFollowsTheCounts() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QAction* item = Surprise1(*form);
+    QVERIFY(item != nullptr);
+    QVERIFY(!item->isEnabled());
+    form->findChild<QAction*>("BestResults")->trigger();
+
+    Count(*form, "WORD");
+    QVERIFY(item->isEnabled());
+    // While the next count runs (its outcome box is up) there is no last count to show.
+    bool enabled_during_count = true;
+    bed_->boxes.on_show = [&](const RecordedBox&) { enabled_during_count = item->isEnabled(); };
+    Count(*form, "WORDS");
+    bed_->boxes.on_show = nullptr;
+    QVERIFY(!enabled_during_count);
+    QVERIFY(item->isEnabled());
+
+    Count(*form, "W");  // refused: too short
+    QCOMPARE(bed_->boxes.boxes.back().caption, bed_->state.messages.mTooShortTitle);
+    QVERIFY(item->isEnabled());
+
+    bool stop_clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!stop_clicked && form->SpeedButton2->isVisible() && form->ProgressBar2->value() > 0) {
+        stop_clicked = true;
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+      }
+    });
+    poll.start(0);
+    Count(*form, "Another phrase");
+    poll.stop();
+    QVERIFY(stop_clicked);
+    QCOMPARE(form->LastCount().outcome, CountOutcome::kStopped);
+    QVERIFY(!item->isEnabled());
+    item->trigger();
+    QVERIFY(!form->FiguresWindow()->isVisible());
+  }
+
+  // Closed before its figures are done, the window stops them and shows none.
+  void closingStopsTheFigures() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, "WORD");
+    QAction* item = Surprise1(*form);
+    QVERIFY(item != nullptr && item->isEnabled());
+    item->trigger();
+    TForm3* window = form->FiguresWindow();
+    QVERIFY(window->Working());
+    window->Button1->click();  // before the figures' first step
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 30000);
+    QVERIFY(!window->Figures().Complete());
+    QVERIFY(window->Chart1->Counts().empty());
+    QVERIFY(window->Label1->text().isEmpty() && window->Label2->text().isEmpty());
+    QVERIFY(!window->isVisible());
+  }
+
+  // In Russian the window takes its texts from the shipped file's section Form3.
+  void speaksTheInterfaceLanguage() {
+    QVERIFY(UseShippedFiles("RUSSIAN"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, "Зверь");
+    QVERIFY(OpenFigures(*form));
+    TForm3* window = form->FiguresWindow();
+    const IniReader russian(ShippedPath("RUSSIAN.lng").toStdString());
+    auto shipped = [&](const char* key) {
+      return QString::fromStdString(
+          russian.Read("Form3", key, std::string("<missing ") + key + ">"));
+    };
+    QCOMPARE(window->windowTitle(), shipped("Form3"));
+    QCOMPARE(window->Label3->text(), shipped("Label3"));
+    QCOMPARE(window->Label4->text(), shipped("Label4"));
+    QCOMPARE(window->Button1->text(), shipped("Button1"));
+    const QString label = window->Chart1->Label666();
+    QVERIFY2(label.startsWith(shipped("Chart1").section('%', 0, 0)), qPrintable(label));
+    QCOMPARE(Surprise1(*form)->text(),
+             QString::fromStdString(russian.Read("Form1", "Surprise1", "<missing>")));
+    window->Button1->click();
+  }
+};
+
+QTEST_MAIN(FiguresWindowTest)
+#include "figures_window_test.moc"
