@@ -1,7 +1,7 @@
 // The folding of a phrase and the choice of a count's code page, on arbitrary text. The
 // input is four parts separated by line feeds: capitals, small letters, the `counts_as`
 // value and the phrase (which may hold further line feeds). Folding keeps valid UTF-8
-// valid, never adds characters and is stable (the folded phrase folds to itself); the
+// valid, never adds characters and is stable on it (the folded phrase folds to itself); the
 // chosen table gives every character of the texts its own byte, so that each text
 // comes back from its bytes unchanged, and an own table is chosen only when
 // windows-1251 cannot hold the texts and at most 128 characters need a byte.
@@ -68,11 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view phrase = input;
 
   const std::string folded = FoldPhrase(phrase, alphabet);
+  // Only UTF-8 reaches a count's folding: stray bytes are kept, and a dropped mark may
+  // join two of them into a character, so stability holds for UTF-8 alone.
   if (IsUtf8(phrase)) {
     Check(IsUtf8(folded), "folding made invalid UTF-8");
     Check(CountCharacters(folded) <= CountCharacters(phrase), "folding added characters");
+    Check(FoldPhrase(folded, alphabet) == folded, "the folded phrase folds further");
   }
-  Check(FoldPhrase(folded, alphabet) == folded, "the folded phrase folds further");
   CheckTable({alphabet.upper, alphabet.lower, folded});
   return 0;
 }

@@ -54,9 +54,9 @@ class CountRunCodePageTest : public ::testing::Test {
     dir_.Write("1.abc", "[General]\nbig_abc=" + upper + "\nsmall_abc=" + lower + "\n" + extra);
   }
 
-  CountReport Count(const std::string& phrase, bool fold = true) {
+  CountReport Count(const std::string& phrase, bool fold = true, FiguresRequest figures = {}) {
     return RunCount(
-        {dir_.path(), phrase, 0, &messages_, &page_, SearchEngine::kFast, nullptr, {}, fold},
+        {dir_.path(), phrase, 0, &messages_, &page_, SearchEngine::kFast, nullptr, figures, fold},
         host_);
   }
 
@@ -84,7 +84,8 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteAlphabet(c.upper, c.lower);
-    const CountReport report = Count(c.typed);
+    const FiguresRequest figures{TotalRange{600, 700}, 8, 3};
+    const CountReport report = Count(c.typed, true, figures);
     ASSERT_EQ(report.stage, CountStage::kCounted);
     EXPECT_TRUE(report.own_code_page);
     EXPECT_EQ(report.counted_phrase, c.counted);
@@ -99,6 +100,22 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     EXPECT_EQ(report.counts.MatchCount, plain.matches);
     EXPECT_EQ(report.counts.MatchesInBestPass, plain.best);
     EXPECT_EQ(report.counts.MatchesInGoodPass, plain.good);
+    // The sweep and the baseline, whose random letters come from the alphabet: the same
+    // draws and totals as with the single-byte letters.
+    LetterTables single_byte_tables;
+    single_byte_tables.UpperAlphabet = single_byte.upper;
+    single_byte_tables.LowerAlphabet = single_byte.lower;
+    testing::RecordingHost figures_host;
+    figures_host.depth = SearchDepth::kQuick;
+    const CountFigures expected = WorkOutFigures(figures, single_byte_tables, single_byte.phrase,
+                                                 plain.matches, figures_host);
+    ASSERT_TRUE(report.figures.Complete() && expected.Complete());
+    EXPECT_EQ(report.figures.sweep, expected.sweep);
+    ASSERT_TRUE(report.figures.baseline && expected.baseline);
+    EXPECT_EQ(report.figures.baseline->phrases, 8);
+    EXPECT_EQ(report.figures.baseline->median, expected.baseline->median);
+    EXPECT_EQ(report.figures.baseline->max, expected.baseline->max);
+    EXPECT_EQ(report.figures.baseline->at_least, expected.baseline->at_least);
 
     // Nothing but the bytes differ: the UTF-8 page, its phrase taken out of <bdi> and its
     // declaration put back, is the single-byte page once converted.
