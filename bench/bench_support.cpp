@@ -15,6 +15,21 @@ ShortString EnglishPhrase255() {
   return text.substr(0, kShortStringMaxLength);
 }
 
+std::string GreekPhrase255() {
+  // Long enough to be cut: the first 255 characters count.
+  const std::string text =
+      "Ὧδε ἡ σοφία ἐστίν. ὁ ἔχων νοῦν ψηφισάτω τὸν ἀριθμὸν τοῦ θηρίου, ἀριθμὸς γὰρ ἀνθρώπου "
+      "ἐστί, καὶ ὁ ἀριθμὸς αὐτοῦ ἑξακόσιοι ἑξήκοντα ἕξ. Καὶ εἶδον, καὶ ἰδοὺ τὸ ἀρνίον ἑστὸς "
+      "ἐπὶ τὸ ὄρος Σιών, καὶ μετ᾽ αὐτοῦ ἑκατὸν τεσσεράκοντα τέσσαρες χιλιάδες ἔχουσαι τὸ ὄνομα "
+      "αὐτοῦ καὶ τὸ ὄνομα τοῦ πατρὸς αὐτοῦ γεγραμμένον ἐπὶ τῶν μετώπων αὐτῶν.";
+  std::size_t characters = 0, end = 0;
+  for (; end < text.size() && characters < kShortStringMaxLength; ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) ++characters;
+  }
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return text.substr(0, end);
+}
+
 void PrepareEnglishCount(SearchSession& session) {
   session.tables.UpperAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   session.tables.LowerAlphabet = "abcdefghijklmnopqrstuvwxyz";

@@ -27,6 +27,9 @@ ShortString EnglishPhrase255();
 // The phrase whose Paranoic count fills a page of about 20,000 matches (~79 MB).
 inline constexpr const char* kLargePagePhrase = "a<b & c";
 
+// A 255-character Greek phrase (UTF-8; letters with accents, blanks and punctuation).
+std::string GreekPhrase255();
+
 // Prepares `session` for a search over the English alphabets (A-Z, a-z).
 void PrepareEnglishCount(SearchSession& session);
 

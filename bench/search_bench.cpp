@@ -1,15 +1,20 @@
 // The plain, the fast and the count-only search of a 255-character English phrase at each
 // depth. Each fast and count-only row carries `speedup`: the plain count's median time over
-// its own.
+// its own. Beside the paranoic rows, the fast and the count-only search of a
+// 255-character Greek phrase in the count's own table, with `of_latin`: its time over the
+// English phrase's.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "bench_support.h"
+#include "letters/letter_folding.h"
+#include "platform/code_page.h"
 
 namespace quarvex {
 namespace {
@@ -29,6 +34,8 @@ constexpr DepthRun kDepthRuns[] = {
 
 // Seconds of every plain count so far, per depth.
 std::map<SearchDepth, std::vector<double>> plain_seconds;
+// Seconds of every English count so far at paranoic depth, per engine.
+std::map<SearchEngine, std::vector<double>> latin_paranoic_seconds;
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -50,10 +57,43 @@ void SearchBenchmark(benchmark::State& state, SearchDepth depth, SearchEngine en
   seconds /= static_cast<double>(state.iterations());
   state.counters["variants"] = static_cast<double>(session.VariantCount);
   state.counters["matches"] = static_cast<double>(session.MatchCount);
+  if (depth == SearchDepth::kParanoic) latin_paranoic_seconds[engine].push_back(seconds);
   if (engine == SearchEngine::kPlain) {
     plain_seconds[depth].push_back(seconds);
   } else if (const auto plain = plain_seconds.find(depth); plain != plain_seconds.end()) {
     state.counters["speedup"] = Median(plain->second) / seconds;
+  }
+}
+
+// The Greek phrase counts in a table of its own: the engine sees bytes 128.. for the
+// letters, and nothing else changes.
+void GreekSearchBenchmark(benchmark::State& state, SearchEngine engine) {
+  const AlphabetText greek{"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", "αβγδεζηθικλμνξοπρστυφχψω", {}};
+  const std::string text = FoldPhrase(GreekPhrase255(), greek);
+  const std::optional<CountCodePage> code = CountCodePage::For({greek.upper, greek.lower, text});
+  if (!code || !code->own()) {
+    state.SkipWithError("the Greek count did not get a table of its own");
+    return;
+  }
+  const ShortString phrase = code->Encode(text).substr(0, kShortStringMaxLength);
+  SearchSession session;
+  double seconds = 0;
+  for (auto _ : state) {
+    session.tables.UpperAlphabet = code->Encode(greek.upper);
+    session.tables.LowerAlphabet = code->Encode(greek.lower);
+    session.StopRequested = false;
+    QuietHost host(SearchDepth::kParanoic);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(SearchVariants(session, host, phrase, engine));
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  seconds /= static_cast<double>(state.iterations());
+  state.counters["letters"] = static_cast<double>(phrase.size());
+  state.counters["variants"] = static_cast<double>(session.VariantCount);
+  state.counters["matches"] = static_cast<double>(session.MatchCount);
+  if (const auto latin = latin_paranoic_seconds.find(engine);
+      latin != latin_paranoic_seconds.end()) {
+    state.counters["of_latin"] = seconds / Median(latin->second);
   }
 }
 
@@ -74,6 +114,14 @@ void RegisterSearchBenchmarks() {
         ->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark((std::string("search/") + run.name + "/count_only").c_str(),
                                  SearchBenchmark, run.depth, SearchEngine::kCountOnly)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+  }
+  for (const SearchEngine engine : {SearchEngine::kFast, SearchEngine::kCountOnly}) {
+    const char* name = engine == SearchEngine::kFast ? "fast" : "count_only";
+    benchmark::RegisterBenchmark((std::string("search/paranoic/") + name + "/greek").c_str(),
+                                 GreekSearchBenchmark, engine)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

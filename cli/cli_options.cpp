@@ -78,8 +78,8 @@ bool SettleAlphabet(const CliOptions& options, const std::string& directory, int
   }
   *index = AlphabetIndexNamed(directory, value);
   if (*index >= 0) return true;
-  *error = "quarvex-cli: no alphabet named \"" + value + "\" in " + directory +
-           " (--list-alphabets shows them)";
+  *error = "quarvex-cli: --alphabet: no alphabet named \"" + value + "\" in " + directory +
+           "; --list-alphabets shows them";
   return false;
 }
 

@@ -67,7 +67,7 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
   if (report.alphabet_chosen) {
     out << "Alphabet: " << report.alphabet_path << ", chosen for the phrase's letters\n";
   }
-  if (report.counted_phrase != count.phrase) {
+  if (!report.counted_phrase.empty() && report.counted_phrase != count.phrase) {
     out << "Counted as: " << report.counted_phrase << "\n";
   }
   // The box says whether the page was written; the page is named only when it was.

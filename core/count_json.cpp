@@ -92,7 +92,9 @@ Json CountObject(std::string_view phrase, SearchDepth depth, const CountReport& 
       {"page_written", report.page_written},
       {"outcome", OutcomeName(report.outcome)},
   };
-  if (report.counted_phrase != phrase) json["counted_phrase"] = report.counted_phrase;
+  if (!report.counted_phrase.empty() && report.counted_phrase != phrase) {
+    json["counted_phrase"] = report.counted_phrase;
+  }
   AddCounts(json, report.counts);
   AddFigures(json, report.figures);
   return json;

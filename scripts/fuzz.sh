@@ -7,13 +7,13 @@
 #   scripts/fuzz.sh --merge [TARGET...]     add to the checked-in corpus in fuzz/corpus
 #                                           the scratch inputs that reach new code
 #
-# Targets: ini_reader_fuzzer data_files_fuzzer search_fuzzer (default: all). The
+# Targets: ini_reader_fuzzer data_files_fuzzer search_fuzzer code_page_fuzzer (default: all). The
 # checked-in corpus changes only with --merge; a crash or failed check leaves its input
 # as build-fuzz/fuzz-work/TARGET/crash-* and makes the script fail.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${QUARVEX_FUZZ_BUILD_DIR:-$root/build-fuzz}
-all_targets=(ini_reader_fuzzer data_files_fuzzer search_fuzzer)
+all_targets=(ini_reader_fuzzer data_files_fuzzer search_fuzzer code_page_fuzzer)
 
 merge=0
 seconds=60

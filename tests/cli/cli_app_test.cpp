@@ -369,6 +369,75 @@ TEST_F(CliAppTest, ProgressLineFollowsTheSecondBar) {
   EXPECT_NE(err_.str().find("\rCounting... 100%"), std::string::npos);
 }
 
+// A second script: alphabets listed and named in any language, the phrase folded to the
+// alphabet's letters unless --marks keep, and text that is not UTF-8 refused.
+class CliScriptsTest : public CliAppTest {
+ protected:
+  CliScriptsTest() {
+    dir_.Write("2.abc",
+               "[General]\nbig_abc=ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ\nsmall_abc=αβγδεζηθικλμνξοπρστυφχψω\n"
+               "[ENGLISH]\nlanguage=Greek\n[GREEK]\nlanguage=Ελληνικά\n");
+  }
+
+  nlohmann::json Json() const { return nlohmann::json::parse(out_.str(), nullptr, false); }
+};
+
+TEST_F(CliScriptsTest, ListAlphabetsAsTextAndJson) {
+  ASSERT_EQ(Run({"--list-alphabets"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "1\tEnglish, Английский\t26 capitals, 26 small letters\n"
+            "2\tGreek, Ελληνικά\t24 capitals, 24 small letters\n");
+  ASSERT_EQ(Run({"--list-alphabets", "--json"}), 0) << err_.str();
+  EXPECT_EQ(Json(), nlohmann::json::parse(
+                        R"([{"number":1,"names":["English","Английский"],"capitals":26,"small":26},
+                            {"number":2,"names":["Greek","Ελληνικά"],"capitals":24,"small":24}])"));
+}
+
+TEST_F(CliScriptsTest, AlphabetByItsNameInAnyLanguageAndCase) {
+  for (const char* name : {"Greek", "gReEk", "Ελληνικά", "ελληνικά", "ΕΛΛΗΝΙΚΆ", "2"}) {
+    ASSERT_EQ(Run({"--json", "--depth", "quick", "--alphabet", name, "ΛΑΤΕΙΝΟΣ"}), kExitFound)
+        << name << ": " << err_.str();
+    EXPECT_EQ(Json()["alphabet"], 2) << name;
+  }
+  EXPECT_EQ(Run({"--alphabet", "ελληνικα", "ΛΑΤΕΙΝΟΣ"}), kExitRefused) << "accents count";
+  EXPECT_NE(err_.str().find("no alphabet named \"ελληνικα\""), std::string::npos) << err_.str();
+}
+
+TEST_F(CliScriptsTest, FoldedPhraseIsNamedAndMarksKeepCountsAsTyped) {
+  ASSERT_EQ(Run({"--depth", "quick", "λατεῖνος"}), kExitFound) << err_.str();
+  EXPECT_NE(out_.str().find("\nCounted as: λατεινοσ\n"), std::string::npos) << out_.str();
+  ASSERT_EQ(Run({"--json", "--depth", "quick", "λατεῖνος"}), kExitFound);
+  EXPECT_EQ(Json()["counted_phrase"], "λατεινοσ");
+  const auto folded_matches = Json()["matches"];
+  EXPECT_NE(dir_.Read("result.html").find("<bdi>λατεινοσ</bdi>"), std::string::npos);
+
+  ASSERT_EQ(Run({"--json", "--depth", "quick", "--marks", "keep", "λατεῖνος"}), kExitFound);
+  EXPECT_FALSE(Json().contains("counted_phrase")) << out_.str();
+  EXPECT_NE(Json()["matches"], folded_matches) << "ῖ and ς count as non-letters when kept";
+  EXPECT_NE(dir_.Read("result.html").find("<bdi>λατεῖνος</bdi>"), std::string::npos);
+  ASSERT_EQ(Run({"--depth", "quick", "--marks", "keep", "λατεῖνος"}), kExitFound);
+  EXPECT_EQ(out_.str().find("Counted as"), std::string::npos);
+  EXPECT_EQ(Run({"--marks", "drop", "λατεῖνος"}), kExitRefused);
+}
+
+TEST_F(CliScriptsTest, TextThatIsNotUtf8IsRefused) {
+  EXPECT_EQ(Run({"--json", "ab\xFF\xFE"}), kExitRefused);
+  EXPECT_EQ(Json()["outcome"], "refused");
+  EXPECT_NE(Json()["message"].get<std::string>().find("not valid UTF-8"), std::string::npos);
+  // In a list, the line alone is refused; the others are counted.
+  const std::string list = dir_.Write("list.txt", "WORD\nab\xC0\xAF\nλόγος\n");
+  EXPECT_EQ(Run({"--json", "--depth", "quick", "--batch", list}), kExitRefused);
+  std::istringstream rows(out_.str());
+  std::vector<nlohmann::json> parsed;
+  for (std::string row; std::getline(rows, row);) parsed.push_back(nlohmann::json::parse(row));
+  ASSERT_EQ(parsed.size(), 3u) << out_.str();
+  EXPECT_EQ(parsed[0]["outcome"], "found");
+  EXPECT_EQ(parsed[1]["outcome"], "refused");
+  EXPECT_NE(parsed[1]["message"].get<std::string>().find("not valid UTF-8"), std::string::npos);
+  EXPECT_EQ(parsed[2]["alphabet"], 2) << "each line chooses its alphabet and its table";
+  EXPECT_EQ(parsed[2]["counted_phrase"], "λογοσ");
+}
+
 TEST_F(CliAppTest, HelpAndVersion) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--version"}, out, err), 0);

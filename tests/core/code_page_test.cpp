@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/utf8.h"
@@ -165,6 +166,18 @@ TEST(CodePageTest, ToUpperText) {
        "B"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToUpperText(c.text), c.expected) << c.label;
+}
+
+TEST(CodePageTest, OwnBytesGoInOrderOfFirstAppearanceTheAlphabetsFirst) {
+  const std::optional<CountCodePage> table = CountCodePage::For({"ΒΑ", "βα", "xγα😀Β"});
+  ASSERT_TRUE(table && table->own());
+  EXPECT_EQ(table->Encode("ΒΑβαγ😀x"), "\x80\x81\x82\x83\x84\x85x");
+  EXPECT_EQ(table->Encode("δ"), "?") << "a character the texts do not hold";
+  EXPECT_EQ(table->Decode("\x85\x86"), "😀\xEF\xBF\xBD") << "a byte beyond the table";
+  const std::optional<CountCodePage> cyrillic = CountCodePage::For({"АБ", "аб", "Слово №1"});
+  ASSERT_TRUE(cyrillic);
+  EXPECT_FALSE(cyrillic->own());
+  EXPECT_EQ(cyrillic->Encode("Слово №1"), ToCodePage("Слово №1"));
 }
 
 }  // namespace

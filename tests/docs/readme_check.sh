@@ -55,6 +55,13 @@ for example in "${examples[@]}"; do
     echo "ran: $example"
     continue
   fi
+  if [[ $example == *--list-alphabets* ]]; then
+    # The list counts nothing: one line an alphabet file, the first one English.
+    [ ! -e "$page" ] || fail "'$example' wrote a page"
+    [[ $output == $'1\tEnglish, '* ]] || fail "'$example' did not list 1.abc first: $output"
+    echo "ran: $example"
+    continue
+  fi
   if [[ $example == *--sweep* && $example != *--output* ]]; then
     # A sweep writes no page unless asked to, and puts 666 among the totals.
     [ ! -e "$page" ] || fail "'$example' wrote a page"

@@ -31,6 +31,10 @@ const cases = [
   {phrase: 'qq', alphabet: 2, depth: 'quick'},  // Latin in the Russian alphabet: not found
   {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep: 1500},
   {phrase: 'ЗВЕРЬ', alphabet: 2, depth: 'normal', stopAtStep: 3},
+  // Folded by the generated Unicode table, then a table of the count's own (a UTF-8 page).
+  {phrase: 'Café crème, ἀθῆναι 中文', alphabet: 1, depth: 'quick'},
+  // Folded to letters windows-1251 holds: the page stays windows-1251.
+  {phrase: 'Зве\u0300рь ѐж', alphabet: 2, depth: 'quick'},
   // Scripts windows-1251 does not hold: each count's own code page, and a page in UTF-8.
   {phrase: 'ΛΑΤΕΙΝΟΣ', alphabet: 3, depth: 'quick'},
   {phrase: 'Ἰησοῦς Χριστός', alphabet: 4, depth: 'normal'},  // marks and a final sigma folded

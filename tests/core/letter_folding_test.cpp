@@ -1,0 +1,60 @@
+#include "letters/letter_folding.h"
+
+#include <gtest/gtest.h>
+
+namespace quarvex {
+namespace {
+
+const AlphabetText kLatin{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", {}};
+const AlphabetText kGerman{"ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ", "abcdefghijklmnopqrstuvwxyzäöüß", {}};
+const AlphabetText kGreek{"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", "αβγδεζηθικλμνξοπρστυφχψω", {}};
+const AlphabetText kGreekWithFinal{"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", "αβγδεζηθικλμνξοπρσςτυφχψω", {}};
+const AlphabetText kHebrew{"", "אבגדהוזחטיכלמנסעפצקרשת", {}};
+const AlphabetText kHebrewFinals{"", "אבגדהוזחטיכלמנסעפצקרשתךםןףץ", {}};
+const AlphabetText kArabic{"", "ابجدهوزحطيكلمنسعفصقرشتثخذضظغ", ParseCountsAs("ة=ه ى=ي")};
+const AlphabetText kPairToUnlisted{"", "abc", ParseCountsAs("x=z")};
+const AlphabetText kMarkListed{"", "abe\u0301", {}};  // the acute accent is a letter here
+
+TEST(LetterFoldingTest, PhraseAsCounted) {
+  struct Case {
+    const char* label;
+    const char* typed;
+    const char* counted;
+    const AlphabetText* alphabet;
+  };
+  const Case cases[] = {
+      {"precomposed accents", "Café crème", "Cafe creme", &kLatin},
+      {"case is kept", "ÉLAN", "ELAN", &kLatin},
+      {"combining accent after its letter", "cafe\u0301", "cafe", &kLatin},
+      {"a listed accented letter stays", "Grüße", "Grüße", &kGerman},
+      {"an unlisted letter without a base stays", "Straße", "Straße", &kLatin},
+      {"Greek accents and breathings, ς as σ", "λατεῖνος ἀά", "λατεινοσ αα", &kGreek},
+      {"two steps: ᾷ is ᾶ with iota, ᾶ is α with perispomeni", "ᾷ", "α", &kGreek},
+      {"capital with tonos", "Ἀθῆναι", "Αθηναι", &kGreek},
+      {"a listed final form stays", "λόγος", "λογος", &kGreekWithFinal},
+      {"Hebrew points and finals", "שָׁלוֹם נֵרוֹן", "שלומ נרונ", &kHebrew},
+      {"Hebrew with its finals listed", "נרון קסר", "נרון קסר", &kHebrewFinals},
+      {"Hebrew precomposed point form", "\uFB2A\uFB31", "שב", &kHebrew},
+      {"Arabic hamza and madda forms", "أإآ", "ااا", &kArabic},
+      {"the file's own pairs", "مدرسة على", "مدرسه علي", &kArabic},
+      {"a pair whose target is not listed does nothing", "xa", "xa", &kPairToUnlisted},
+      {"marks with no base are dropped", "\u0301\u0308a\u05B8", "a", &kLatin},
+      {"a listed mark stays", "e\u0301b", "e\u0301b", &kMarkListed},
+      {"non-letters stay as typed", "中文 😀 1-2", "中文 😀 1-2", &kLatin},
+      {"a Greek letter under a Latin alphabet stays", "ά", "ά", &kLatin},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldPhrase(c.typed, *c.alphabet), c.counted) << c.label;
+}
+
+TEST(LetterFoldingTest, CountsAsPairsAreSingleCharactersEachSide) {
+  const std::vector<CountsAsPair> pairs = ParseCountsAs("  ة=ه ab=c x= =y ى=ي \xFF=a q=r=s k=l");
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_EQ(pairs[0].from, U'ة');
+  EXPECT_EQ(pairs[0].to, U'ه');
+  EXPECT_EQ(pairs[1].from, U'ى');
+  EXPECT_EQ(pairs[2].from, U'k');
+  EXPECT_EQ(pairs[2].to, U'l');
+}
+
+}  // namespace
+}  // namespace quarvex
