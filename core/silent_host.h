@@ -31,8 +31,8 @@ class SilentHost final : public CountHost {
     return StopRequested();
   }
   // Without a hook nothing needs the steps one by one: the stop is polled at the last.
-  int ProgressSteps(int progress1, int progress2, int count) override {
-    if (on_step_) return CountHost::ProgressSteps(progress1, progress2, count);
+  int ProgressSteps(int, int, int count) override {
+    if (on_step_) return kStepsOneByOne;
     steps_ += count;
     return count > 0 && StopRequested() ? count - 1 : count;
   }

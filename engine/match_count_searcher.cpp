@@ -131,6 +131,22 @@ std::int64_t MatchCountSearcher::Reduced::Matches(int tier, const InBlocks& in_b
   return matches;
 }
 
+std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int tier, std::int32_t MirrorMask,
+                                                         int reversed) {
+  if (!by_mask[tier]) {
+    by_mask[tier] = std::make_unique<std::array<std::array<std::int64_t, 2>, kMasks>>();
+    for (const Hit& hit : hits) {
+      if (hit.tier != tier) continue;
+      std::int32_t free = 0;
+      do {
+        (*by_mask[tier])[hit.mask | free][hit.reversed] += hit.pairs;
+        free = (free - hit.still) & hit.still;
+      } while (free != 0);
+    }
+  }
+  return (*by_mask[tier])[MirrorMask][reversed];
+}
+
 void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, int first_tier,
                                 Reduced& reduced) {
   const std::int32_t n = letters.n;
@@ -290,6 +306,7 @@ void MatchCountSearcher::PrepareDeepPass(std::int32_t high, std::int32_t low) {
   // The depth changed after the search began: this pass is worked out afresh.
   std::erase_if(current_->hits, [](const Hit& hit) { return hit.tier == 2; });
   current_->matches[2] = 0;
+  current_->by_mask[2].reset();
   Reduce(current_->letters, TableOf(std::pair{high, low}), 2, *current_);
   current_->deep_bounds = std::pair{high, low};
 }
@@ -315,8 +332,8 @@ void MatchCountSearcher::SearchForwardBlock(SearchSession& session, std::string_
   const std::int64_t tests = TestsPerShapeOf(Tier, 0, 0);
   session.VariantCount +=
       (current_->Shapes(MirrorMask, 0) + current_->Shapes(MirrorMask, 1)) * tests;
-  session.MatchCount += current_->Matches(
-      Tier - 1, [MirrorMask](std::int32_t mask, int) { return mask == MirrorMask; });
+  session.MatchCount += current_->MatchesInBlock(Tier - 1, MirrorMask, 0) +
+                        current_->MatchesInBlock(Tier - 1, MirrorMask, 1);
   (void)phrase;
 }
 
@@ -327,9 +344,7 @@ void MatchCountSearcher::SearchBackwardBlock(SearchSession& session, std::string
   PrepareDeepPass(high, low);
   const int reversed = Reversed ? 1 : 0;
   session.VariantCount += current_->Shapes(MirrorMask, reversed) * TestsPerShapeOf(3, high, low);
-  session.MatchCount += current_->Matches(2, [&](std::int32_t mask, int hit_reversed) {
-    return mask == MirrorMask && hit_reversed == reversed;
-  });
+  session.MatchCount += current_->MatchesInBlock(2, MirrorMask, reversed);
   (void)phrase;
 }
 

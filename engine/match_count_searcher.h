@@ -77,12 +77,18 @@ class MatchCountSearcher final : public BlockSearcher {
     // The third pass's bounds its hits are for; none: no hit of the third pass is known.
     std::optional<std::pair<std::int32_t, std::int32_t>> deep_bounds;
 
+    // Per pass, the matches per MirrorMask and Reversed, made from `hits` when a search
+    // asks for its blocks one by one.
+    std::array<std::unique_ptr<std::array<std::array<std::int64_t, 2>, kMasks>>, 3> by_mask;
+
     // The shapes that try (MirrorMask, Reversed).
     std::int64_t Shapes(std::int32_t MirrorMask, int reversed) const;
     // The matches of pass `tier` (0..2) in the blocks that `in_blocks(mask, reversed)`
     // admits.
     template <typename InBlocks>
     std::int64_t Matches(int tier, const InBlocks& in_blocks) const;
+    // The matches of pass `tier` (0..2) in the block of (MirrorMask, Reversed).
+    std::int64_t MatchesInBlock(int tier, std::int32_t MirrorMask, int reversed);
   };
 
   // Adds the hits of `letters` in the passes of `table` from index `first_tier` (0..2) on

@@ -23,18 +23,17 @@ class SearchHost {
   // was (the search then tests no further variant).
   virtual bool ProgressStep(int progress1, int progress2) = 0;
   // `count` progress steps in a row with no work between them, the first at these
-  // positions (the first bar wrapping after kProgress1Max as ever). Returns the index of
-  // the first step that requested a stop, or `count` when none did; every step is taken
-  // either way. The default takes them one by one with ProgressStep; a host that shows
-  // nothing may take them at once and poll its stop once.
+  // positions (the first bar wrapping after kProgress1Max as ever): returns the index of
+  // the first step that requested a stop, or `count` when none did, every step taken
+  // either way. A host that shows nothing may take them at once and poll its stop once.
+  // The default, kStepsOneByOne, takes none: the search then takes them with ProgressStep,
+  // one after each block as always (the web page's worker suspends inside those steps, so
+  // no other function may stand between the search and them).
   virtual int ProgressSteps(int progress1, int progress2, int count) {
-    int stopped_at = count;
-    for (int i = 0; i < count; ++i) {
-      if (ProgressStep(progress1, progress2 + i) && stopped_at == count) stopped_at = i;
-      progress1 = progress1 == kProgress1Max ? 0 : progress1 + 1;
-    }
-    return stopped_at;
+    (void)progress1, (void)progress2, (void)count;
+    return kStepsOneByOne;
   }
+  static constexpr int kStepsOneByOne = -1;
   // A step of writing the page of a search that ran to its end, between its sections: a
   // host that hears its stop button meanwhile returns true when it was pressed, and the
   // writing ends there. The default never stops (the window and the command line write

@@ -21,11 +21,13 @@ class Progress {
     ++progress2_;
     if (host_.ProgressStep(progress1_, progress2_)) session.StopRequested = true;
   }
-  // `count` steps in a row; returns the index of the first that requested a stop, or
-  // `count`. The caller sets the stop.
+  // `count` steps in a row, taken by the host at once: the index of the first that
+  // requested a stop, or `count`; the caller sets the stop. SearchHost::kStepsOneByOne,
+  // with no step taken, when the host takes its steps only one by one.
   int Steps(int count) {
     const int first1 = progress1_ == kProgress1Max ? 0 : progress1_ + 1;
     const int stopped_at = host_.ProgressSteps(first1, progress2_ + 1, count);
+    if (stopped_at == SearchHost::kStepsOneByOne) return stopped_at;
     progress1_ = (first1 + count - 1) % (kProgress1Max + 1);
     progress2_ += count;
     return stopped_at;
@@ -44,27 +46,19 @@ void ResetCounters(SearchSession& session) {
   session.VariantCount = 0;
 }
 
-// Searches `blocks` blocks, each followed by a progress step: search_one(i) searches block
-// i. A searcher whose blocks only add up figures takes the steps first, in one run, and
-// then searches with search_first(count) the blocks that a step after each would have let
-// run: those up to the step that heard the stop.
-template <typename SearchOne, typename SearchFirst>
-void SearchBlocks(SearchSession& session, const BlockSearcher& searcher, Progress& progress,
-                  int blocks, const SearchOne& search_one, const SearchFirst& search_first) {
-  if (!searcher.StepsBeforeBlocks()) {
-    for (int i = 0; i < blocks; ++i) {
-      search_one(i);
-      progress.Step(session);
-    }
-    return;
-  }
-  if (session.StopRequested) {  // the blocks would test nothing
-    progress.Steps(blocks);
-    return;
-  }
+// For a searcher whose blocks only add up figures (StepsBeforeBlocks): takes the `blocks`
+// steps of a string variant's pass at once and then has search_first(count) search the
+// blocks that a step after each would have let run, those up to the step that heard the
+// stop. Returns false, with nothing done, when the host takes its steps one by one.
+template <typename SearchFirst>
+bool StepsThenBlocks(SearchSession& session, Progress& progress, int blocks,
+                     const SearchFirst& search_first) {
   const int stopped_at = progress.Steps(blocks);
-  search_first(std::min(blocks, stopped_at + 1));
+  if (stopped_at == SearchHost::kStepsOneByOne) return false;
+  // Stopped already: the blocks would test nothing.
+  if (!session.StopRequested) search_first(std::min(blocks, stopped_at + 1));
   if (stopped_at < blocks) session.StopRequested = true;
+  return true;
 }
 
 void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& progress,
@@ -72,10 +66,16 @@ void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& p
   for (const StringVariant& variant : variants) {
     SetActiveAlphabet(session.tables, variant.Alphabet);
     searcher.BeginStringVariant(session, variant.Phrase);
-    SearchBlocks(
-        session, searcher, progress, kMirrorMasks,
-        [&](int mask) { searcher.SearchForwardBlock(session, variant.Phrase, tier, mask); },
-        [&](int count) { searcher.SearchForwardBlocks(session, variant.Phrase, tier, count); });
+    if (searcher.StepsBeforeBlocks() &&
+        StepsThenBlocks(session, progress, kMirrorMasks, [&](int count) {
+          searcher.SearchForwardBlocks(session, variant.Phrase, tier, count);
+        })) {
+      continue;
+    }
+    for (std::int32_t mask = 0; mask < kMirrorMasks; ++mask) {
+      searcher.SearchForwardBlock(session, variant.Phrase, tier, mask);
+      progress.Step(session);
+    }
   }
 }
 
@@ -85,16 +85,18 @@ void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& 
   for (const StringVariant& variant : variants) {
     SetActiveAlphabet(session.tables, variant.Alphabet);
     searcher.BeginStringVariant(session, variant.Phrase);
-    // Blocks by MirrorMask, then Reversed false before true.
-    SearchBlocks(
-        session, searcher, progress, 2 * kMirrorMasks,
-        [&](int block) {
-          searcher.SearchBackwardBlock(session, variant.Phrase, block / 2, block % 2 == 1, high,
-                                       low);
-        },
-        [&](int count) {
+    if (searcher.StepsBeforeBlocks() &&
+        StepsThenBlocks(session, progress, 2 * kMirrorMasks, [&](int count) {
           searcher.SearchBackwardBlocks(session, variant.Phrase, high, low, count);
-        });
+        })) {
+      continue;
+    }
+    for (std::int32_t mask = 0; mask < kMirrorMasks; ++mask) {
+      for (const bool reversed : {false, true}) {
+        searcher.SearchBackwardBlock(session, variant.Phrase, mask, reversed, high, low);
+        progress.Step(session);
+      }
+    }
   }
 }
 

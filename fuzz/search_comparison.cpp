@@ -13,7 +13,9 @@ namespace {
 // differ), records everything the search shows, and presses stop at a given step.
 class ScriptedHost final : public SearchHost {
  public:
-  ScriptedHost(const SearchCase& c, SearchOutcome& outcome) : case_(c), outcome_(outcome) {}
+  // `in_runs`: the host takes a run of steps at once where the search offers one.
+  ScriptedHost(const SearchCase& c, SearchOutcome& outcome, bool in_runs = false)
+      : case_(c), outcome_(outcome), in_runs_(in_runs) {}
 
   SearchDepth CheckedDepth() override {
     return outcome_.depth_readings++ == 0 ? case_.first_depth : case_.later_depth;
@@ -23,10 +25,20 @@ class ScriptedHost final : public SearchHost {
     outcome_.events.push_back({progress1, progress2});
     return ++steps_ == case_.stop_at_step;
   }
+  int ProgressSteps(int progress1, int progress2, int count) override {
+    if (!in_runs_) return kStepsOneByOne;
+    int stopped_at = count;
+    for (int i = 0; i < count; ++i) {
+      if (ProgressStep(progress1, progress2 + i) && stopped_at == count) stopped_at = i;
+      progress1 = progress1 == kProgress1Max ? 0 : progress1 + 1;
+    }
+    return stopped_at;
+  }
 
  private:
   const SearchCase& case_;
   SearchOutcome& outcome_;
+  bool in_runs_;
   int steps_ = 0;
 };
 
@@ -51,10 +63,10 @@ void TakeCounters(const SearchSession& session, SearchOutcome& outcome) {
 
 }  // namespace
 
-SearchOutcome RunCountOnlyCase(const SearchCase& c) {
+SearchOutcome RunCountOnlyCase(const SearchCase& c, bool in_runs) {
   SearchSession session = SessionOf(c);
   SearchOutcome outcome;
-  ScriptedHost host(c, outcome);
+  ScriptedHost host(c, outcome, in_runs);
   outcome.result = SearchVariants(session, host, c.phrase, SearchEngine::kCountOnly);
   TakeCounters(session, outcome);
   return outcome;

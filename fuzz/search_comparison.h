@@ -43,7 +43,8 @@ SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std:
                             const MessageTable& messages);
 
 // Runs `c` with the count-only searcher (which writes no page) in a fresh session and
-// returns what it left behind; `page` stays empty.
-SearchOutcome RunCountOnlyCase(const SearchCase& c);
+// returns what it left behind; `page` stays empty. With `in_runs` the host takes each run
+// of steps the search offers at once (as a host that shows nothing does), else one by one.
+SearchOutcome RunCountOnlyCase(const SearchCase& c, bool in_runs);
 
 }  // namespace quarvex::testing

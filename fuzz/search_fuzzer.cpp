@@ -101,14 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(fast.page_status.code() == plain.page_status.code(), "page statuses differ");
   Check(!plain.page.empty(), "no page written");
   Check(fast.page == plain.page, "pages differ");
-  const SearchOutcome count_only = testing::RunCountOnlyCase(c);
-  Check(count_only.result == plain.result, "count-only return value differs");
-  Check(count_only.variants == plain.variants && count_only.matches == plain.matches &&
-            count_only.best == plain.best && count_only.good == plain.good,
-        "count-only counters differ");
-  Check(count_only.stopped == plain.stopped, "count-only stop flag differs");
-  Check(count_only.events == plain.events, "count-only progress steps differ");
-  Check(count_only.depth_readings == plain.depth_readings,
-        "count-only search read the depth a different number of times");
+  for (const bool in_runs : {false, true}) {
+    const SearchOutcome count_only = testing::RunCountOnlyCase(c, in_runs);
+    Check(count_only.result == plain.result, "count-only return value differs");
+    Check(count_only.variants == plain.variants && count_only.matches == plain.matches &&
+              count_only.best == plain.best && count_only.good == plain.good,
+          "count-only counters differ");
+    Check(count_only.stopped == plain.stopped, "count-only stop flag differs");
+    Check(count_only.events == plain.events, "count-only progress steps differ");
+    Check(count_only.depth_readings == plain.depth_readings,
+          "count-only search read the depth a different number of times");
+  }
   return 0;
 }

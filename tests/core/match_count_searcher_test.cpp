@@ -140,15 +140,19 @@ TEST(MatchCountSearcherTest, EdgeCasesCountAndStepAsTheFastSearcher) {
     SCOPED_TRACE(edge.label);
     const testing::SearchOutcome fast =
         testing::RunSearchCase(edge.c, SearchEngine::kFast, dir.path() + "result.html", messages);
-    const testing::SearchOutcome count_only = testing::RunCountOnlyCase(edge.c);
-    EXPECT_EQ(count_only.result, fast.result);
-    EXPECT_EQ(count_only.variants, fast.variants);
-    EXPECT_EQ(count_only.matches, fast.matches);
-    EXPECT_EQ(count_only.best, fast.best);
-    EXPECT_EQ(count_only.good, fast.good);
-    EXPECT_EQ(count_only.stopped, fast.stopped);
-    EXPECT_EQ(count_only.events, fast.events);
-    EXPECT_EQ(count_only.depth_readings, fast.depth_readings);
+    // Steps one by one (the web page's worker), and in runs (a list's rows).
+    for (const bool in_runs : {false, true}) {
+      SCOPED_TRACE(in_runs ? "steps in runs" : "steps one by one");
+      const testing::SearchOutcome count_only = testing::RunCountOnlyCase(edge.c, in_runs);
+      EXPECT_EQ(count_only.result, fast.result);
+      EXPECT_EQ(count_only.variants, fast.variants);
+      EXPECT_EQ(count_only.matches, fast.matches);
+      EXPECT_EQ(count_only.best, fast.best);
+      EXPECT_EQ(count_only.good, fast.good);
+      EXPECT_EQ(count_only.stopped, fast.stopped);
+      EXPECT_EQ(count_only.events, fast.events);
+      EXPECT_EQ(count_only.depth_readings, fast.depth_readings);
+    }
     EXPECT_EQ(fast.stopped, edge.c.stop_at_step != 0);
     matches += fast.matches;
   }
