@@ -31,6 +31,10 @@ constexpr const char* kHelpFooter =
     "  3    the page could not be written\n"
     "  130  stopped with Ctrl+C; the page holds what was found\n"
     "\n"
+    "Verdict (after --sweep, --baseline or --words): \"Nothing special\" when at least 5% of\n"
+    "the random phrases or of the phrases of real words reach 666 at least as often as the\n"
+    "phrase, \"Unusual\" otherwise.\n"
+    "\n"
     "Example: quarvex-cli --json --depth quick \"Fig leaf\"";
 
 // What the options settled for the run.

@@ -91,8 +91,8 @@ std::optional<Verdict> MakeVerdict(const MessageTable& messages, const SearchCou
                             {std::to_string(*summary.percentile), number(figures.range->from),
                              number(figures.range->to)});
       if (ordinary.empty()) {
-        // Without a comparison the totals are the comparison: how many of them 666's
-        // count reaches at least as often.
+        // Without a comparison the totals are the comparison: how many of them are
+        // reached at least as often as 666.
         const auto totals = static_cast<std::int64_t>(figures.sweep.size());
         std::int64_t reached = 0;
         for (const std::int64_t c : figures.sweep) reached += c >= *summary.count_666 ? 1 : 0;

@@ -42,15 +42,20 @@ const std::vector<ShortString>& WordList::OfLength(std::size_t letters) const {
 WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet) {
   const std::array<char, 256> folded = FoldedLetters(alphabet);
   WordList list;
-  for (const ListLine& line : SplitBatchLines(bytes)) {
-    if (!IsValidUtf8(line.text)) continue;
-    ShortString word = ToCodePage(line.text);
-    bool letters = !word.empty();
+  // The word in the list's form, or empty when it holds a byte that is no letter.
+  const auto fold = [&](ShortString word) {
     for (char& c : word) {
       c = folded[static_cast<unsigned char>(c)];
-      letters = letters && c != 0;
+      if (c == 0) return ShortString();
     }
-    if (!letters || word.size() > kShortStringMaxLength) continue;
+    return word;
+  };
+  for (const ListLine& line : SplitBatchLines(bytes)) {
+    if (!IsValidUtf8(line.text)) continue;
+    ShortString word = fold(ToCodePage(line.text));
+    // An alphabet of capitals alone still takes a list written in small letters.
+    if (word.empty()) word = fold(ToCodePage(ToUpperText(line.text)));
+    if (word.empty() || word.size() > kShortStringMaxLength) continue;
     if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
     list.by_length[word.size()].push_back(std::move(word));
   }

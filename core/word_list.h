@@ -30,7 +30,8 @@ struct WordList {
 
 // The words of `bytes` (one a line, UTF-8, a leading byte order mark and CR LF allowed)
 // that are made only of letters of `alphabet`, in the count's 8-bit code page. Lines
-// holding anything else (an apostrophe, a letter the alphabet lacks) are left out.
+// holding anything else (an apostrophe, a letter the alphabet lacks) are left out; a
+// word whose small letters the alphabet lacks is taken in capitals when it has those.
 WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet);
 
 // What is wrong with a word list of the user's own.

@@ -6,7 +6,7 @@
 #   russian.txt  hunspell-ru    (its dictionary's head words; all their forms, as unmunch
 #                               of hunspell-tools gives them, would be 28 MB)
 # A list holds one word a line, UTF-8, sorted, each word once; only words wholly of
-# letters are kept (no apostrophes, hyphens, digits or dots).
+# letters are kept (no apostrophes, hyphens, digits or dots, no abbreviations).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/data/words
@@ -14,9 +14,10 @@ out=$root/data/words
 bash "$root/scripts/install-deps.sh" wamerican wngerman hunspell-ru
 mkdir -p "$out"
 
-# Keeps the lines made of letters only and sorts them, each once, in a fixed order.
+# Keeps the lines made of letters only, but not abbreviations (two capitals or more), and
+# sorts them, each once, in a fixed order.
 letters_only() {
-  LC_ALL=C.UTF-8 grep -xP '\p{L}+' | LC_ALL=C.UTF-8 sort -u
+  LC_ALL=C.UTF-8 grep -xP '\p{L}+' | LC_ALL=C.UTF-8 grep -vP '\p{Lu}.*\p{Lu}' | LC_ALL=C.UTF-8 sort -u
 }
 
 letters_only </usr/share/dict/american-english >"$out/english.txt"

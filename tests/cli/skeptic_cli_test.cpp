@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <csignal>
+#include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -13,6 +16,7 @@
 #include "cli/cli_app.h"
 #include "core/baseline.h"
 #include "core/silent_host.h"
+#include "core/verdict.h"
 #include "language/message_table.h"
 #include "support/event_flag.h"
 #include "support/temp_dir.h"
@@ -257,7 +261,7 @@ TEST_F(SkepticCliTest, RefusedRangesAndSizes) {
   struct Case {
     const char* label;
     std::vector<std::string> args;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       {"reversed range", {"--sweep", "10..1", "WORD"}, "--sweep"},
@@ -270,6 +274,17 @@ TEST_F(SkepticCliTest, RefusedRangesAndSizes) {
       {"too many", {"--baseline", "100001", "WORD"}, "--baseline"},
       {"a phrase and a list", {"--batch", "-", "WORD"}, "not both"},
       {"no list", {"--batch", dir_.path() + "missing.txt"}, "cannot read the list"},
+      {"no word list",
+       {"--words", dir_.path() + "missing.txt", "WORD"},
+       "cannot read the word list " + dir_.path() + "missing.txt"},
+      {"a folder for a word list", {"--words", dir_.path(), "WORD"}, "cannot read the word list"},
+      {"a word list not in UTF-8",
+       {"--words", dir_.Write("1251.txt", "cat\n\n\xEB\xE8\xF1\xF2\n"), "WORD"},
+       "1251.txt is not UTF-8 text: line 3"},
+      {"a word list without words",
+       {"--words", dir_.Write("blank.txt", "\n \n"), "WORD"},
+       "blank.txt holds no word"},
+      {"no phrase of real words", {"--words", "--word-phrases", "0", "WORD"}, "--word-phrases"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), kExitRefused) << c.label;
@@ -508,7 +523,10 @@ TEST_F(SkepticCliTest, BatchBaselineWithoutSweepFollowsTheSeed) {
 TEST_F(SkepticCliTest, BatchCsvLinesHaveTheHeadersFields) {
   const std::string list = dir_.Write("list.txt", "WORD\nx\nsay \"hi\", you\n");
   const std::vector<std::vector<std::string>> asks = {
-      {"--sweep", "660..670"}, {"--baseline", "2"}, {"--sweep", "660..670", "--baseline", "2"}};
+      {"--sweep", "660..670"},
+      {"--baseline", "2"},
+      {"--words", "--word-phrases", "2"},
+      {"--sweep", "660..670", "--baseline", "2", "--words", "--word-phrases", "2"}};
   for (const std::vector<std::string>& ask : asks) {
     std::vector<std::string> args = {"--depth", "quick", "--batch", list};
     args.insert(args.end(), ask.begin(), ask.end());
@@ -520,6 +538,165 @@ TEST_F(SkepticCliTest, BatchCsvLinesHaveTheHeadersFields) {
     for (const std::string& line : lines) EXPECT_EQ(CsvFields(line).size(), fields) << line;
     EXPECT_EQ(CsvFields(lines[2])[3], "refused");
     EXPECT_EQ(CsvFields(lines[3])[0], "say \"hi\", you");
+  }
+}
+
+// An alphabet file that names the word list pets.txt, and that list.
+void WritePetsAlphabet(const testing::TempDir& dir) {
+  dir.Write("1.abc",
+            "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\nsmall_abc=abcdefghijklmnopqrstuvwxyz\n"
+            "words=pets.txt\n");
+  std::filesystem::create_directories(dir.path() + "words");
+  dir.Write("words/pets.txt", "cat\ndog\nowl\nemu\nyak\ncod\nfox\nboar\nlamb\nmole\nwolf\n");
+}
+
+// --words draws from the list the alphabet names; the JSON's words and the text's sentence
+// agree with single counts of the drawn phrases, and the verdict comes last.
+TEST_F(SkepticCliTest, WordsFromTheListTheAlphabetNames) {
+  WritePetsAlphabet(dir_);
+  ASSERT_EQ(Run({"--depth", "quick", "--json", "--words", "--word-phrases", "10", "--seed", "3",
+                 "Fig leaf"}),
+            kExitFound);
+  const auto report = nlohmann::json::parse(out_.str());
+  const auto words = report["words"];
+  EXPECT_EQ(words["list"], "pets.txt");
+  EXPECT_EQ(words["phrases"], 10);
+  EXPECT_EQ(words["seed"], 3);
+  ASSERT_EQ(words["top"].size(), 3u) << words;
+  std::int64_t previous = INT64_MAX;
+  for (const auto& top : words["top"]) {
+    const std::string drawn = top["phrase"];
+    ASSERT_EQ(drawn.size(), 8u) << drawn;
+    EXPECT_TRUE(std::isupper(drawn[0]) && drawn[3] == ' ' && std::islower(drawn[4])) << drawn;
+    Run({"--depth", "quick", "--sweep", "666..666", "--json", drawn});
+    EXPECT_EQ(nlohmann::json::parse(out_.str())["matches"], top["matches"]) << drawn;
+    EXPECT_LE(top["matches"].get<std::int64_t>(), previous);
+    previous = top["matches"];
+  }
+  const auto verdict = report["verdict"];
+  EXPECT_TRUE(verdict["percentile"].is_null()) << "no sweep";
+  const bool ordinary = words["at_least"].get<std::int64_t>() >= 1;  // 5% of 10
+  EXPECT_EQ(verdict["judgement"], ordinary ? "ordinary" : "unusual");
+  EXPECT_EQ(verdict["text"], std::string(ordinary ? "Nothing special" : "Unusual") +
+                                 ": 666 comes out in " + GroupDigits(report["matches"], ",") +
+                                 " of " + GroupDigits(report["variants"], ",") + " numberings; " +
+                                 std::to_string(words["at_least"].get<std::int64_t>()) +
+                                 " of 10 phrases of real words of the same shape reach 666 as "
+                                 "often.");
+
+  // The same count as text: the words' sentence, then the verdict; and "--words PHRASE"
+  // takes the word for the phrase.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--depth", "quick", "--words", "--word-phrases", "10", "--seed",
+                                 "3", "Fig leaf"},
+        std::vector<std::string>{"--depth", "quick", "--word-phrases", "10", "--seed", "3",
+                                 "--words", "Fig leaf"}}) {
+    ASSERT_EQ(Run(args), kExitFound) << err_.str();
+    const std::vector<std::string> lines = OutLines();
+    // As with --baseline, the page is written: the outcome box names it.
+    ASSERT_EQ(lines.size(), 4u) << out_.str();
+    EXPECT_EQ(lines[2], std::to_string(words["at_least"].get<std::int64_t>()) +
+                            " of 10 phrases of real words of the same shape (pets.txt) reach 666 "
+                            "at least as often; for instance \"" +
+                            words["top"][0]["phrase"].get<std::string>() + "\" reaches it in " +
+                            GroupDigits(words["top"][0]["matches"], ",") + " numberings.");
+    EXPECT_EQ(lines[3], verdict["text"]);
+  }
+
+  // The user's own list, named by its path, serves any alphabet.
+  const std::string own = dir_.Write("own.txt", "ant\nbee\nbug\nfly\nmoth\nwasp\ngnat\n");
+  ASSERT_EQ(Run({"--depth", "quick", "--json", "--words", own, "--word-phrases", "4", "Fig leaf"}),
+            kExitFound);
+  const auto own_words = nlohmann::json::parse(out_.str())["words"];
+  EXPECT_EQ(own_words["list"], own);
+  for (const auto& top : own_words["top"]) {
+    const std::string drawn = top["phrase"];
+    EXPECT_NE(std::string("AntBeeBugFly").find(drawn.substr(0, 3)), std::string::npos) << drawn;
+  }
+}
+
+// Without a list the words part is left out and says why; the verdict rests on the rest.
+TEST_F(SkepticCliTest, WordsLeftOutSayWhy) {
+  ASSERT_EQ(Run({"--depth", "quick", "--json", "--baseline", "5", "--words", "WORD"}), kExitFound);
+  const auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["words"], (nlohmann::json{{"list", nullptr},
+                                             {"left_out", "no_list"},
+                                             {"message", MessageTable{}.mWordsNoList}}));
+  EXPECT_NE(report["verdict"]["text"].get<std::string>().find("of 5 random phrases of the same"),
+            std::string::npos)
+      << report["verdict"];
+
+  WritePetsAlphabet(dir_);
+  ASSERT_EQ(Run({"--depth", "quick", "--words", "--word-phrases", "3", "Elephant"}), kExitFound);
+  const std::vector<std::string> lines = OutLines();
+  // The box and its page, the reason, and no verdict: nothing was compared.
+  ASSERT_EQ(lines.size(), 3u) << out_.str();
+  EXPECT_EQ(lines[2],
+            "The word list pets.txt has no word of 8 letters, so real words are left out.");
+}
+
+// A phrase without a letter of its alphabet: the verdict says so, and no sweep, rank or
+// comparison is shown, in the text, the JSON or a list's columns.
+TEST_F(SkepticCliTest, NoLettersGiveTheSentenceAndNoFigures) {
+  const std::vector<std::string> figures = {"--depth",    "quick", "--sweep", "1..999",
+                                            "--baseline", "5",     "--words"};
+  std::vector<std::string> args = figures;
+  args.push_back("12 345");
+  ASSERT_EQ(Run(args), kExitNotFound);
+  const MessageTable messages;
+  EXPECT_EQ(out_.str(), messages.mCorrespondenceNotFound + "\n" + messages.mAreYouSure + "\n" +
+                            messages.mVerdictNoLetters + "\n");
+
+  args.insert(args.begin(), "--json");
+  ASSERT_EQ(Run(args), kExitNotFound);
+  const auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["verdict"], (nlohmann::json{{"text", messages.mVerdictNoLetters},
+                                               {"judgement", "no_letters"},
+                                               {"percentile", nullptr}}));
+  for (const char* key : {"sweep", "rank", "baseline", "words"}) {
+    EXPECT_FALSE(report.contains(key)) << key;
+  }
+
+  args = figures;
+  args.insert(args.end(), {"--batch", dir_.Write("list.txt", "12 345\nWORD\n")});
+  ASSERT_EQ(Run(args), kExitFound);
+  const std::vector<std::string> lines = OutLines();
+  ASSERT_EQ(lines.size(), 3u) << out_.str();
+  const std::vector<std::string> row = CsvFields(lines[1]);
+  ASSERT_EQ(row.size(), CsvFields(lines[0]).size()) << lines[1];
+  EXPECT_EQ(row[3], "not_found");
+  EXPECT_EQ(row[5], "0");
+  for (std::size_t i = 9; i < row.size(); ++i) EXPECT_EQ(row[i], "") << i << ": " << lines[1];
+}
+
+// The columns a list gains: 666's rank, percentile and the median of the sweep in place of
+// its counts, and words_at_least; each as a single count's JSON has it.
+TEST_F(SkepticCliTest, BatchColumnsOfTheSweepAndTheWords) {
+  WritePetsAlphabet(dir_);
+  const std::vector<std::string> figures = {"--depth", "quick",          "--sweep", "1..999",
+                                            "--words", "--word-phrases", "4"};
+  std::vector<std::string> args = figures;
+  args.insert(args.end(), {"--batch", dir_.Write("list.txt", "Fig leaf\nWORD\n")});
+  ASSERT_EQ(Run(args), kExitFound) << err_.str();
+  const std::vector<std::string> lines = OutLines();
+  ASSERT_EQ(lines.size(), 3u) << out_.str();
+  EXPECT_EQ(lines[0],
+            "phrase,alphabet,depth,outcome,variants,matches,best,good,rest,rank,percentile,median,"
+            "words_at_least");
+  for (const std::string& phrase : {std::string("Fig leaf"), std::string("WORD")}) {
+    args = figures;
+    args.insert(args.end(), {"--json", phrase});
+    Run(args);
+    const auto single = nlohmann::json::parse(out_.str());
+    auto counts = single["sweep"]["counts"].get<std::vector<std::int64_t>>();
+    std::sort(counts.begin(), counts.end());
+    const std::vector<std::string> row = CsvFields(lines[phrase == "WORD" ? 2 : 1]);
+    ASSERT_EQ(row.size(), 13u);
+    EXPECT_EQ(row[9], std::to_string(single["rank"].get<std::int64_t>())) << phrase;
+    EXPECT_EQ(row[10], std::to_string(single["verdict"]["percentile"].get<std::int64_t>()))
+        << phrase;
+    EXPECT_EQ(row[11], std::to_string(counts[499])) << phrase;
+    EXPECT_EQ(row[12], std::to_string(single["words"]["at_least"].get<std::int64_t>())) << phrase;
   }
 }
 

@@ -130,6 +130,42 @@ TEST(CountJsonTest, WorkerReplies) {
   report.figures.stopped = true;
   EXPECT_EQ(WorkerFiguresJson(report, messages), R"({"stopped":true})");
 
+  // The verdict and the phrases of real words, drawn or left out; without letters, only
+  // the verdict.
+  report.figures = Figures({665, 667}, {9, 7, 8});
+  report.figures.verdict = Verdict{Judgement::kUnusual, "Unusual: ...", 33};
+  report.figures.words.emplace();
+  WordsFigures& words = *report.figures.words;
+  words.list = "english.txt";
+  words.phrases = 4;
+  words.seed = 9;
+  words.median = 3;
+  words.at_least = 0;
+  words.top = {{"Cat", 6}, {"\xC4\xEE\xEC", 5}};  // the second in windows-1251
+  const std::string figures = WorkerFiguresJson(report, messages);
+  EXPECT_NE(
+      figures.find(R"("verdict":{"judgement":"unusual","percentile":33,"text":"Unusual: ..."})"),
+      std::string::npos)
+      << figures;
+  EXPECT_NE(figures.find(R"("words":{"at_least":0,"list":"english.txt","median":3,"phrases":4,)"
+                         R"("seed":9,"top":[{"matches":6,"phrase":"Cat"},)"
+                         R"({"matches":5,"phrase":"Дом"}]})"),
+            std::string::npos)
+      << figures;
+  words = WordsFigures{};
+  words.left_out = WordsLeftOut::kNoList;
+  words.message = "why";
+  EXPECT_NE(WorkerFiguresJson(report, messages)
+                .find(R"("words":{"left_out":"no_list","list":null,"message":"why"})"),
+            std::string::npos);
+  report.figures = CountFigures{};
+  report.figures.worked_out = true;
+  report.figures.no_letters = true;
+  report.figures.verdict = Verdict{Judgement::kNoLetters, "No letters.", std::nullopt};
+  EXPECT_EQ(WorkerFiguresJson(report, messages),
+            R"({"stopped":false,"verdict":{"judgement":"no_letters","percentile":null,)"
+            R"("text":"No letters."}})");
+
   EXPECT_EQ(AlphabetListJson({"English", "Русский"}, 1),
             R"({"names":["English","Русский"],"preselected":1})");
 }

@@ -34,6 +34,7 @@ cp "$build/bin/quarvex-cli" "$work/build/bin/" || fail "no quarvex-cli in $build
 for file in "$build"/bin/*.abc "$build"/bin/*.lng "$build"/bin/*.htm; do
   cp "$file" "$work/build/bin/" || fail "cannot copy $file"
 done
+cp -r "$build/bin/words" "$work/build/bin/" || fail "cannot copy the word lists"
 page="$work/build/bin/result.html"
 
 # The list a reader of the --batch example has at hand.
@@ -63,6 +64,13 @@ for example in "${examples[@]}"; do
       [[ $output == *"random phrases of the same shape"* ]] ||
         fail "'$example' printed no baseline sentence: $output"
     fi
+    if [[ $example == *--words* ]]; then
+      [[ $output == *"phrases of real words of the same shape ("* ]] ||
+        fail "'$example' printed no sentence of real words: $output"
+    fi
+    # The verdict closes the output.
+    [[ $(tail -n 1 <<<"$output") == "Nothing special: "* || $(tail -n 1 <<<"$output") == "Unusual: "* ]] ||
+      fail "'$example' printed no verdict last: $output"
     echo "ran: $example"
     continue
   fi

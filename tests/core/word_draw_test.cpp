@@ -1,0 +1,243 @@
+// Word lists and the phrases of real words drawn from them.
+#include "core/word_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <set>
+
+#include "core/silent_host.h"
+#include "fuzz/search_comparison.h"
+#include "platform/code_page.h"
+#include "support/temp_dir.h"
+
+namespace quarvex {
+namespace {
+
+LetterTables Alphabets(const ShortString& upper, const ShortString& lower) {
+  LetterTables tables;
+  tables.UpperAlphabet = upper;
+  tables.LowerAlphabet = lower;
+  return tables;
+}
+
+LetterTables English() {
+  return Alphabets("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
+}
+
+LetterTables Russian() {
+  return Alphabets(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
+                   ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
+}
+
+TEST(WordListTest, KeepsTheWordsTheAlphabetSpellsInSmallLettersOnce) {
+  const WordList list = ParseWordList(
+      "\xEF\xBB\xBF"
+      "cat\r\nDog\ndon't\ncaf\xC3\xA9\nCAT\n\nab1\nox\n\xFFzz\nice cream\n",
+      English());
+  EXPECT_EQ(list.OfLength(3), (std::vector<ShortString>{"cat", "dog"}));
+  EXPECT_EQ(list.OfLength(2), (std::vector<ShortString>{"ox"}));
+  for (const std::size_t length : {0u, 1u, 4u, 5u, 9u, 300u}) {
+    EXPECT_TRUE(list.OfLength(length).empty()) << length;
+  }
+  // Cyrillic words in the count's code page; an alphabet of capitals alone takes the
+  // words in capitals.
+  EXPECT_EQ(ParseWordList("Лист\nлес\n", Russian()).OfLength(4),
+            std::vector<ShortString>{ToCodePage("лист")});
+  EXPECT_EQ(ParseWordList("abc\nCab\n", Alphabets("ABC", "")).OfLength(3),
+            (std::vector<ShortString>{"ABC", "CAB"}));
+}
+
+TEST(WordListTest, ChecksAListOfTheUsersOwn) {
+  struct Case {
+    const char* label;
+    std::string bytes;
+    WordListFault fault;
+    std::size_t line;
+  };
+  const Case cases[] = {
+      {"words", "cat\ndog\n", WordListFault::kNone, 0},
+      {"bad UTF-8 after an empty line", "cat\n\n\xFF\xFE\n", WordListFault::kNotUtf8, 3},
+      {"windows-1251", "\xEB\xE8\xF1\xF2", WordListFault::kNotUtf8, 1},
+      {"empty", "", WordListFault::kNoWords, 0},
+      {"blank lines only", "\n \r\n\t\n", WordListFault::kNoWords, 0},
+  };
+  for (const Case& c : cases) {
+    const WordListCheck check = CheckWordList(c.bytes);
+    EXPECT_EQ(check.fault, c.fault) << c.label;
+    EXPECT_EQ(check.line, c.line) << c.label;
+  }
+}
+
+// Each drawn phrase keeps the phrase's shape: the characters between words, each word's
+// length and its capitals, and each word is one of the list's.
+TEST(WordDrawTest, KeepsTheShapeRepeatably) {
+  struct Case {
+    const char* label;
+    LetterTables alphabets;
+    std::string list;
+    ShortString phrase;
+  };
+  const Case cases[] = {
+      {"English", English(), "cat\ndog\nbird\nfish\nwolf\na\ni\nox\n", "Fig wOLF, O'Neil-9 ox"},
+      {"Russian", Russian(), "кот\nпёс\nдом\nсад\nлиса\nволк\nёжик\nя\nи\n",
+       ToCodePage("Кот ЛИСА — я!")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const WordList list = ParseWordList(c.list, c.alphabets);
+    std::size_t missing = 0;
+    const auto phrases = DrawWordPhrases(c.alphabets, list, c.phrase, 50, 9, &missing);
+    ASSERT_EQ(phrases.size(), 50u);
+    EXPECT_EQ(phrases, DrawWordPhrases(c.alphabets, list, c.phrase, 50, 9, &missing));
+    EXPECT_NE(phrases, DrawWordPhrases(c.alphabets, list, c.phrase, 50, 10, &missing));
+    EXPECT_GT(std::set<ShortString>(phrases.begin(), phrases.end()).size(), 10u);
+    const ShortString& upper = c.alphabets.UpperAlphabet;
+    const ShortString& lower = c.alphabets.LowerAlphabet;
+    const auto is_letter = [&](char ch) {
+      return upper.find(ch) != ShortString::npos || lower.find(ch) != ShortString::npos;
+    };
+    for (const ShortString& drawn : phrases) {
+      ASSERT_EQ(drawn.size(), c.phrase.size()) << drawn;
+      std::string word;
+      for (std::size_t i = 0; i <= drawn.size(); ++i) {
+        if (i < drawn.size() && is_letter(c.phrase[i])) {
+          const bool capital = upper.find(c.phrase[i]) != ShortString::npos;
+          const ShortString& own = capital ? upper : lower;
+          const std::size_t at = own.find(drawn[i]);
+          ASSERT_NE(at, ShortString::npos) << "case kept at " << i << " in " << drawn;
+          word += lower[at];
+          continue;
+        }
+        if (i < drawn.size())
+          EXPECT_EQ(drawn[i], c.phrase[i]) << "kept at " << i << " in " << drawn;
+        if (word.empty()) continue;
+        const auto& words = list.OfLength(word.size());
+        EXPECT_TRUE(std::binary_search(words.begin(), words.end(), word))
+            << word << " in " << drawn;
+        word.clear();
+      }
+    }
+  }
+}
+
+TEST(WordDrawTest, NoWordOfALengthTheFraseNeeds) {
+  const WordList list = ParseWordList("cat\ndog\n", English());
+  std::size_t missing = 0;
+  EXPECT_TRUE(DrawWordPhrases(English(), list, "Big elephant", 5, 1, &missing).empty());
+  EXPECT_EQ(missing, 8u);
+  SilentHost host(SearchDepth::kQuick);
+  const WordsFigures figures = RunWords(English(), list, "pets", "Big elephant", 10, 5, 1, host);
+  EXPECT_EQ(figures.left_out, WordsLeftOut::kNoWordLength);
+  EXPECT_EQ(figures.missing_length, 8u);
+  EXPECT_EQ(figures.phrases, 0);
+}
+
+TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
+  const LetterTables alphabets = Alphabets("ABCDEFGHIJ", "abcdefghij");
+  const WordList list = ParseWordList("bad\nbag\ncab\nfig\njig\ndig\nhi\nif\nbe\n", alphabets);
+  const ShortString phrase = "Bad hi";
+  std::size_t missing = 0;
+  const auto phrases = DrawWordPhrases(alphabets, list, phrase, 12, 5, &missing);
+  ASSERT_EQ(phrases.size(), 12u);
+  testing::TempDir dir;
+  MessageTable messages;
+  std::vector<std::int64_t> one_by_one;
+  for (const ShortString& drawn : phrases) {
+    const testing::SearchCase c{alphabets.UpperAlphabet, alphabets.LowerAlphabet, drawn,
+                                SearchDepth::kNormal, SearchDepth::kNormal};
+    one_by_one.push_back(
+        testing::RunSearchCase(c, SearchEngine::kFast, dir.path() + "result.html", messages)
+            .matches);
+  }
+  std::vector<std::int64_t> sorted = one_by_one;
+  std::sort(sorted.begin(), sorted.end());
+  const std::int64_t phrase_matches = sorted[6];
+  SilentHost host(SearchDepth::kNormal, {}, 2);
+  const WordsFigures figures =
+      RunWords(alphabets, list, "tiny", phrase, phrase_matches, 12, 5, host);
+  EXPECT_EQ(figures.list, "tiny");
+  EXPECT_EQ(figures.phrases, 12);
+  EXPECT_EQ(figures.seed, 5u);
+  EXPECT_EQ(figures.median, sorted[5]);
+  const auto at_least = std::count_if(one_by_one.begin(), one_by_one.end(),
+                                      [&](std::int64_t m) { return m >= phrase_matches; });
+  EXPECT_EQ(figures.at_least, at_least);
+  EXPECT_GT(at_least, 0);
+  EXPECT_LT(at_least, 12);
+  ASSERT_EQ(figures.top.size(), 3u);
+  for (const auto& [drawn, matches] : figures.top) {
+    const auto at = std::find(phrases.begin(), phrases.end(), drawn) - phrases.begin();
+    ASSERT_LT(at, 12) << drawn;
+    EXPECT_EQ(matches, one_by_one[static_cast<std::size_t>(at)]) << drawn;
+  }
+  EXPECT_EQ(figures.top[0].second, sorted[11]);
+  EXPECT_EQ(figures.top[1].second, sorted[10]);
+  EXPECT_EQ(figures.top[2].second, sorted[9]);
+  EXPECT_FALSE(figures.stopped);
+}
+
+// A stop at a chosen step of the third phrase leaves the rest uncounted: the figures say
+// so and name no phrase, whose counts would no longer line up.
+TEST(WordDrawTest, StopLeavesTheFiguresCutShort) {
+  const WordList list = ParseWordList("cat\ndog\nowl\n", English());
+  for (const unsigned threads : {1u, 2u}) {
+    std::atomic<bool> stop{false};
+    SilentHost host(
+        SearchDepth::kQuick, [&stop] { return stop.load(); }, threads,
+        [&stop](int phrase, int step) {
+          if (phrase == 2 && step == 1) stop = true;
+        });
+    const WordsFigures figures = RunWords(English(), list, "pets", "Cat", 0, 10, 1, host,
+                                          [&stop](std::size_t phrase, int step) {
+                                            if (phrase == 2 && step == 1) stop = true;
+                                          });
+    EXPECT_TRUE(figures.stopped) << threads;
+    EXPECT_LT(figures.phrases, 10) << threads;
+    EXPECT_TRUE(figures.top.empty()) << threads;
+  }
+}
+
+// The lists the alphabet files name, each read once for the whole run.
+TEST(WordListsTest, FindsTheListEachAlphabetNames) {
+  testing::TempDir dir;
+  std::filesystem::create_directories(dir.path() + kWordListFolder);
+  const std::string general = "[General]\nbig_abc=ABC\nsmall_abc=abc\n";
+  dir.Write("1.abc", general + "words=abc.txt\n");
+  dir.Write("2.abc", general);
+  dir.Write("3.abc", general + "words=missing.txt\n");
+  dir.Write("4.abc", general + "words=../secret.txt\n");
+  dir.Write("secret.txt", "cab\n");
+  dir.Write(std::string(kWordListFolder) + "abc.txt", "cab\nab\n");
+  const LetterTables alphabet = Alphabets("ABC", "abc");
+
+  WordLists lists(dir.path());
+  const WordLists::Found first = lists.For(0, alphabet);
+  ASSERT_NE(first.list, nullptr);
+  EXPECT_EQ(first.name, "abc.txt");
+  EXPECT_EQ(first.list->OfLength(3), std::vector<ShortString>{"cab"});
+  std::filesystem::remove(dir.path() + kWordListFolder + "abc.txt");
+  EXPECT_EQ(lists.For(0, alphabet).list, first.list) << "read once, then shared";
+
+  struct Case {
+    int index;
+    WordsLeftOut left_out;
+  };
+  for (const Case c : {Case{1, WordsLeftOut::kNoList}, Case{2, WordsLeftOut::kUnreadable},
+                       Case{3, WordsLeftOut::kUnreadable}}) {
+    const WordLists::Found found = lists.For(c.index, alphabet);
+    EXPECT_EQ(found.list, nullptr) << c.index + 1 << ".abc";
+    EXPECT_EQ(found.left_out, c.left_out) << c.index + 1 << ".abc";
+  }
+
+  WordLists own("my.txt", "Cab\nBa\n");
+  const WordLists::Found found = own.For(1, alphabet);
+  ASSERT_NE(found.list, nullptr) << "the user's list serves every alphabet";
+  EXPECT_EQ(found.name, "my.txt");
+  EXPECT_EQ(found.list->OfLength(2), std::vector<ShortString>{"ba"});
+}
+
+}  // namespace
+}  // namespace quarvex
