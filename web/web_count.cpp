@@ -33,8 +33,8 @@ std::string RunWebCount(const WebCountRequest& request) {
   CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages,
                      request.page ? &page : nullptr};
   if (request.figures) {
-    count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed,
-                     kWebBaselinePhrases, &WorkerWordLists(request.directory)};
+    count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed, kWebBaselinePhrases,
+                     &WorkerWordLists(request.directory)};
   }
   const CountReport report = RunCount(count, host);
   return WorkerFiguresJson(report, messages);

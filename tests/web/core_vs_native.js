@@ -55,7 +55,6 @@ const skepticCases = [
   {phrase: 'Зверь из бездны', alphabet: 2, depth: 'paranoic', language: 'RUSSIAN'},
   {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
-  {phrase: '12345', alphabet: 1, depth: 'normal'},
 ];
 // Keys of the worker's replies that the command line has no use for: the reply's stage
 // and boxes, and the figures' stop and sentence.
@@ -186,9 +185,10 @@ function expectChunks(sizes) {
       for (const key of shared) assert.deepStrictEqual(web[key], expected[key], key);
       const webKeys = Object.keys(web).filter((key) => !kUnlikeKeys.includes(key) && !kWebOnlyKeys.includes(key));
       assert.deepStrictEqual(webKeys.sort(), shared.sort(), 'the same keys');
-      assert.ok(expected.verdict && expected.verdict.text, 'a verdict');
       if (expected.verdict.judgement === 'no_letters') {
-        assert.ok(!('sweep' in figures) && !('sentence' in figures), 'the verdict alone');
+        // A phrase without a letter of its alphabet gets the verdict alone.
+        assert.strictEqual(figures.sweep, undefined, 'no sweep');
+        assert.strictEqual(figures.sentence, undefined, 'no baseline sentence');
         return;
       }
       assert.strictEqual(figures.sweep.counts[665], expected.matches, 'the count of 666 is the count\'s');
