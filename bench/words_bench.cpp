@@ -94,7 +94,7 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void WordList(benchmark::State& state, unsigned threads) {
+void CountWordList(benchmark::State& state, unsigned threads) {
   const std::vector<std::string>& words = ListWords();
   MessageTable messages;
   BatchOptions options;
@@ -194,7 +194,7 @@ void RegisterWordsBenchmarks() {
   for (const unsigned threads : {1u, 2u}) {
     benchmark::RegisterBenchmark(
         ("words/list_20000/normal/threads:" + std::to_string(threads)).c_str(),
-        [threads](benchmark::State& state) { WordList(state, threads); })
+        [threads](benchmark::State& state) { CountWordList(state, threads); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(3)
