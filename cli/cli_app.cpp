@@ -55,8 +55,12 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   BatchCommand command;
   command.path = *options.batch;
   command.json = options.json;
-  command.options = {run.directory, run.alphabet_index, run.depth, &run.messages,
-                     FiguresOf(options, run.word_lists.get()), options.marks != "keep"};
+  command.options = {run.directory,
+                     run.alphabet_index,
+                     run.depth,
+                     &run.messages,
+                     FiguresOf(options, run.word_lists.get()),
+                     options.marks != "keep"};
   if (hooks.on_row_step) {
     command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
       if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);

@@ -13,7 +13,7 @@ bool HasLetters(const LetterTables& alphabets, const ShortString& phrase) {
 CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& alphabets,
                             int alphabet_index, const ShortString& phrase,
                             const SearchCounts& counts, const MessageTable& messages,
-                            CountHost& host) {
+                            CountHost& host, const CountCodePage& code) {
   CountFigures figures;
   figures.worked_out = true;
   // Without a letter every variant sums to 0: a sweep and comparisons would only dress
@@ -42,7 +42,7 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
     if (figures.stopped) return figures;
   }
   if (request.words && request.word_lists != nullptr) {
-    const WordLists::Found found = request.word_lists->For(alphabet_index, alphabets);
+    const WordLists::Found found = request.word_lists->For(alphabet_index, alphabets, code);
     if (found.list == nullptr) {
       figures.words.emplace();
       figures.words->list = found.name;
@@ -51,7 +51,7 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
       figures.words->message = WordsText(messages, *figures.words);
     } else {
       figures.words = RunWords(alphabets, *found.list, found.name, phrase, counts.MatchCount,
-                               *request.words, request.seed, host);
+                               *request.words, request.seed, host, code);
       figures.stopped = figures.words->stopped;
       if (figures.stopped) return figures;
       if (figures.words->left_out != WordsLeftOut::kNone) {

@@ -98,7 +98,7 @@ Json WordsObject(const WordsFigures& words) {
   }
   Json top = Json::array();
   for (const auto& [phrase, matches] : words.top) {
-    top.push_back({{"phrase", FromCodePage(phrase)}, {"matches", matches}});
+    top.push_back({{"phrase", phrase}, {"matches", matches}});
   }
   return {{"list", list},           {"phrases", words.phrases},   {"seed", words.seed},
           {"median", words.median}, {"at_least", words.at_least}, {"top", top}};

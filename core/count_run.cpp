@@ -118,7 +118,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
 
   if (request.figures.Asked() && report.outcome != CountOutcome::kStopped) {
     report.figures = WorkOutFigures(request.figures, session.tables, report.alphabet_index, phrase,
-                                    report.counts, messages, host);
+                                    report.counts, messages, host, *code);
     if (report.figures.stopped) {
       report.outcome = CountOutcome::kStopped;
       report.boxes.back().box = OutcomeBoxOf(report, messages);

@@ -58,9 +58,9 @@ std::string WordsText(const MessageTable& messages, const WordsFigures& words) {
       break;
   }
   const auto& [top_phrase, top_matches] =
-      words.top.empty() ? std::pair<ShortString, std::int64_t>() : words.top.front();
+      words.top.empty() ? std::pair<std::string, std::int64_t>() : words.top.front();
   return FillIn(messages.mWordsSentence, {number(words.at_least), number(words.phrases), words.list,
-                                          FromCodePage(top_phrase), number(top_matches)});
+                                          top_phrase, number(top_matches)});
 }
 
 std::optional<Verdict> MakeVerdict(const MessageTable& messages, const SearchCounts& counts,

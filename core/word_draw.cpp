@@ -77,7 +77,8 @@ std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const Wo
 
 WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::string list_name,
                       const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
-                      std::uint64_t seed, CountHost& host, const PhraseStepHook& on_step) {
+                      std::uint64_t seed, CountHost& host, const CountCodePage& code,
+                      const PhraseStepHook& on_step) {
   WordsFigures figures;
   figures.list = std::move(list_name);
   figures.seed = seed;
@@ -104,7 +105,7 @@ WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return matches[a] > matches[b]; });
   for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i) {
-    figures.top.emplace_back(phrases[order[i]], matches[order[i]]);
+    figures.top.emplace_back(code.Decode(phrases[order[i]]), matches[order[i]]);
   }
   return figures;
 }

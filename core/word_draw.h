@@ -36,16 +36,18 @@ struct WordsFigures {
   std::int64_t median = 0;    // the lower middle of their matches
   std::int64_t at_least = 0;  // how many reached 666 at least as often as the phrase
   // Up to three drawn phrases with the most matches, most first; on a tie the one drawn
-  // first.
-  std::vector<std::pair<ShortString, std::int64_t>> top;
+  // first. As UTF-8, decoded with the count's code page.
+  std::vector<std::pair<std::string, std::int64_t>> top;
   bool stopped = false;
 };
 
 // Draws `count` phrases (DrawWordPhrases) and counts them with `host` as
 // CountPhraseMatches does, against `phrase_matches`; `stopped` when a stop left phrases
-// uncounted. Requires BaselineSizeAccepted(count).
+// uncounted. `code` is the count's code page, which `alphabets`, `list` and `phrase` are
+// in. Requires BaselineSizeAccepted(count).
 WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::string list_name,
                       const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
-                      std::uint64_t seed, CountHost& host, const PhraseStepHook& on_step = {});
+                      std::uint64_t seed, CountHost& host, const CountCodePage& code,
+                      const PhraseStepHook& on_step = {});
 
 }  // namespace quarvex

@@ -39,7 +39,8 @@ const std::vector<ShortString>& WordList::OfLength(std::size_t letters) const {
   return letters < by_length.size() ? by_length[letters] : kNone;
 }
 
-WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet) {
+WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
+                       const CountCodePage& code) {
   const std::array<char, 256> folded = FoldedLetters(alphabet);
   WordList list;
   // The word in the list's form, or empty when it holds a byte that is no letter.
@@ -52,9 +53,9 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet) {
   };
   for (const ListLine& line : SplitBatchLines(bytes)) {
     if (!IsValidUtf8(line.text)) continue;
-    ShortString word = fold(ToCodePage(line.text));
+    ShortString word = fold(code.Encode(line.text));
     // An alphabet of capitals alone still takes a list written in small letters.
-    if (word.empty()) word = fold(ToCodePage(ToUpperText(line.text)));
+    if (word.empty()) word = fold(code.Encode(ToUpperText(line.text)));
     if (word.empty() || word.size() > kShortStringMaxLength) continue;
     if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
     list.by_length[word.size()].push_back(std::move(word));
@@ -82,9 +83,11 @@ WordLists::WordLists(std::string directory) : directory_(std::move(directory)) {
 WordLists::WordLists(std::string name, std::string bytes)
     : own_(true), own_name_(std::move(name)), own_bytes_(std::move(bytes)) {}
 
-WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet) {
+WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet,
+                                const CountCodePage& code) {
   std::lock_guard lock(mutex_);
-  if (const auto it = found_.find(alphabet_index); it != found_.end()) return it->second;
+  const std::pair<int, bool> key(alphabet_index, code.own());
+  if (const auto it = found_.find(key); it != found_.end()) return it->second;
   Found found;
   std::string bytes;
   if (own_) {
@@ -101,11 +104,11 @@ WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet
     }
   }
   if (found.left_out == WordsLeftOut::kNone) {
-    auto list = std::make_unique<WordList>(ParseWordList(bytes, alphabet));
+    auto list = std::make_unique<WordList>(ParseWordList(bytes, alphabet, code));
     found.list = list.get();
-    lists_[alphabet_index] = std::move(list);
+    lists_[key] = std::move(list);
   }
-  found_[alphabet_index] = found;
+  found_[key] = found;
   return found;
 }
 

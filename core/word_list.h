@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "letters/letter_tables.h"
+#include "platform/code_page.h"
 
 namespace quarvex {
 
@@ -29,10 +30,11 @@ struct WordList {
 };
 
 // The words of `bytes` (one a line, UTF-8, a leading byte order mark and CR LF allowed)
-// that are made only of letters of `alphabet`, in the count's 8-bit code page. Lines
+// that are made only of letters of `alphabet`, in the count's 8-bit code page `code`. Lines
 // holding anything else (an apostrophe, a letter the alphabet lacks) are left out; a
 // word whose small letters the alphabet lacks is taken in capitals when it has those.
-WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet);
+WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
+                       const CountCodePage& code = {});
 
 // What is wrong with a word list of the user's own.
 enum class WordListFault { kNone, kNotUtf8, kNoWords };
@@ -64,13 +66,16 @@ class WordLists {
   WordLists(const WordLists&) = delete;
   WordLists& operator=(const WordLists&) = delete;
 
-  // The list for the alphabet of list entry `alphabet_index`, loaded as `alphabet`.
+  // The list for the alphabet of list entry `alphabet_index`, loaded as `alphabet` in the
+  // count's code page `code`. An alphabet's letters take the same bytes in every own table
+  // of it (its characters come first), so one list serves windows-1251 and one every own
+  // table.
   struct Found {
     const WordList* list = nullptr;  // null when left out; lives as long as this object
     std::string name;                // the list's file name or the user's path; may be empty
     WordsLeftOut left_out = WordsLeftOut::kNone;
   };
-  Found For(int alphabet_index, const LetterTables& alphabet);
+  Found For(int alphabet_index, const LetterTables& alphabet, const CountCodePage& code = {});
 
  private:
   std::string directory_;
@@ -78,8 +83,9 @@ class WordLists {
   std::string own_name_;
   std::string own_bytes_;
   std::mutex mutex_;
-  std::map<int, std::unique_ptr<WordList>> lists_;
-  std::map<int, Found> found_;
+  // Keyed by the alphabet's entry and whether the table is an own one.
+  std::map<std::pair<int, bool>, std::unique_ptr<WordList>> lists_;
+  std::map<std::pair<int, bool>, Found> found_;
 };
 
 }  // namespace quarvex

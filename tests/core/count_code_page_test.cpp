@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <filesystem>
+
 #include "core/alphabet_files.h"
 #include "core/count_run.h"
+#include "core/word_list.h"
 #include "fuzz/search_comparison.h"
 #include "report/page_file.h"
 #include "support/recording_host.h"
@@ -84,7 +87,10 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteAlphabet(c.upper, c.lower);
-    const FiguresRequest figures{TotalRange{600, 700}, 8, 3};
+    FiguresRequest figures;
+    figures.sweep = TotalRange{600, 700};
+    figures.baseline = 8;
+    figures.seed = 3;
     const CountReport report = Count(c.typed, true, figures);
     ASSERT_EQ(report.stage, CountStage::kCounted);
     EXPECT_TRUE(report.own_code_page);
@@ -107,8 +113,9 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     single_byte_tables.LowerAlphabet = single_byte.lower;
     testing::RecordingHost figures_host;
     figures_host.depth = SearchDepth::kQuick;
-    const CountFigures expected = WorkOutFigures(figures, single_byte_tables, single_byte.phrase,
-                                                 plain.matches, figures_host);
+    const CountFigures expected =
+        WorkOutFigures(figures, single_byte_tables, report.alphabet_index, single_byte.phrase,
+                       report.counts, messages_, figures_host, CountCodePage());
     ASSERT_TRUE(report.figures.Complete() && expected.Complete());
     EXPECT_EQ(report.figures.sweep, expected.sweep);
     ASSERT_TRUE(report.figures.baseline && expected.baseline);
@@ -137,6 +144,27 @@ TEST_F(CountRunCodePageTest, Windows1251CountKeepsItsPage) {
   EXPECT_NE(page.find("charset=windows-1251\">"), std::string::npos);
   EXPECT_NE(page.find("<font color=blue>\xD1\xEB\xEE\xE2\xEE</font>"), std::string::npos);
   EXPECT_EQ(page.find("<bdi>"), std::string::npos);
+}
+
+// A list's real words are read in the count's own table, and the drawn phrases come back
+// as UTF-8: here the only word of four letters is one that windows-1251 cannot hold.
+TEST_F(CountRunCodePageTest, RealWordsAreReadAndShownInTheOwnTable) {
+  WriteAlphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜẞ", "abcdefghijklmnopqrstuvwxyzäöüß",
+                "words=de.txt\n");
+  std::filesystem::create_directory(dir_.path() + kWordListFolder);
+  dir_.Write(std::string(kWordListFolder) + "de.txt", "Größe\nMaße\nGrüße\n");
+  WordLists lists(dir_.path());
+  FiguresRequest figures;
+  figures.words = 5;
+  figures.word_lists = &lists;
+  const CountReport report = Count("Füße!", true, figures);
+  ASSERT_TRUE(report.own_code_page);
+  ASSERT_TRUE(report.figures.words.has_value());
+  const WordsFigures& words = *report.figures.words;
+  EXPECT_EQ(words.left_out, WordsLeftOut::kNone) << words.message;
+  EXPECT_EQ(words.phrases, 5);
+  ASSERT_FALSE(words.top.empty());
+  for (const auto& [phrase, matches] : words.top) EXPECT_EQ(phrase, "Maße!");
 }
 
 TEST_F(CountRunCodePageTest, MoreThan128CharactersBeyondAsciiAreRefused) {

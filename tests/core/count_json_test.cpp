@@ -141,7 +141,7 @@ TEST(CountJsonTest, WorkerReplies) {
   words.seed = 9;
   words.median = 3;
   words.at_least = 0;
-  words.top = {{"Cat", 6}, {"\xC4\xEE\xEC", 5}};  // the second in windows-1251
+  words.top = {{"Cat", 6}, {"Дом", 5}};
   const std::string figures = WorkerFiguresJson(report, messages);
   EXPECT_NE(
       figures.find(R"("verdict":{"judgement":"unusual","percentile":33,"text":"Unusual: ..."})"),

@@ -129,7 +129,8 @@ TEST(WordDrawTest, NoWordOfALengthTheFraseNeeds) {
   EXPECT_TRUE(DrawWordPhrases(English(), list, "Big elephant", 5, 1, &missing).empty());
   EXPECT_EQ(missing, 8u);
   SilentHost host(SearchDepth::kQuick);
-  const WordsFigures figures = RunWords(English(), list, "pets", "Big elephant", 10, 5, 1, host);
+  const WordsFigures figures =
+      RunWords(English(), list, "pets", "Big elephant", 10, 5, 1, host, CountCodePage());
   EXPECT_EQ(figures.left_out, WordsLeftOut::kNoWordLength);
   EXPECT_EQ(figures.missing_length, 8u);
   EXPECT_EQ(figures.phrases, 0);
@@ -157,7 +158,7 @@ TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
   const std::int64_t phrase_matches = sorted[6];
   SilentHost host(SearchDepth::kNormal, {}, 2);
   const WordsFigures figures =
-      RunWords(alphabets, list, "tiny", phrase, phrase_matches, 12, 5, host);
+      RunWords(alphabets, list, "tiny", phrase, phrase_matches, 12, 5, host, CountCodePage());
   EXPECT_EQ(figures.list, "tiny");
   EXPECT_EQ(figures.phrases, 12);
   EXPECT_EQ(figures.seed, 5u);
@@ -191,7 +192,7 @@ TEST(WordDrawTest, StopLeavesTheFiguresCutShort) {
           if (phrase == 2 && step == 1) stop = true;
         });
     const WordsFigures figures = RunWords(English(), list, "pets", "Cat", 0, 10, 1, host,
-                                          [&stop](std::size_t phrase, int step) {
+                                          CountCodePage(), [&stop](std::size_t phrase, int step) {
                                             if (phrase == 2 && step == 1) stop = true;
                                           });
     EXPECT_TRUE(figures.stopped) << threads;
