@@ -25,6 +25,8 @@
 #include "core/batch_count.h"
 #include "core/count_run.h"
 #include "core/silent_host.h"
+#include "core/word_draw.h"
+#include "core/word_list.h"
 #include "engine/total_sweep.h"
 
 namespace quarvex {
@@ -177,12 +179,40 @@ void TypedBaseline(benchmark::State& state) {
   state.counters["median"] = static_cast<double>(figures.median);
 }
 
-// The words baseline (100 phrases of real words of the phrase's shape) is not counted
-// yet: when it is, its own row goes here and its request joins TypedAll's.
+// The real words the typed phrase is compared with: the list's words, as a list of the
+// user's own.
+WordLists& TypedWordLists() {
+  static WordLists lists("bench words", [] {
+    std::string bytes;
+    for (const std::string& word : ListWords()) bytes += word + "\n";
+    return bytes;
+  }());
+  return lists;
+}
+
+void TypedWords(benchmark::State& state) {
+  SearchSession session;
+  PrepareEnglishCount(session);
+  SilentHost host(SearchDepth::kNormal, {}, 1);
+  const WordLists::Found found = TypedWordLists().For(0, session.tables);
+  if (found.list == nullptr) {
+    state.SkipWithError("no word list");
+    return;
+  }
+  WordsFigures figures;
+  AsYouType(state, [&] {
+    figures = RunWords(session.tables, *found.list, found.name, ShortString(kTypedPhrase), 0, 100,
+                       1, host, CountCodePage());
+  });
+  state.counters["median"] = static_cast<double>(figures.median);
+}
+
 void TypedAll(benchmark::State& state) {
   FiguresRequest figures;
   figures.sweep = TotalRange{1, 999};
   figures.baseline = 100;
+  figures.words = 100;
+  figures.word_lists = &TypedWordLists();
   CountReport report;
   AsYouType(state, [&] { report = CountTyped(figures); });
   state.counters["matches"] = static_cast<double>(report.counts.MatchCount);
@@ -211,6 +241,7 @@ void RegisterWordsBenchmarks() {
   typed("as_you_type/count/normal", TypedCount);
   typed("as_you_type/sweep_1_999/normal", TypedSweep);
   typed("as_you_type/baseline_100/normal", TypedBaseline);
+  typed("as_you_type/words_100/normal", TypedWords);
   typed("as_you_type/all/normal", TypedAll);
 }
 
