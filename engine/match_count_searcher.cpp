@@ -13,7 +13,6 @@ namespace quarvex {
 namespace {
 
 constexpr int kMaskBits = MatchCountSearcher::kMaskBits;
-constexpr int kMasks = MatchCountSearcher::kMasks;
 // RowStep depends on Columns only up to 19: from there on it is 100 at every FirstColumn.
 constexpr std::int32_t kColumnKeys = 19;
 
@@ -134,7 +133,8 @@ std::int64_t MatchCountSearcher::Reduced::Matches(int tier, const InBlocks& in_b
 std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int tier, std::int32_t MirrorMask,
                                                          int reversed) {
   if (!by_mask[tier]) {
-    by_mask[tier] = std::make_unique<std::array<std::array<std::int64_t, 2>, kMasks>>();
+    by_mask[tier] =
+        std::make_unique<std::array<std::array<std::int64_t, 2>, MatchCountSearcher::kMasks>>();
     for (const Hit& hit : hits) {
       if (hit.tier != tier) continue;
       std::int32_t free = 0;
@@ -207,7 +207,7 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         }
         // A mod W for every subset t of the moving bits (bit i of t: moving[i]), doubled
         // bit by bit without a division; lanes past the subsets never match.
-        std::array<std::int32_t, kMasks> a_mod;
+        std::array<std::int32_t, MatchCountSearcher::kMasks> a_mod;
         a_mod[0] = static_cast<std::int32_t>(FloorMod(s.A, s.W));
         int subsets = 1;
         for (int i = 0; i < moving_count; ++i, subsets *= 2) {
@@ -230,7 +230,9 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         for (int first = 0; first < subsets; first += 8) {
           bool any = false;
           for (int k = 0; k < 8; ++k) {
-            any |= (a_mod[first + k] == rest_mod[0]) | (a_mod[first + k] == rest_mod[1]);
+            // Both comparisons on purpose, without a branch, so the loop vectorises.
+            any |= static_cast<int>(a_mod[first + k] == rest_mod[0]) |
+                   static_cast<int>(a_mod[first + k] == rest_mod[1]);
           }
           if (!any) continue;
           for (int t = first; t < first + 8 && t < subsets; ++t) {

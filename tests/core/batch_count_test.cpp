@@ -100,7 +100,7 @@ TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
 }
 
 TEST_F(BatchCountTest, SweepAndBaselineApplyToEveryRow) {
-  options_.figures = {TotalRange{600, 700}, 5, 1};
+  options_.figures = {TotalRange{600, 700}, 5, 1, std::nullopt, nullptr};
   const std::vector<BatchRow> rows = Count({"WORD", "dog"});
   ASSERT_EQ(rows.size(), 2u);
   for (const BatchRow& row : rows) {

@@ -44,7 +44,8 @@ TEST_F(CountFiguresTest, SweepFollowsTheCountWithItsOwnPhraseAndAlphabet) {
   RecordingHost host(SearchDepth::kQuick);
   // The alphabet file is gone once the count is done: the figures use the one it loaded.
   host.on_done = [&](const CountReport&) { dir_.Write("1.abc", ""); };
-  const CountReport report = Count("Fig leaf", {TotalRange{600, 700}, std::nullopt, 1}, host);
+  const CountReport report =
+      Count("Fig leaf", {TotalRange{600, 700}, std::nullopt, 1, std::nullopt, nullptr}, host);
   ASSERT_EQ(report.outcome, CountOutcome::kFound);
   ASSERT_EQ(host.done_reports.size(), 1u);
   EXPECT_FALSE(host.done_reports[0].figures.worked_out) << "the count is told before its figures";
@@ -61,7 +62,7 @@ TEST_F(CountFiguresTest, SweepFollowsTheCountWithItsOwnPhraseAndAlphabet) {
 }
 
 TEST_F(CountFiguresTest, BaselineOnTheHostOrOnThreadsGivesTheSameFigures) {
-  const FiguresRequest asked{std::nullopt, 12, 5};
+  const FiguresRequest asked{std::nullopt, 12, 5, std::nullopt, nullptr};
   RecordingHost on_host(SearchDepth::kQuick);
   const CountReport report = Count("Fig leaf", asked, on_host);
   ASSERT_TRUE(report.figures.baseline.has_value());
@@ -91,7 +92,8 @@ TEST_F(CountFiguresTest, StopDuringTheFiguresMakesTheOutcomeStopped) {
   host.on_done = [&](const CountReport&) {
     host.stop_at_step = static_cast<int>(host.steps.size() + host.steps.size() / 2);
   };
-  const CountReport report = Count("WORD", {TotalRange{1, 999}, 10, 1}, host, 0, &page);
+  const CountReport report =
+      Count("WORD", {TotalRange{1, 999}, 10, 1, std::nullopt, nullptr}, host, 0, &page);
   EXPECT_EQ(host.done_reports.at(0).outcome, CountOutcome::kFound);
   EXPECT_EQ(report.outcome, CountOutcome::kStopped);
   EXPECT_TRUE(report.page_written) << "the page was done before the figures";
@@ -104,7 +106,7 @@ TEST_F(CountFiguresTest, StopDuringTheFiguresMakesTheOutcomeStopped) {
 }
 
 TEST_F(CountFiguresTest, BaselineHearsTheStopOnTheHostAndOnThreads) {
-  const FiguresRequest asked{std::nullopt, 12, 5};
+  const FiguresRequest asked{std::nullopt, 12, 5, std::nullopt, nullptr};
   RecordingHost measure(SearchDepth::kQuick);
   Count("Fig leaf", asked, measure);
   const std::size_t steps_per_phrase = (measure.steps.size() - measure.steps_at_done) / 12;
@@ -130,7 +132,7 @@ TEST_F(CountFiguresTest, BaselineHearsTheStopOnTheHostAndOnThreads) {
 }
 
 TEST_F(CountFiguresTest, RefusedOrStoppedCountsWorkOutNoFigures) {
-  const FiguresRequest asked{TotalRange{1, 10}, 3, 1};
+  const FiguresRequest asked{TotalRange{1, 10}, 3, 1, std::nullopt, nullptr};
   struct Case {
     const char* label;
     std::string phrase;

@@ -111,8 +111,9 @@ TEST(WordDrawTest, KeepsTheShapeRepeatably) {
           word += lower[at];
           continue;
         }
-        if (i < drawn.size())
+        if (i < drawn.size()) {
           EXPECT_EQ(drawn[i], c.phrase[i]) << "kept at " << i << " in " << drawn;
+        }
         if (word.empty()) continue;
         const auto& words = list.OfLength(word.size());
         EXPECT_TRUE(std::binary_search(words.begin(), words.end(), word))
