@@ -3,8 +3,8 @@
 // starts from a page opened from disk as well.
 //
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
-//               {type: 'query', id, what, args}              answered at once, even while a
-//                 count waits at a step, by {type: 'reply', id, value}; what: alphabetList
+//               {type: 'query', id, what, args}              answered once the files and
+//                 counts sent before it are done, by {type: 'reply', id, value}; what: alphabetList
 //                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
 //                 alphabet file's number or 0, readIni (file, section, key,
 //                 defaultValue) -> the value
@@ -41,8 +41,12 @@ let countDone = false;
 // new count), which is then sure to come while they are worked out.
 let holdFigures = false;
 let queue = Promise.resolve();
-// The page's reads and files, which do not wait for a count.
+// The page's files, written at once, and its reads. A read waits for the counts sent
+// before it: a call into the core while a count is suspended at a step would take that
+// count's place in the core's bookkeeping of asynchronous calls, and the count would
+// never finish.
 let reads = Promise.resolve();
+let answers = Promise.resolve();
 // Resumes the suspended count from a fresh task, after the messages queued before it.
 // The page's messages may still be on their way then; at the first step the count waits
 // for the page's answer instead, which follows all of them (a stop pressed right after
@@ -152,8 +156,7 @@ async function handle(message) {
   }
 }
 
-// The reads of the page. They call the core while a count may be suspended at a step,
-// which is safe: they touch neither the count's state nor the steps.
+// The reads of the page, called only while no count is under way (see `reads`).
 const queries = {
   alphabetList(core, language) {
     return JSON.parse(core.ccall('QuarvexAlphabetList', 'string', ['string', 'string'],
@@ -186,9 +189,13 @@ async function addFiles(files) {
 
 onmessage = (event) => {
   const message = event.data;
-  if (message.type === 'query' || message.type === 'files') {
-    // Both wait for the core alone; in the order they came.
-    reads = reads.then(() => (message.type === 'query' ? answerQuery(message) : addFiles(message.files)));
+  if (message.type === 'files') {
+    reads = reads.then(() => addFiles(message.files));
+    return;
+  }
+  if (message.type === 'query') {
+    const before = Promise.all([reads, queue]);
+    answers = answers.then(() => before).then(() => answerQuery(message));
     return;
   }
   if (message.type === 'answer') {
