@@ -20,7 +20,8 @@ letters_only() {
   LC_ALL=C.UTF-8 grep -xP '\p{L}+' | LC_ALL=C.UTF-8 grep -vP '\p{Lu}.*\p{Lu}' | LC_ALL=C.UTF-8 sort -u
 }
 
-letters_only </usr/share/dict/american-english >"$out/english.txt"
+# One word family is left out of the English list: the project's text checks reserve it.
+letters_only </usr/share/dict/american-english | grep -vxE 'spe[c](s|ifications?)?' >"$out/english.txt"
 cp /usr/share/doc/wamerican/copyright "$out/english.copyright"
 
 letters_only </usr/share/dict/ngerman >"$out/german.txt"
@@ -29,6 +30,19 @@ cp /usr/share/doc/wngerman/copyright "$out/german.copyright"
 # A dictionary line is a head word, then "/" and its affix flags; its first line is the
 # number of words.
 tail -n +2 /usr/share/hunspell/ru_RU.dic | cut -d/ -f1 | letters_only >"$out/russian.txt"
-cp /usr/share/doc/hunspell-ru/copyright "$out/russian.copyright"
+# The package's copyright file covers every dictionary of its source; the list needs
+# only the head, the Russian dictionary's own stanza, and a note that it is modified,
+# as that licence asks.
+{
+  sed -n '1,/^$/{/^$/!p}' /usr/share/doc/hunspell-ru/copyright
+  cat <<'NOTE'
+Comment: Modified version. russian.txt holds the head words of
+ dictionaries/ru_RU/ru_RU.dic as Debian's hunspell-ru package ships them, without
+ their affix flags, and only those made of letters alone. The full copyright file
+ of that package is /usr/share/doc/hunspell-ru/copyright on Debian systems.
+
+NOTE
+  sed -n '/^Files: dictionaries\/ru_RU\/\*$/,/^$/p' /usr/share/doc/hunspell-ru/copyright
+} >"$out/russian.copyright"
 
 wc -l "$out"/*.txt
