@@ -88,4 +88,16 @@ SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std:
   return outcome;
 }
 
+std::vector<std::int64_t> NormalMatchesOneByOne(const ShortString& upper, const ShortString& lower,
+                                                const std::vector<ShortString>& phrases,
+                                                const std::string& page_path) {
+  const MessageTable messages;
+  std::vector<std::int64_t> matches;
+  for (const ShortString& phrase : phrases) {
+    const SearchCase c{upper, lower, phrase, SearchDepth::kNormal, SearchDepth::kNormal};
+    matches.push_back(RunSearchCase(c, SearchEngine::kFast, page_path, messages).matches);
+  }
+  return matches;
+}
+
 }  // namespace quarvex::testing

@@ -47,4 +47,11 @@ SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std:
 // of steps the search offers at once (as a host that shows nothing does), else one by one.
 SearchOutcome RunCountOnlyCase(const SearchCase& c, bool in_runs);
 
+// The match count of each phrase over `upper` and `lower` at Normal, counted one by one
+// with the page-writing searcher (pages to `page_path`): what figures drawn from those
+// phrases must agree with.
+std::vector<std::int64_t> NormalMatchesOneByOne(const ShortString& upper, const ShortString& lower,
+                                                const std::vector<ShortString>& phrases,
+                                                const std::string& page_path);
+
 }  // namespace quarvex::testing

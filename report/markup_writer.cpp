@@ -4,50 +4,43 @@
 
 namespace quarvex {
 
-MarkupWriter& MarkupWriter::Escaped(std::string_view bytes) {
+namespace {
+
+// Appends `bytes` with & < > " as entities; with `undefined_as_question`, the byte 0x98,
+// which windows-1251 leaves undefined, becomes '?' as a round trip through it would make it.
+void AppendEscaped(std::string& out, std::string_view bytes, bool undefined_as_question) {
   for (const char c : bytes) {
     switch (c) {
       case '&':
-        out_.append("&amp;");
+        out.append("&amp;");
         break;
       case '<':
-        out_.append("&lt;");
+        out.append("&lt;");
         break;
       case '>':
-        out_.append("&gt;");
+        out.append("&gt;");
         break;
       case '"':
-        out_.append("&quot;");
+        out.append("&quot;");
         break;
       case '\x98':
-        out_.push_back('?');
+        out.push_back(undefined_as_question ? '?' : c);
         break;
       default:
-        out_.push_back(c);
+        out.push_back(c);
     }
   }
+}
+
+}  // namespace
+
+MarkupWriter& MarkupWriter::Escaped(std::string_view bytes) {
+  AppendEscaped(out_, bytes, true);
   return *this;
 }
 
 MarkupWriter& MarkupWriter::EscapedUtf8(std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out_.append("&amp;");
-        break;
-      case '<':
-        out_.append("&lt;");
-        break;
-      case '>':
-        out_.append("&gt;");
-        break;
-      case '"':
-        out_.append("&quot;");
-        break;
-      default:
-        out_.push_back(c);
-    }
-  }
+  AppendEscaped(out_, text, false);
   return *this;
 }
 

@@ -61,15 +61,8 @@ TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {
   const ShortString phrase = "Bad jig";
   const auto phrases = DrawBaselinePhrases(alphabets, phrase, 12, 5);
   testing::TempDir dir;
-  MessageTable messages;
-  std::vector<std::int64_t> one_by_one;
-  for (const ShortString& drawn : phrases) {
-    const testing::SearchCase c{alphabets.UpperAlphabet, alphabets.LowerAlphabet, drawn,
-                                SearchDepth::kNormal, SearchDepth::kNormal};
-    one_by_one.push_back(
-        testing::RunSearchCase(c, SearchEngine::kFast, dir.path() + "result.html", messages)
-            .matches);
-  }
+  const std::vector<std::int64_t> one_by_one = testing::NormalMatchesOneByOne(
+      alphabets.UpperAlphabet, alphabets.LowerAlphabet, phrases, dir.path() + "result.html");
   // A MatchCount in the middle of the drawn ones, so that at_least is neither 0 nor all.
   std::vector<std::int64_t> sorted = one_by_one;
   std::sort(sorted.begin(), sorted.end());

@@ -145,15 +145,8 @@ TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
   const auto phrases = DrawWordPhrases(alphabets, list, phrase, 12, 5, &missing);
   ASSERT_EQ(phrases.size(), 12u);
   testing::TempDir dir;
-  MessageTable messages;
-  std::vector<std::int64_t> one_by_one;
-  for (const ShortString& drawn : phrases) {
-    const testing::SearchCase c{alphabets.UpperAlphabet, alphabets.LowerAlphabet, drawn,
-                                SearchDepth::kNormal, SearchDepth::kNormal};
-    one_by_one.push_back(
-        testing::RunSearchCase(c, SearchEngine::kFast, dir.path() + "result.html", messages)
-            .matches);
-  }
+  const std::vector<std::int64_t> one_by_one = testing::NormalMatchesOneByOne(
+      alphabets.UpperAlphabet, alphabets.LowerAlphabet, phrases, dir.path() + "result.html");
   std::vector<std::int64_t> sorted = one_by_one;
   std::sort(sorted.begin(), sorted.end());
   const std::int64_t phrase_matches = sorted[6];
