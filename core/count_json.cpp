@@ -15,47 +15,31 @@ std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-const char* StageName(CountStage stage) {
-  switch (stage) {
-    case CountStage::kPhraseRefused:
-      return "refused";
-    case CountStage::kNoAlphabet:
-      return "no_alphabet";
-    case CountStage::kCounted:
-      break;
-  }
-  return "counted";
-}
+}  // namespace
 
-const char* BoxKindName(CountBoxKind kind) {
-  switch (kind) {
-    case CountBoxKind::kPhraseRefused:
-      return "phrase_refused";
-    case CountBoxKind::kNoAlphabet:
-      return "no_alphabet";
-    case CountBoxKind::kCreateFailed:
-      return "create_failed";
-    case CountBoxKind::kWriteFailed:
-      return "write_failed";
-    case CountBoxKind::kOutcome:
-      break;
-  }
-  return "outcome";
-}
+// How the JSON spells each kind of value; the first pair is also what an unknown value
+// becomes.
+NLOHMANN_JSON_SERIALIZE_ENUM(CountStage, {{CountStage::kCounted, "counted"},
+                                          {CountStage::kPhraseRefused, "refused"},
+                                          {CountStage::kNoAlphabet, "no_alphabet"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(CountBoxKind, {{CountBoxKind::kOutcome, "outcome"},
+                                            {CountBoxKind::kPhraseRefused, "phrase_refused"},
+                                            {CountBoxKind::kNoAlphabet, "no_alphabet"},
+                                            {CountBoxKind::kCreateFailed, "create_failed"},
+                                            {CountBoxKind::kWriteFailed, "write_failed"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(MessageIcon, {{MessageIcon::kNone, "none"},
+                                           {MessageIcon::kWarning, "warning"},
+                                           {MessageIcon::kInformation, "information"},
+                                           {MessageIcon::kError, "error"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(Judgement, {{Judgement::kOrdinary, "ordinary"},
+                                         {Judgement::kUnusual, "unusual"},
+                                         {Judgement::kNoLetters, "no_letters"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(WordsLeftOut, {{WordsLeftOut::kNone, "none"},
+                                            {WordsLeftOut::kNoList, "no_list"},
+                                            {WordsLeftOut::kUnreadable, "unreadable"},
+                                            {WordsLeftOut::kNoWordLength, "no_word_of_length"}})
 
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::kWarning:
-      return "warning";
-    case MessageIcon::kInformation:
-      return "information";
-    case MessageIcon::kError:
-      return "error";
-    case MessageIcon::kNone:
-      break;
-  }
-  return "none";
-}
+namespace {
 
 void AddCounts(Json& json, const SearchCounts& counts) {
   json["variants"] = counts.VariantCount;
@@ -65,36 +49,10 @@ void AddCounts(Json& json, const SearchCounts& counts) {
   json["rest"] = counts.RestCount();
 }
 
-const char* JudgementName(Judgement judgement) {
-  switch (judgement) {
-    case Judgement::kUnusual:
-      return "unusual";
-    case Judgement::kNoLetters:
-      return "no_letters";
-    case Judgement::kOrdinary:
-      break;
-  }
-  return "ordinary";
-}
-
-const char* LeftOutName(WordsLeftOut left_out) {
-  switch (left_out) {
-    case WordsLeftOut::kNoList:
-      return "no_list";
-    case WordsLeftOut::kUnreadable:
-      return "unreadable";
-    case WordsLeftOut::kNoWordLength:
-      return "no_word_of_length";
-    case WordsLeftOut::kNone:
-      break;
-  }
-  return "none";
-}
-
 Json WordsObject(const WordsFigures& words) {
   const Json list = words.list.empty() ? Json(nullptr) : Json(words.list);
   if (words.left_out != WordsLeftOut::kNone) {
-    return {{"list", list}, {"left_out", LeftOutName(words.left_out)}, {"message", words.message}};
+    return {{"list", list}, {"left_out", words.left_out}, {"message", words.message}};
   }
   Json top = Json::array();
   for (const auto& [phrase, matches] : words.top) {
@@ -110,7 +68,7 @@ void AddFigures(Json& json, const CountFigures& figures) {
   if (!figures.Complete()) return;
   if (const std::optional<Verdict>& v = figures.verdict) {
     json["verdict"] = {{"text", v->text},
-                       {"judgement", JudgementName(v->judgement)},
+                       {"judgement", v->judgement},
                        {"percentile", v->percentile ? Json(*v->percentile) : Json(nullptr)}};
   }
   if (figures.words) json["words"] = WordsObject(*figures.words);
@@ -184,13 +142,13 @@ std::string BatchRowJson(const BatchRow& row, SearchDepth depth) {
 std::string WorkerCountJson(std::string_view phrase, SearchDepth depth, const CountReport& report) {
   Json json =
       report.stage == CountStage::kCounted ? CountObject(phrase, depth, report) : Json::object();
-  json["stage"] = StageName(report.stage);
+  json["stage"] = report.stage;
   json["boxes"] = Json::array();
   for (const CountBox& box : report.boxes) {
-    json["boxes"].push_back({{"kind", BoxKindName(box.kind)},
+    json["boxes"].push_back({{"kind", box.kind},
                              {"caption", box.box.caption},
                              {"text", box.box.text},
-                             {"icon", IconName(box.box.icon)}});
+                             {"icon", box.box.icon}});
   }
   return Dump(json);
 }

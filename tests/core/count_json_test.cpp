@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/count_names.h"
 
 namespace quarvex {
@@ -168,6 +170,39 @@ TEST(CountJsonTest, WorkerReplies) {
 
   EXPECT_EQ(AlphabetListJson({"English", "Русский"}, 1),
             R"({"names":["English","Русский"],"preselected":1})");
+}
+
+TEST(CountJsonTest, EveryBoxKindIconAndLeftOutListIsSpelt) {
+  const std::vector<std::tuple<CountBoxKind, MessageIcon, std::string>> boxes = {
+      {CountBoxKind::kOutcome, MessageIcon::kNone, R"("icon":"none","kind":"outcome")"},
+      {CountBoxKind::kPhraseRefused, MessageIcon::kWarning,
+       R"("icon":"warning","kind":"phrase_refused")"},
+      {CountBoxKind::kNoAlphabet, MessageIcon::kInformation,
+       R"("icon":"information","kind":"no_alphabet")"},
+      {CountBoxKind::kCreateFailed, MessageIcon::kError,
+       R"("icon":"error","kind":"create_failed")"},
+      {CountBoxKind::kWriteFailed, MessageIcon::kError, R"("icon":"error","kind":"write_failed")"},
+  };
+  for (const auto& [kind, icon, spelt] : boxes) {
+    CountReport report;
+    report.stage = CountStage::kPhraseRefused;
+    report.boxes.push_back({kind, {"t", "c", icon}});
+    EXPECT_NE(WorkerCountJson("W", SearchDepth::kQuick, report).find(spelt), std::string::npos)
+        << spelt;
+  }
+
+  for (const auto& [left_out, spelt] : std::vector<std::pair<WordsLeftOut, std::string>>{
+           {WordsLeftOut::kNoList, "no_list"},
+           {WordsLeftOut::kUnreadable, "unreadable"},
+           {WordsLeftOut::kNoWordLength, "no_word_of_length"}}) {
+    CountReport report = Counted();
+    report.figures = Figures({665, 667}, {9, 7, 8});
+    report.figures.words.emplace();
+    report.figures.words->left_out = left_out;
+    EXPECT_NE(WorkerFiguresJson(report, MessageTable()).find("\"left_out\":\"" + spelt + "\""),
+              std::string::npos)
+        << spelt;
+  }
 }
 
 TEST(CountNamesTest, EveryNameReadsBack) {
