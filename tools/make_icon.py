@@ -2,7 +2,8 @@
 """Draws the program's icon, "666" on a framed cream tile, and writes it as PNG files.
 
 Usage: tools/make_icon.py [output folder]   (default: data/ beside this script's parent)
-Writes quarvex.png (64 x 64, the window icon) and quarvex-256.png (256 x 256).
+Writes quarvex.png (64 x 64, the window icon), quarvex-256.png (256 x 256), and
+quarvex-192.png and quarvex-512.png (the sizes a web app manifest asks for).
 Needs nothing beyond the Python standard library.
 """
 import math
@@ -103,7 +104,8 @@ def draw(size):
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    for size, name in ((64, "quarvex.png"), (256, "quarvex-256.png")):
+    for size, name in ((64, "quarvex.png"), (256, "quarvex-256.png"), (192, "quarvex-192.png"),
+                       (512, "quarvex-512.png")):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(draw(size))
 
