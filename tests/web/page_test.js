@@ -1013,8 +1013,11 @@ async function installScenario(failures) {
       server = await startServer(root, port);
       await page.setOfflineMode(false);
       await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      const replaced = `quarvex ${url} ${'f'.repeat(16)}`;
       await page.waitForFunction((name) => caches.keys().then((names) => names.join() === name),
-                                 {timeout: 30000, polling: 100}, `quarvex ${url} ${'f'.repeat(16)}`);
+                                 {timeout: 30000, polling: 100}, replaced).catch(async (error) => {
+        throw new Error(`caches ${JSON.stringify(await cacheNames())} instead of [${replaced}]: ${error.message}`);
+      });
     });
   } finally {
     await browser.close();
