@@ -18,6 +18,10 @@ const {loadPuppeteer, launch, startServer, kSkipped} = require('./browser');
 const {readIniSection} = require('./web_core');
 
 const [siteDir, cli, stopCli, dataDir, singleFile] = process.argv.slice(2);
+if (!singleFile) {
+  console.error('usage: node page_test.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR SINGLE_FILE');
+  process.exit(2);
+}
 const puppeteer = loadPuppeteer();
 if (!puppeteer) process.exit(kSkipped);
 
