@@ -85,8 +85,10 @@ function watchPolicy(target) {
 
 // Tabs the page opens are written down instead of rendered: a big result page would
 // render on the page's own thread and hold up the checks.
-async function openPage(browser, url, languages) {
+// `watch`, when given, is handed the page before it loads.
+async function openPage(browser, url, languages, watch) {
   const page = await browser.newPage();
+  if (watch) watch(page);
   watchPolicy(page);
   page.on('workercreated', watchPolicy);
   await page.evaluateOnNewDocument(() => {
@@ -975,7 +977,16 @@ async function installScenario(failures) {
   const url = `${server.url}some/folder/`;
   const browser = await launch(puppeteer, 'en-US');
   try {
-    const page = await openPage(browser, url);
+    // Every file the page asks for must be there, online and offline: an address that is
+    // not relative to the site's folder misses it.
+    const missing = [];
+    const watchMissing = (page) => {
+      page.on('requestfailed', (request) => missing.push(`${request.url()}: ${request.failure().errorText}`));
+      page.on('response', (response) => {
+        if (response.status() >= 400) missing.push(`${response.url()}: ${response.status()}`);
+      });
+    };
+    const page = await openPage(browser, url, null, watchMissing);
     const outside = watchRequests(page, new URL(url).origin);
     await ready(page);
     const session = await page.target().createCDPSession();
@@ -987,6 +998,7 @@ async function installScenario(failures) {
       assert.strictEqual(manifest.url, url + 'manifest.webmanifest');
       const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
       assert.deepStrictEqual(installabilityErrors, []);
+      assert.deepStrictEqual(missing, []);
     });
 
     await check('offline, it reloads and counts, the figures with real words too', async () => {
@@ -1005,6 +1017,7 @@ async function installScenario(failures) {
       assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
       expectFigures(await shownFigures(page), nativeFigures('WORD', 1, 'quick'), english, englishForm);
       assert.deepStrictEqual(outside, []);
+      assert.deepStrictEqual(missing, []);
     });
 
     await check('a new build\'s service worker replaces the old build\'s cache', async () => {
@@ -1039,7 +1052,10 @@ async function installScenario(failures) {
     } finally {
       server.stop();
     }
-    await scenario('one file', 'file://' + path.resolve(singleFile), failures, true);
+    // The one file alone in a folder, as it arrives by mail.
+    const alone = path.join(fs.mkdtempSync(path.join(work, 'mail-')), 'quarvex.html');
+    fs.copyFileSync(singleFile, alone);
+    await scenario('one file', 'file://' + alone, failures, true);
     await installScenario(failures);
     // Every page and worker of every run, the help and result pages too.
     if (policyViolations.length > 0) {
