@@ -138,8 +138,7 @@ async function gunzip(base64) {
 // the count leaves the words out as it does for any missing list.
 async function ensureWordList(core, alphabetIndex) {
   if (!(alphabetIndex >= 0)) return;
-  const name = core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
-                          [`${kFolder}${alphabetIndex + 1}.abc`, 'General', 'words', '']);
+  const name = core.ccall('QuarvexWordListName', 'string', ['string', 'number'], [kFolder, alphabetIndex + 1]);
   if (!name || name.includes('/') || core.FS.analyzePath(`${kFolder}words/${name}`).exists) return;
   if (!wordListsAsked.has(name)) {
     wordListsAsked.set(name, new Promise((resolve) => {
