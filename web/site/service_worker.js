@@ -30,11 +30,12 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || !request.url.startsWith(kScope)) return;
   event.respondWith((async () => {
     const cache = await caches.open(kCacheName);
-    // A page of the site is its index, whatever the fragment or query.
+    // A page of the site is its index, whatever the fragment or query; the folder's own
+    // address is its index too (kept once, for hosts that do not serve a folder's index).
     const url = new URL(request.url);
     url.hash = '';
     if (request.mode === 'navigate') url.search = '';
-    const kept = await cache.match(url.href);
+    const kept = await cache.match(url.href === kScope ? kScope + 'index.html' : url.href);
     return kept || fetch(request);
   })());
 });

@@ -127,9 +127,9 @@ async function main() {
   fs.writeFileSync(path.join(outDir, 'index.html'), html);
 
   // The service worker: the site's files, and a cache name that changes with any of them.
-  const cached = ['./', ...siteFiles(outDir).sort()];
+  const cached = siteFiles(outDir).sort();
   const hash = crypto.createHash('sha256');
-  for (const name of cached.slice(1)) hash.update(name + '\0').update(fs.readFileSync(path.join(outDir, name)));
+  for (const name of cached) hash.update(name + '\0').update(fs.readFileSync(path.join(outDir, name)));
   const buildHash = hash.digest('hex').slice(0, 16);
   fs.writeFileSync(path.join(outDir, 'sw.js'),
                    `// Generated: the files of this build of the site.\n` +
