@@ -29,6 +29,7 @@ function loadScript(name) {
 // null when the page has no such list.
 export function wordListData(name) {
   if (wordLists) return Promise.resolve(Object.hasOwn(wordLists, name) ? wordLists[name] : null);
-  if (!/^[\w.-]+\.txt$/.test(name)) return Promise.resolve(null);
+  // A plain file name of the words folder, as the core takes it.
+  if (!/^[\w-][\w.-]*$/.test(name)) return Promise.resolve(null);
   return loadScript(name);
 }

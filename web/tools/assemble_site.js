@@ -71,7 +71,7 @@ for (const file of dataFiles.slice().sort()) {
   if (base.endsWith('.png')) {
     const size = /-(\d+)\.png$/.exec(base);
     if (size) icons[size[1]] = bytes;
-  } else if (inWords && base.endsWith('.txt')) {
+  } else if (inWords && !base.endsWith('.copyright')) {
     wordLists[base] = zlib.gzipSync(bytes, {level: 9}).toString('base64');
   } else if (inWords) {
     // A list's licence: beside its script in the site, inlined in the single file.
