@@ -25,6 +25,11 @@ module.exports = [
     languageOptions: {globals: {...globals.worker, QuarvexCore: 'readonly'}},
   },
   {
+    // The service worker: a classic script, after the build's list of the site's files.
+    files: ['web/site/service_worker.js'],
+    languageOptions: {sourceType: 'script', globals: {...globals.serviceworker, kBuild: 'readonly', kFiles: 'readonly'}},
+  },
+  {
     // The tests hand some of their functions to the page, where the browser's globals hold.
     files: ['web/tools/**/*.js', 'tests/web/**/*.js', 'eslint.config.js'],
     languageOptions: {sourceType: 'commonjs', globals: {...globals.node, ...globals.browser, quarvexPage: 'readonly'}},

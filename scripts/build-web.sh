@@ -2,11 +2,14 @@
 # Builds the web page alone: the core compiled to WebAssembly with Debian's emscripten
 # (installed when missing) and the static site around it, into ./build/web (or
 # $QUARVEX_WEB_DIR). The compiler's own build lies in ./build-web (or
-# $QUARVEX_WEB_BUILD_DIR). Open build/web/index.html from disk, or serve the folder.
+# $QUARVEX_WEB_BUILD_DIR). Open build/web/index.html from disk, or serve the folder. The
+# same page as one HTML file, to pass on, goes to build/web-single/quarvex.html (or
+# $QUARVEX_WEB_SINGLE_FILE).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${QUARVEX_WEB_BUILD_DIR:-$root/build-web}
 site_dir=${QUARVEX_WEB_DIR:-$root/build/web}
+single_file=${QUARVEX_WEB_SINGLE_FILE:-$root/build/web-single/quarvex.html}
 
 bash "$root/scripts/install-deps.sh" emscripten
 # The bundler that joins the page's modules into one script.
@@ -24,6 +27,7 @@ fi
 emcmake cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   -DQUARVEX_BUILD_WEB=ON -DQUARVEX_BUILD_CLI=OFF -DQUARVEX_BUILD_GUI=OFF \
   -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF -DQUARVEX_WEB_SITE_DIR="$site_dir" \
+  -DQUARVEX_WEB_SINGLE_FILE="$single_file" \
   >/dev/null
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -35,3 +39,4 @@ if grep -q 'Asyncify onlylist contained a non-matching pattern' "$log"; then
   exit 1
 fi
 echo "web page: $site_dir/index.html"
+echo "as one file: $single_file"

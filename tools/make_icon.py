@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Draws the program's icon, "666" on a framed cream tile, and writes it as PNG files.
 
-Usage: tools/make_icon.py [output folder]   (default: data/ beside this script's parent)
-Writes quarvex.png (64 x 64, the window icon) and quarvex-256.png (256 x 256).
+Usage: tools/make_icon.py [output folder [web icon folder]]
+  (default: data/ and web/icons/ beside this script's parent)
+Writes quarvex.png (64 x 64, the window icon) and quarvex-256.png (256 x 256) into the
+output folder, and quarvex-192.png and quarvex-512.png, the sizes a web app manifest asks
+for, into the web icon folder (the web page takes quarvex-256.png from data/).
 Needs nothing beyond the Python standard library.
 """
 import math
@@ -101,10 +104,13 @@ def draw(size):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    for size, name in ((64, "quarvex.png"), (256, "quarvex-256.png")):
-        with open(os.path.join(folder, name), "wb") as f:
+    top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(top, "data")
+    web_folder = sys.argv[2] if len(sys.argv) > 2 else os.path.join(top, "web", "icons")
+    for size, name, where in ((64, "quarvex.png", folder), (256, "quarvex-256.png", folder),
+                              (192, "quarvex-192.png", web_folder),
+                              (512, "quarvex-512.png", web_folder)):
+        with open(os.path.join(where, name), "wb") as f:
             f.write(draw(size))
 
 

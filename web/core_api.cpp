@@ -10,6 +10,7 @@
 #include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
 #include "core/count_json.h"
+#include "core/word_list.h"
 #include "letters/letter_folding.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
@@ -76,6 +77,15 @@ EMSCRIPTEN_KEEPALIVE int QuarvexChooseAlphabet(const char* directory, const char
   const int index = quarvex::BestCoveringAlphabetIndex(alphabets, phrase, true);
   if (index < 0 || !HoldsAnyOf(alphabets[static_cast<std::size_t>(index)], phrase)) return 0;
   return index + 1;
+}
+
+// The word list that alphabet file `number` names (a file name in the words folder), or
+// an empty text when it names none or does not exist.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexWordListName(const char* directory, int number) {
+  static std::string name;
+  name = quarvex::ReadIniString(quarvex::AlphabetPath(directory, number), "General",
+                                quarvex::kWordListKey, "");
+  return name.c_str();
 }
 
 // One value of an INI file, as the window's readers see it.

@@ -44,15 +44,24 @@ async function launch(puppeteer, language) {
   return browser;
 }
 
-// Starts the static server on a free port; resolves to {url, stop()}.
-function startServer(siteDir) {
+// Starts the static server on `port` (default: a free one); resolves to {url, stop(),
+// kill()}: kill ends it at once, open connections too, and resolves once it is gone.
+function startServer(siteDir, port = 0) {
   const server = spawn(process.execPath,
-                       [path.join(__dirname, '..', '..', 'web', 'tools', 'static_server.js'), siteDir, '0'],
+                       [path.join(__dirname, '..', '..', 'web', 'tools', 'static_server.js'), siteDir, String(port)],
                        {stdio: ['ignore', 'pipe', 'inherit']});
+  const exited = new Promise((resolve) => server.once('exit', resolve));
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.stdout.once('data', (data) => {
-      resolve({url: String(data).trim(), stop: () => server.kill('SIGTERM')});
+      resolve({
+        url: String(data).trim(),
+        stop: () => server.kill('SIGTERM'),
+        kill: () => {
+          server.kill('SIGKILL');
+          return exited;
+        },
+      });
     });
   });
 }

@@ -34,7 +34,9 @@ const {shippedFiles} = require('./web_core');
   });
   core.FS.mkdir('/quarvex');
   core.FS.mkdir('/quarvex/words');
-  for (const [name, bytes] of Object.entries(shippedFiles(dataDir))) core.FS.writeFile('/quarvex/' + name, bytes);
+  // The word lists as the site ships them: the figures must match the native ones read
+  // from data/words.
+  for (const [name, bytes] of Object.entries(shippedFiles(dataDir, siteDir))) core.FS.writeFile('/quarvex/' + name, bytes);
 
   const calls = {
     // The count and, with request.figures, its figures after it, as the worker runs them.

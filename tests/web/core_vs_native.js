@@ -53,6 +53,7 @@ const kLongPhrase = 'The number of the beast is six hundred threescore and six '
 const skepticCases = [
   {phrase: 'WORD', alphabet: 1, depth: 'quick'},
   {phrase: 'Зверь из бездны', alphabet: 2, depth: 'paranoic', language: 'RUSSIAN'},
+  {phrase: 'Straße', alphabet: 8, depth: 'quick'},  // the German list, as the site ships it
   {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];

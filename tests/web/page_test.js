@@ -1,11 +1,13 @@
-// The page in headless Chromium, opened from disk and from a local static server: a
+// The page in headless Chromium, opened from disk, from a local static server and as one
+// HTML file from disk: a
 // count with its progress, outcome box, result tab and download (the same bytes as the
 // native command line), the figures after it (the chart of every total and the baseline
 // sentence, as the command line works them out), a stop, a change of language, a shared link, the user's own
 // alphabet files and every refused input. No request may leave the machine. Every check
 // starts from a settled page (no count running, no figures owed by the worker), and
-// every stop happens at a known step.
-// Usage: node page_test.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR
+// every stop happens at a known step. Served, the site is installable, and after the
+// first visit it counts offline, reload included; a new build replaces its cache.
+// Usage: node page_test.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR SINGLE_FILE
 'use strict';
 const assert = require('assert');
 const {spawnSync} = require('child_process');
@@ -15,7 +17,11 @@ const path = require('path');
 const {loadPuppeteer, launch, startServer, kSkipped} = require('./browser');
 const {readIniSection} = require('./web_core');
 
-const [siteDir, cli, stopCli, dataDir] = process.argv.slice(2);
+const [siteDir, cli, stopCli, dataDir, singleFile] = process.argv.slice(2);
+if (!singleFile) {
+  console.error('usage: node page_test.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR SINGLE_FILE');
+  process.exit(2);
+}
 const puppeteer = loadPuppeteer();
 if (!puppeteer) process.exit(kSkipped);
 
@@ -79,8 +85,10 @@ function watchPolicy(target) {
 
 // Tabs the page opens are written down instead of rendered: a big result page would
 // render on the page's own thread and hold up the checks.
-async function openPage(browser, url, languages) {
+// `watch`, when given, is handed the page before it loads.
+async function openPage(browser, url, languages, watch) {
   const page = await browser.newPage();
+  if (watch) watch(page);
   watchPolicy(page);
   page.on('workercreated', watchPolicy);
   await page.evaluateOnNewDocument(() => {
@@ -89,6 +97,15 @@ async function openPage(browser, url, languages) {
     });
     window.openedTabs = [];
     window.openedFeatures = [];
+    // The service workers the page asks for.
+    window.serviceWorkersRegistered = [];
+    if (navigator.serviceWorker) {
+      const register = navigator.serviceWorker.register.bind(navigator.serviceWorker);
+      navigator.serviceWorker.register = (script, options) => {
+        window.serviceWorkersRegistered.push(String(script));
+        return register(script, options);
+      };
+    }
     window.open = (address, target, features) => {
       window.openedTabs.push(String(address));
       window.openedFeatures.push(String(features));
@@ -300,7 +317,8 @@ async function uploadAlphabet(page, file) {
   await page.waitForFunction(() => document.getElementById('AlphabetFile').value === '');
 }
 
-async function scenario(origin, indexUrl, failures) {
+// The page's checks at `indexUrl`; `oneFile`: the page is the single HTML file.
+async function scenario(origin, indexUrl, failures, oneFile = false) {
   // The page each check waits to settle before it starts.
   let settling = null;
   const check = async (name, body) => {
@@ -325,8 +343,18 @@ async function scenario(origin, indexUrl, failures) {
   try {
     const page = await openPage(browser, indexUrl);
     const outside = watchRequests(page, allowed);
+    // The word list scripts the page loads, by file name.
+    const wordListsLoaded = [];
+    page.on('request', (request) => {
+      const file = /\/words\/([^/]+)$/.exec(new URL(request.url()).pathname);
+      if (file) wordListsLoaded.push(file[1]);
+    });
     await ready(page);
     settling = page;
+
+    await check('a service worker is registered when served, never from disk', async () => {
+      assert.deepStrictEqual(await page.evaluate(() => window.serviceWorkersRegistered), allowed ? ['sw.js'] : []);
+    });
 
     await check('English from the browser on a first visit', async () => {
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), englishForm.SpeedButton1);
@@ -451,6 +479,11 @@ async function scenario(origin, indexUrl, failures) {
       const bytes = await pageBytes(page, link.href);
       assert.ok(bytes.equals(nativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
+    });
+
+    await check('a word list loads when a count needs it, and only that one', async () => {
+      // The one file holds every list; the site loads the English one for the English counts.
+      assert.deepStrictEqual(wordListsLoaded, oneFile ? [] : ['english.txt.js']);
     });
 
     await check('the figures after a count: a chart with 666 marked, and the sentence', async () => {
@@ -914,6 +947,101 @@ async function scenario(origin, indexUrl, failures) {
   }
 }
 
+// Waits, up to `seconds`, until a service worker controls `page`.
+async function controlled(page, seconds) {
+  await page.evaluate((bound) => new Promise((resolve, reject) => {
+    if (navigator.serviceWorker.controller) resolve();
+    navigator.serviceWorker.addEventListener('controllerchange', resolve);
+    setTimeout(() => reject(new Error(`no service worker controls the page after ${bound} s`)), bound * 1000);
+  }), seconds);
+}
+
+// The served site, in a folder below the server's root (no address of it may be absolute):
+// installable, kept by its service worker after the first visit so that it reloads and
+// counts with the network off, and a new build's worker replaces the old build's cache.
+async function installScenario(failures) {
+  const check = async (name, body) => {
+    try {
+      await body();
+      console.log(`ok    installed: ${name}`);
+    } catch (error) {
+      failures.push(`installed: ${name}`);
+      console.log(`FAIL  installed: ${name}\n      ${String(error.stack || error).split('\n').slice(0, 4).join('\n      ')}`);
+    }
+  };
+  const root = fs.mkdtempSync(path.join(work, 'host-'));
+  const site = path.join(root, 'some', 'folder');
+  fs.cpSync(siteDir, site, {recursive: true});
+  let server = await startServer(root);
+  const port = new URL(server.url).port;
+  const url = `${server.url}some/folder/`;
+  const browser = await launch(puppeteer, 'en-US');
+  try {
+    // Every file the page asks for must be there, online and offline: an address that is
+    // not relative to the site's folder misses it.
+    const missing = [];
+    const watchMissing = (page) => {
+      page.on('requestfailed', (request) => missing.push(`${request.url()}: ${request.failure().errorText}`));
+      page.on('response', (response) => {
+        if (response.status() >= 400) missing.push(`${response.url()}: ${response.status()}`);
+      });
+    };
+    const page = await openPage(browser, url, null, watchMissing);
+    const outside = watchRequests(page, new URL(url).origin);
+    await ready(page);
+    const session = await page.target().createCDPSession();
+
+    await check('the browser may install it: manifest, icons, service worker', async () => {
+      await controlled(page, 30);
+      const manifest = await session.send('Page.getAppManifest');
+      assert.deepStrictEqual(manifest.errors, []);
+      assert.strictEqual(manifest.url, url + 'manifest.webmanifest');
+      const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+      assert.deepStrictEqual(installabilityErrors, []);
+      assert.deepStrictEqual(missing, []);
+    });
+
+    await check('offline, it reloads and counts, the figures with real words too', async () => {
+      await controlled(page, 30);
+      await page.setOfflineMode(true);
+      // The server gone too: nothing can come from the network, not even to the worker.
+      await server.kill();
+      server = null;
+      await page.reload();
+      await ready(page);
+      await setPhrase(page, 'WORD');
+      await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box) => box.options[0].value));
+      await chooseDepth(page, 'BestResults');
+      const {boxes} = await count(page);
+      assert.strictEqual(boxes.length, 1, JSON.stringify(boxes));
+      assert.match(boxes[0].caption, new RegExp(`^${english.mFound} `));
+      expectFigures(await shownFigures(page), nativeFigures('WORD', 1, 'quick'), english, englishForm);
+      assert.deepStrictEqual(outside, []);
+      assert.deepStrictEqual(missing, []);
+    });
+
+    await check('a new build\'s service worker replaces the old build\'s cache', async () => {
+      const cacheNames = () => page.evaluate(() => caches.keys());
+      const before = await cacheNames();
+      const build = /^const kBuild = "([0-9a-f]+)";$/m.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1];
+      assert.deepStrictEqual(before, [`quarvex ${url} ${build}`]);
+      const sw = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+      fs.writeFileSync(path.join(site, 'sw.js'), sw.replace(build, 'f'.repeat(16)));
+      server = await startServer(root, port);
+      await page.setOfflineMode(false);
+      await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+      const replaced = `quarvex ${url} ${'f'.repeat(16)}`;
+      await page.waitForFunction((name) => caches.keys().then((names) => names.join() === name),
+                                 {timeout: 30000, polling: 100}, replaced).catch(async (error) => {
+        throw new Error(`caches ${JSON.stringify(await cacheNames())} instead of [${replaced}]: ${error.message}`);
+      });
+    });
+  } finally {
+    await browser.close();
+    if (server) server.stop();
+  }
+}
+
 (async () => {
   const failures = [];
   try {
@@ -924,12 +1052,17 @@ async function scenario(origin, indexUrl, failures) {
     } finally {
       server.stop();
     }
-    // Every page and worker of both runs, the help and result pages too.
+    // The one file alone in a folder, as it arrives by mail.
+    const alone = path.join(fs.mkdtempSync(path.join(work, 'mail-')), 'quarvex.html');
+    fs.copyFileSync(singleFile, alone);
+    await scenario('one file', 'file://' + alone, failures, true);
+    await installScenario(failures);
+    // Every page and worker of every run, the help and result pages too.
     if (policyViolations.length > 0) {
       failures.push('the Content-Security-Policy refused something');
       console.log(`FAIL  the Content-Security-Policy refused:\n      ${policyViolations.join('\n      ')}`);
     } else {
-      console.log('ok    the Content-Security-Policy refused nothing on either run');
+      console.log('ok    the Content-Security-Policy refused nothing on any run');
     }
   } finally {
     fs.rmSync(work, {recursive: true, force: true});

@@ -5,16 +5,28 @@
 const fs = require('fs');
 const path = require('path');
 const {Worker} = require('worker_threads');
+const zlib = require('zlib');
+
+// The bytes of word list `name` as the built site in `siteDir` ships it: its script
+// words/NAME.js, which hands the page the list gzip and base64.
+function siteWordList(siteDir, name) {
+  const script = fs.readFileSync(path.join(siteDir, 'words', `${name}.js`), 'utf8');
+  const call = /^quarvexWordList\(("[^"]*"), ("[^"]*")\);\n$/.exec(script);
+  if (!call || JSON.parse(call[1]) !== name) throw new Error(`words/${name}.js is not the list's script`);
+  return zlib.gunzipSync(Buffer.from(JSON.parse(call[2]), 'base64'));
+}
 
 // The files the page ships, from `dataDir`: {name: Buffer}, with the word lists the
-// alphabets name (words/NAME).
-function shippedFiles(dataDir) {
+// alphabets name (words/NAME), taken from the built site in `siteDir` when it is given.
+function shippedFiles(dataDir, siteDir) {
   const files = {};
   for (const name of fs.readdirSync(dataDir)) {
     if (!/\.(abc|lng|htm)$/.test(name)) continue;
     files[name] = fs.readFileSync(path.join(dataDir, name));
     const list = /^words=(.*?)\r?$/m.exec(name.endsWith('.abc') ? files[name].toString('latin1') : '');
-    if (list) files[`words/${list[1]}`] = fs.readFileSync(path.join(dataDir, 'words', list[1]));
+    if (!list) continue;
+    files[`words/${list[1]}`] = siteDir ? siteWordList(siteDir, list[1])
+                                        : fs.readFileSync(path.join(dataDir, 'words', list[1]));
   }
   return files;
 }

@@ -2,6 +2,7 @@
 // which answers the page's reads (alphabet lists, language files) and runs the counts.
 import {workerSource} from 'generated:shipped';
 import {shippedFiles} from './shipped_files.js';
+import {wordListData} from './word_lists.js';
 
 export class CoreClient {
   // Use startCore().
@@ -16,6 +17,13 @@ export class CoreClient {
   }
 
   onMessage_(message) {
+    // A count needs a word list the worker does not have yet.
+    if (message.type === 'wordList') {
+      wordListData(message.name).then((data) => {
+        this.worker_.postMessage({type: 'wordList', name: message.name, data});
+      });
+      return;
+    }
     if (message.type !== 'reply') {
       this.onCountMessage(message);
       return;

@@ -5,6 +5,7 @@ import {startCore} from './core_client.js';
 import {CountPage} from './count_page.js';
 import {askLanguage, kLanguageKey, listLanguages, settleLanguage} from './language.js';
 import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
+import {serviceWorker} from 'generated:shipped';
 import {shippedBytes, shippedNames} from './shipped_files.js';
 import {openStorage} from './storage.js';
 import {translateForm} from './translate.js';
@@ -198,6 +199,16 @@ async function main() {
   window.quarvexPage = {counts: page.counts, alphabets: page.alphabets};
 }
 
+// Served over http(s), the site keeps itself for offline use and can be installed; from
+// disk (and as one file) it registers nothing.
+function keepOffline() {
+  if (!serviceWorker || !/^https?:$/.test(location.protocol) || !('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register(serviceWorker).catch((error) => {
+    console.warn('Quarvex will not work offline:', error);
+  });
+}
+
+keepOffline();
 main().catch((error) => {
   document.body.dataset.ready = 'failed';
   document.body.insertAdjacentText('afterbegin', 'Quarvex could not start: ' + error);

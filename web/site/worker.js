@@ -16,13 +16,17 @@
 //                 no 'begun'; its replies say preview: true
 //               {type: 'stop', id}                           the stop button, for count id
 //               {type: 'answer'}                             the page's answer to 'ask'
+//               {type: 'wordList', name, data}               the page's answer to 'wordList':
+//                                                            the list, gzip and base64, or null
 // Messages out: {type: 'ready'}, {type: 'begun'}, {type: 'range', maximum},
 //               {type: 'progress', progress1, progress2}, {type: 'pageOpened'},
 //               {type: 'chunk', bytes}, {type: 'done', id, preview, report},
 //               {type: 'failed', text}, {type: 'skeptic', id, preview, figures} (id: the
 //               count's request.id),
 //               {type: 'ask'} at the first step of a count or of its figures: the page
-//               answers at once, and its answer comes after whatever it sent before
+//               answers at once, and its answer comes after whatever it sent before,
+//               {type: 'wordList', name} before a count whose alphabet names a word list
+//               the program folder lacks
 // Counts are handled one after another: the core runs one count at a time.
 const kFolder = '/quarvex/';
 // Every count up to this id is stopped, its figures too. A stop names its count, so one
@@ -118,10 +122,39 @@ function writeFiles(core, files) {
   }
 }
 
+// List name -> the page's answer ('wordList'), and the lists asked for, each once.
+const wordListAnswers = new Map();
+const wordListsAsked = new Map();
+
+// The bytes of gzip data in base64.
+async function gunzip(base64) {
+  const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+// Puts the word list the alphabet file of entry `alphabetIndex` names into the program
+// folder, asking the page for it the first time; one the page lacks stays missing, and
+// the count leaves the words out as it does for any missing list.
+async function ensureWordList(core, alphabetIndex) {
+  if (!(alphabetIndex >= 0)) return;
+  const name = core.ccall('QuarvexWordListName', 'string', ['string', 'number'], [kFolder, alphabetIndex + 1]);
+  if (!name || name.includes('/') || core.FS.analyzePath(`${kFolder}words/${name}`).exists) return;
+  if (!wordListsAsked.has(name)) {
+    wordListsAsked.set(name, new Promise((resolve) => {
+      wordListAnswers.set(name, resolve);
+      postMessage({type: 'wordList', name});
+    }).then((data) => data && gunzip(data)).catch(() => null));
+  }
+  const bytes = await wordListsAsked.get(name);
+  if (bytes && !core.FS.analyzePath(`${kFolder}words/${name}`).exists) writeFiles(core, {[`words/${name}`]: bytes});
+}
+
 // The count, then the sweep over the totals and the baseline of random phrases with its
 // phrase, alphabet and depth, in one call of the core. A count that was refused or
 // stopped has no figures; stopped figures come back as {stopped: true} alone.
 async function count(core, request) {
+  await ensureWordList(core, request.alphabetIndex);
   runningId = request.id;
   askPage = true;
   showProgress = !request.preview;
@@ -200,6 +233,12 @@ onmessage = (event) => {
   }
   if (message.type === 'answer') {
     resume();
+    return;
+  }
+  if (message.type === 'wordList') {
+    const resolve = wordListAnswers.get(message.name);
+    wordListAnswers.delete(message.name);
+    if (resolve) resolve(message.data);
     return;
   }
   // A stop ends its count or that count's figures; a new count ends the figures of the

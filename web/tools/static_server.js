@@ -12,6 +12,8 @@ const kTypes = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
+  '.copyright': 'text/plain; charset=utf-8',
 };
 
 const root = path.resolve(process.argv[2] || '.');
