@@ -69,14 +69,15 @@ class FixedDivisor {
   std::uint64_t inverse_;
 };
 
-// start + the sum of every subset of `by` (subset t takes by[i] when bit i of t is set),
-// each as quotient * W + residue, doubled element by element with a carry instead of a
-// division. Magnitudes stay far below 2^31: W and every |by| are at most 255 * 32640.
+// start (as quotient and residue) + the sum of every subset of `by` (subset t takes by[i] when bit
+// i of t is set), each as quotient * W + residue, doubled element by element with a carry instead
+// of a division. Magnitudes stay far below 2^31: W and every |by| are at most 255 * 32640.
 struct HalfSums {
   static constexpr int kMost = 1 << (kMaskBits - kMaskBits / 2);
   // Requires 1 << size <= kMost.
-  HalfSums(const FixedDivisor& divisor, std::int64_t start, const std::int64_t* by, int size) {
-    const auto [q, r] = divisor.Divide(start);
+  HalfSums(const FixedDivisor& divisor, std::pair<std::int64_t, std::int64_t> start,
+           const std::int64_t* by, int size) {
+    const auto [q, r] = start;
     quotient[0] = static_cast<std::int32_t>(q);
     residue[0] = static_cast<std::int32_t>(r);
     const auto W = static_cast<std::int32_t>(divisor.Divisor());
@@ -231,8 +232,35 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
   // Per weighting and mask bit: the weights and weighted columns of the letters in the rows
   // of that bit. Each shape leaves them zeroed as it reads them.
   std::array<std::array<std::int64_t, kMaskBits>, 2> row_w{}, row_col{};
-  // W is the same under every shape: one divisor per weighting.
-  std::array<std::optional<FixedDivisor>, 2> divisors;
+  // Per Reversed: each letter's place in the alphabet as laid out (0-based) with its
+  // weights, and per weighting the sum of weight * place. A = that sum - Columns * B.
+  struct Laid {
+    std::uint32_t index;
+    std::array<std::int64_t, 2> weight;  // occurrences, position sum
+  };
+  std::array<std::vector<Laid>, 2> laid;
+  std::array<std::array<std::int64_t, 2>, 2> index_sums{};
+  std::array<std::int64_t, 2> W{};  // the same under every shape
+  for (const int reversed : {0, 1}) {
+    laid[reversed].reserve(letters.ranks.size());
+    for (const auto& [rank, count, positions] : letters.ranks) {
+      const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
+      laid[reversed].push_back({index, {count, positions}});
+      index_sums[reversed][0] += count * index;
+      index_sums[reversed][1] += positions * index;
+    }
+  }
+  for (const auto& [rank, count, positions] : letters.ranks) {
+    W[0] += count;
+    W[1] += positions;
+  }
+  // No letter: every sum is 0, and no shape reaches 666.
+  const bool any_letter = W[0] != 0;
+  std::optional<FixedDivisor> divisors[2];
+  if (any_letter) {
+    divisors[0].emplace(W[0]);
+    divisors[1].emplace(W[1]);
+  }
 
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
     for (const int reversed : {0, 1}) {
@@ -240,34 +268,34 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
       if (masks == 0) continue;
       const int bits = std::countr_zero(static_cast<unsigned>(masks));
       ++shapes_by_bits[bits][reversed];
+      if (!any_letter) continue;
 
       std::array<ShapeSums, 2> sums;  // unweighted, weighted
-      // (laid - 1) / Columns by a multiplication: exact for numerators and divisors below
-      // 256, and much cheaper than a division per letter and shape.
+      // The mask bits whose rows hold a letter.
+      unsigned occupied = 0;
+      // place / Columns by a multiplication: exact for numerators and divisors below 256,
+      // and much cheaper than a division per letter and shape.
       const std::uint32_t reciprocal = (1u << 16) / static_cast<std::uint32_t>(Columns) + 1;
-      for (const auto& [rank, count, positions] : letters.ranks) {
-        const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
-        const std::uint32_t row = (index * reciprocal) >> 16;
-        const std::int64_t col = index - row * static_cast<std::uint32_t>(Columns);
-        sums[0].W += count;
-        sums[0].A += count * col;
-        sums[0].B += count * row;
-        sums[1].W += positions;
-        sums[1].A += positions * col;
-        sums[1].B += positions * row;
+      for (const Laid& letter : laid[reversed]) {
+        const std::uint32_t row = (letter.index * reciprocal) >> 16;
+        sums[0].B += letter.weight[0] * row;
+        sums[1].B += letter.weight[1] * row;
         if (const std::uint32_t bit = row % 32; bit < static_cast<std::uint32_t>(bits)) {
-          row_w[0][bit] += count;
-          row_col[0][bit] += count * col;
-          row_w[1][bit] += positions;
-          row_col[1][bit] += positions * col;
+          const std::int64_t col = letter.index - row * static_cast<std::uint32_t>(Columns);
+          occupied |= 1u << bit;
+          row_w[0][bit] += letter.weight[0];
+          row_col[0][bit] += letter.weight[0] * col;
+          row_w[1][bit] += letter.weight[1];
+          row_col[1][bit] += letter.weight[1] * col;
         }
+      }
+      for (int w = 0; w < 2; ++w) {
+        sums[w].W = W[w];
+        sums[w].A = index_sums[reversed][w] - Columns * sums[w].B;
       }
 
       for (int w = 0; w < 2; ++w) {
         const ShapeSums& s = sums[w];
-        // No letter: every sum is 0.
-        if (s.W == 0) continue;
-        if (!divisors[w]) divisors[w].emplace(s.W);
         const FixedDivisor& divisor = *divisors[w];
         // The mask bits that move A: the tried rows that hold a letter (and do not
         // mirror onto themselves). The other bits only repeat what these give. Mirroring
@@ -278,7 +306,8 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         std::int32_t still = masks - 1;
         // The least and the greatest A under any mask.
         std::int64_t a_lowest = s.A, a_highest = s.A;
-        for (int bit = 0; bit < bits; ++bit) {
+        for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
+          const int bit = std::countr_zero(rows);
           const std::int64_t by = std::int64_t{Columns - 1} * row_w[w][bit] - 2 * row_col[w][bit];
           row_w[w][bit] = row_col[w][bit] = 0;
           if (by == 0) continue;
@@ -303,11 +332,11 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         // the pairs found, instead of O(256).
         const int low_count = (moving_count + 1) / 2;
         const std::array<HalfSums, 2> halves = {
-            HalfSums(divisor, s.A, moving_by.data(), low_count),
-            HalfSums(divisor, 0, moving_by.data() + low_count, moving_count - low_count)};
+            HalfSums(divisor, divisor.Divide(s.A), moving_by.data(), low_count),
+            HalfSums(divisor, {0, 0}, moving_by.data() + low_count, moving_count - low_count)};
         const HalfSums& low = halves[0];
         const HalfSums& high = halves[1];
-        // The lower half's subsets by residue, chained through the buckets of its low bits.
+        // The lower half's subsets by residue, chained through buckets of its low bits.
         constexpr int kBuckets = 32;
         std::array<std::int8_t, kBuckets> first_of;
         first_of.fill(-1);
