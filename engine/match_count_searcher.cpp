@@ -107,7 +107,13 @@ struct MatchCountSearcher::PassTable {
   std::array<IntSpan, 2> lines;               // per RowStep 10, 100: every pass's lines
   std::array<std::vector<Pairs>, 2> pairs;
 
+  // Per RowStep and Columns key: the lines that hold a pair of some pass.
+  std::array<std::array<IntSpan, kColumnKeys>, 2> reached;
+
   std::int64_t Width(int step) const { return lines[step].high - lines[step].low + 1; }
+  const IntSpan& Reached(int step, std::int32_t Columns) const {
+    return reached[step][static_cast<std::size_t>(std::min(Columns, kColumnKeys) - 1)];
+  }
   // The pairs of the lines lines[step].low.. for a table shape of `Columns` with RowStep
   // kRowSteps[step].
   const Pairs* Row(int step, std::int32_t Columns) const {
@@ -153,6 +159,19 @@ const MatchCountSearcher::PassTable& MatchCountSearcher::TableOf(
                                                       table->lines[step].low);
           ++table->pairs[step][index][tier];
         }
+      }
+    }
+  }
+  for (int step = 0; step < 2; ++step) {
+    for (std::int32_t key = 0; key < kColumnKeys; ++key) {
+      IntSpan& reached = table->reached[step][static_cast<std::size_t>(key)];
+      for (std::int64_t offset = 0; offset < table->Width(step); ++offset) {
+        const PassTable::Pairs& on_line =
+            table->pairs[step][static_cast<std::size_t>(key * table->Width(step) + offset)];
+        if (on_line[0] == 0 && on_line[1] == 0 && on_line[2] == 0) continue;
+        const std::int64_t line = table->lines[step].low + offset;
+        if (reached.Empty()) reached.low = line;
+        reached.high = line;
       }
     }
   }
@@ -321,8 +340,9 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         std::array<bool, 2> may_reach;
         for (int step = 0; step < 2; ++step) {
           const std::int64_t rest = kMatchTotal - kRowSteps[step] * s.B;
-          may_reach[step] = s.W * table.lines[step].high >= rest - a_highest &&
-                            s.W * table.lines[step].low <= rest - a_lowest;
+          const IntSpan& reached = table.Reached(step, Columns);
+          may_reach[step] = !reached.Empty() && s.W * reached.high >= rest - a_highest &&
+                            s.W * reached.low <= rest - a_lowest;
         }
         if (!may_reach[0] && !may_reach[1]) continue;
         // Meet in the middle: A = quotient * W + residue for every subset of the lower half
@@ -331,11 +351,9 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         // table of the lower half's residues: O(16 + 16) per shape and weighting, plus
         // the pairs found, instead of O(256).
         const int low_count = (moving_count + 1) / 2;
-        const std::array<HalfSums, 2> halves = {
-            HalfSums(divisor, divisor.Divide(s.A), moving_by.data(), low_count),
-            HalfSums(divisor, {0, 0}, moving_by.data() + low_count, moving_count - low_count)};
-        const HalfSums& low = halves[0];
-        const HalfSums& high = halves[1];
+        const HalfSums low(divisor, divisor.Divide(s.A), moving_by.data(), low_count);
+        const HalfSums high(divisor, {0, 0}, moving_by.data() + low_count,
+                            moving_count - low_count);
         // The lower half's subsets by residue, chained through buckets of its low bits.
         constexpr int kBuckets = 32;
         std::array<std::int8_t, kBuckets> first_of;
@@ -347,7 +365,8 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
           head = static_cast<std::int8_t>(i);
         }
 
-        // Pairs per pass on the lines reached, for every subset that reaches 666.
+        // Pairs per pass on the lines reached, for every subset that reaches 666 (all three
+        // passes added, only those asked for kept).
         std::array<std::int64_t, 3> pairs_found{};
         const auto W = static_cast<std::int32_t>(s.W);
         for (int step = 0; step < 2; ++step) {
@@ -371,9 +390,7 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
                                                              high.quotient[j] - carry);
               if (offset >= width) continue;
               const PassTable::Pairs& on_line = row_of_lines[offset];
-              for (int tier = first_tier; tier <= last_tier; ++tier) {
-                pairs_found[tier] += on_line[tier];
-              }
+              for (int tier = 0; tier < 3; ++tier) pairs_found[tier] += on_line[tier];
               if (!keep_hits) continue;
               const int t = i | (j << low_count);
               std::int32_t mask = 0;
@@ -390,8 +407,10 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         }
         // Each subset stands for every choice of the still bits.
         const int still_bits = bits - moving_count;
-        for (int tier = first_tier; tier <= last_tier; ++tier) {
-          reduced.matches[tier] += pairs_found[tier] << still_bits;
+        for (int tier = 0; tier < 3; ++tier) {
+          if (tier >= first_tier && tier <= last_tier) {
+            reduced.matches[tier] += pairs_found[tier] << still_bits;
+          }
         }
       }
     }
