@@ -6,6 +6,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "engine/fixed_divisor.h"
 #include "engine/sum_line.h"
 #include "letters/letter_values.h"
 
@@ -30,43 +31,6 @@ struct ShapeSums {
   std::int64_t W = 0;  // sum of the weights
   std::int64_t A = 0;  // sum of weight * column
   std::int64_t B = 0;  // sum of weight * row
-};
-
-// Floor division by one divisor, many times over, by a multiplication instead of a
-// division instruction (exact for dividends below 2^32 in magnitude).
-class FixedDivisor {
- public:
-  // Requires divisor >= 1.
-  explicit FixedDivisor(std::int64_t divisor)
-      : divisor_(divisor),
-        inverse_(divisor > 1 ? ~std::uint64_t{0} / static_cast<std::uint64_t>(divisor) + 1 : 0) {}
-
-  std::int64_t Divisor() const { return divisor_; }
-  // The floor quotient and the residue in [0, divisor).
-  std::pair<std::int64_t, std::int64_t> Divide(std::int64_t value) const {
-    const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                              : static_cast<std::uint64_t>(value);
-    if (magnitude >> 32 != 0) return {FloorDiv(value), FloorMod(value, divisor_)};
-    const std::uint64_t quotient = Quotient(magnitude);
-    const auto residue =
-        static_cast<std::int64_t>(magnitude - quotient * static_cast<std::uint64_t>(divisor_));
-    const auto q = static_cast<std::int64_t>(quotient);
-    if (value >= 0) return {q, residue};
-    if (residue == 0) return {-q, 0};
-    return {-q - 1, divisor_ - residue};
-  }
-
- private:
-  std::uint64_t Quotient(std::uint64_t magnitude) const {
-    if (divisor_ == 1) return magnitude;
-    return static_cast<std::uint64_t>((static_cast<unsigned __int128>(inverse_) * magnitude) >> 64);
-  }
-  std::int64_t FloorDiv(std::int64_t value) const {
-    return (value - FloorMod(value, divisor_)) / divisor_;
-  }
-
-  std::int64_t divisor_;
-  std::uint64_t inverse_;
 };
 
 // start (as quotient and residue) + the sum of every subset of `by` (subset t takes by[i] when bit
