@@ -15,8 +15,9 @@ namespace quarvex {
 // no sections. A phrase sum FirstColumn*W + A + RowStep*(FirstRow*W + B) is 666 only on
 // the line (666 - RowStep*B - A) / W, and how many of a pass's pairs lie on a line is
 // looked up in a table made once per pass. A MirrorMask changes only A, and only through
-// the rows it mirrors that hold a letter of the phrase: so per table shape the masks are
-// walked over those rows alone, each in O(1) from the one before. Each string variant is
+// the rows it mirrors that hold a letter of the phrase: so per table shape the masks over
+// those rows are split into two halves whose sums are matched by remainder mod W, and a
+// shape whose sums reach no line of the table is passed over. Each string variant is
 // reduced this way, once for all passes, to its matches per pass, MirrorMask and
 // Reversed; the blocks add up what was worked out, so a stop between blocks counts
 // exactly what the other searchers count.
