@@ -57,25 +57,38 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   std::size_t next = 0;     // the next line to start, under `mutex`
   std::size_t emitted = 0;  // the row the caller's thread waits for, under `mutex`
 
+  // A worker takes a run of rows at a time and hands them over together: one lock and at
+  // most one wake-up of the caller's thread per run rather than per row. Runs shrink
+  // towards the end of the list so that the threads finish together.
+  constexpr std::size_t kLongestRun = 16;
   const auto work = [&] {
+    std::vector<BatchRow> done;
     for (;;) {
-      std::size_t i;
+      std::size_t first;
+      std::size_t run;
       {
         std::lock_guard lock(mutex);
         if (next == lines.size() || host.StopRequested()) break;
-        i = next++;
+        first = next;
+        run = std::clamp<std::size_t>((lines.size() - next) / (2 * threads), 1, kLongestRun);
+        next += run;
       }
-      // The rows already keep every core busy: each row's figures count on its own thread.
-      SilentHost::StepHook row_step;
-      if (options.on_step) {
-        row_step = [&options, i](int phrase, int step) { options.on_step(i, phrase, step); };
+      done.clear();
+      for (std::size_t i = first; i < first + run; ++i) {
+        // The rows of a run not started when a stop came stay uncounted, as if never taken.
+        if (i > first && host.StopRequested()) break;
+        // The rows already keep every core busy: each row's figures count on its own thread.
+        SilentHost::StepHook row_step;
+        if (options.on_step) {
+          row_step = [&options, i](int phrase, int step) { options.on_step(i, phrase, step); };
+        }
+        SilentHost row_host = ThreadHost(options.depth, host, std::move(row_step));
+        done.push_back(CountBatchRow(lines[i], options, row_host, &alphabets));
       }
-      SilentHost row_host = ThreadHost(options.depth, host, std::move(row_step));
-      BatchRow row = CountBatchRow(lines[i], options, row_host, &alphabets);
       std::unique_lock lock(mutex);
-      rows[i] = std::move(row);
+      for (std::size_t k = 0; k < done.size(); ++k) rows[first + k] = std::move(done[k]);
       // Only the awaited row wakes the caller's thread: the others would wake it for nothing.
-      const bool awaited = i == emitted;
+      const bool awaited = first <= emitted && emitted < first + done.size();
       lock.unlock();
       if (awaited) changed.notify_one();
     }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <tuple>
 
+#include "engine/fixed_divisor.h"
 #include "engine/sum_line.h"
 #include "letters/letter_values.h"
 
@@ -32,6 +33,34 @@ struct ShapeSums {
   std::int64_t B = 0;  // sum of weight * row
 };
 
+// start (as quotient and residue) + the sum of every subset of `by` (subset t takes by[i] when bit
+// i of t is set), each as quotient * W + residue, doubled element by element with a carry instead
+// of a division. Magnitudes stay far below 2^31: W and every |by| are at most 255 * 32640.
+struct HalfSums {
+  static constexpr int kMost = 1 << (kMaskBits - kMaskBits / 2);
+  // Requires 1 << size <= kMost.
+  HalfSums(const FixedDivisor& divisor, std::pair<std::int64_t, std::int64_t> start,
+           const std::int64_t* by, int size) {
+    const auto [q, r] = start;
+    quotient[0] = static_cast<std::int32_t>(q);
+    residue[0] = static_cast<std::int32_t>(r);
+    const auto W = static_cast<std::int32_t>(divisor.Divisor());
+    count = 1;
+    for (int i = 0; i < size; ++i, count *= 2) {
+      const auto [by_q, by_r] = divisor.Divide(by[i]);
+      for (int t = 0; t < count; ++t) {
+        const std::int32_t sum = residue[t] + static_cast<std::int32_t>(by_r);
+        const std::int32_t carry = sum >= W ? 1 : 0;
+        residue[count + t] = sum - carry * W;
+        quotient[count + t] = quotient[t] + static_cast<std::int32_t>(by_q) + carry;
+      }
+    }
+  }
+
+  int count = 0;  // 2^size
+  std::array<std::int32_t, kMost> residue, quotient;
+};
+
 }  // namespace
 
 // How many pairs of each pass lie on each line FirstColumn + RowStep * FirstRow, counting
@@ -42,13 +71,18 @@ struct MatchCountSearcher::PassTable {
   std::array<IntSpan, 2> lines;               // per RowStep 10, 100: every pass's lines
   std::array<std::vector<Pairs>, 2> pairs;
 
+  // Per RowStep and Columns key: the lines that hold a pair of some pass.
+  std::array<std::array<IntSpan, kColumnKeys>, 2> reached;
+
   std::int64_t Width(int step) const { return lines[step].high - lines[step].low + 1; }
-  // The pairs on `line` for a table shape of `Columns` with RowStep kRowSteps[step]; none
-  // when no pass has a pair on it.
-  const Pairs* At(int step, std::int32_t Columns, std::int64_t line) const {
-    if (line < lines[step].low || line > lines[step].high) return nullptr;
+  const IntSpan& Reached(int step, std::int32_t Columns) const {
+    return reached[step][static_cast<std::size_t>(std::min(Columns, kColumnKeys) - 1)];
+  }
+  // The pairs of the lines lines[step].low.. for a table shape of `Columns` with RowStep
+  // kRowSteps[step].
+  const Pairs* Row(int step, std::int32_t Columns) const {
     const std::int64_t key = std::min(Columns, kColumnKeys) - 1;
-    return &pairs[step][static_cast<std::size_t>(key * Width(step) + line - lines[step].low)];
+    return pairs[step].data() + key * Width(step);
   }
 };
 
@@ -92,6 +126,19 @@ const MatchCountSearcher::PassTable& MatchCountSearcher::TableOf(
       }
     }
   }
+  for (int step = 0; step < 2; ++step) {
+    for (std::int32_t key = 0; key < kColumnKeys; ++key) {
+      IntSpan& reached = table->reached[step][static_cast<std::size_t>(key)];
+      for (std::int64_t offset = 0; offset < table->Width(step); ++offset) {
+        const PassTable::Pairs& on_line =
+            table->pairs[step][static_cast<std::size_t>(key * table->Width(step) + offset)];
+        if (on_line[0] == 0 && on_line[1] == 0 && on_line[2] == 0) continue;
+        const std::int64_t line = table->lines[step].low + offset;
+        if (reached.Empty()) reached.low = line;
+        reached.high = line;
+      }
+    }
+  }
   return *table;
 }
 
@@ -117,7 +164,8 @@ std::int64_t MatchCountSearcher::Reduced::Shapes(std::int32_t MirrorMask, int re
 }
 
 template <typename InBlocks>
-std::int64_t MatchCountSearcher::Reduced::Matches(int tier, const InBlocks& in_blocks) const {
+std::int64_t MatchCountSearcher::Reduced::Matches(int tier, const InBlocks& in_blocks) {
+  KeepHits();
   std::int64_t matches = 0;
   for (const Hit& hit : hits) {
     if (hit.tier != tier) continue;
@@ -130,8 +178,20 @@ std::int64_t MatchCountSearcher::Reduced::Matches(int tier, const InBlocks& in_b
   return matches;
 }
 
+void MatchCountSearcher::Reduced::KeepHits() {
+  if (hits_kept) return;
+  // Worked out again, this time with every hit: the first and second passes' from the
+  // table of the depth marked at the start, the third pass's from that of its bounds.
+  matches = {};
+  hits.clear();
+  Reduce(letters, TableOf(first_deep_bounds), 0, 1, true, *this);
+  Reduce(letters, TableOf(deep_bounds), 2, 2, true, *this);
+  hits_kept = true;
+}
+
 std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int tier, std::int32_t MirrorMask,
                                                          int reversed) {
+  KeepHits();
   if (!by_mask[tier]) {
     by_mask[tier] =
         std::make_unique<std::array<std::array<std::int64_t, 2>, MatchCountSearcher::kMasks>>();
@@ -148,13 +208,42 @@ std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int tier, std::int32_t 
 }
 
 void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, int first_tier,
-                                Reduced& reduced) {
+                                int last_tier, bool keep_hits, Reduced& reduced) {
   const std::int32_t n = letters.n;
   // Per Reversed: how many shapes try the masks below 1 << bits, bits 0..8.
   std::array<std::array<std::int64_t, 2>, kMaskBits + 1> shapes_by_bits{};
   // Per weighting and mask bit: the weights and weighted columns of the letters in the rows
   // of that bit. Each shape leaves them zeroed as it reads them.
   std::array<std::array<std::int64_t, kMaskBits>, 2> row_w{}, row_col{};
+  // Per Reversed: each letter's place in the alphabet as laid out (0-based) with its
+  // weights, and per weighting the sum of weight * place. A = that sum - Columns * B.
+  struct Laid {
+    std::uint32_t index;
+    std::array<std::int64_t, 2> weight;  // occurrences, position sum
+  };
+  std::array<std::vector<Laid>, 2> laid;
+  std::array<std::array<std::int64_t, 2>, 2> index_sums{};
+  std::array<std::int64_t, 2> W{};  // the same under every shape
+  for (const int reversed : {0, 1}) {
+    laid[reversed].reserve(letters.ranks.size());
+    for (const auto& [rank, count, positions] : letters.ranks) {
+      const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
+      laid[reversed].push_back({index, {count, positions}});
+      index_sums[reversed][0] += count * index;
+      index_sums[reversed][1] += positions * index;
+    }
+  }
+  for (const auto& [rank, count, positions] : letters.ranks) {
+    W[0] += count;
+    W[1] += positions;
+  }
+  // No letter: every sum is 0, and no shape reaches 666.
+  const bool any_letter = W[0] != 0;
+  std::optional<FixedDivisor> divisors[2];
+  if (any_letter) {
+    divisors[0].emplace(W[0]);
+    divisors[1].emplace(W[1]);
+  }
 
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
     for (const int reversed : {0, 1}) {
@@ -162,34 +251,35 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
       if (masks == 0) continue;
       const int bits = std::countr_zero(static_cast<unsigned>(masks));
       ++shapes_by_bits[bits][reversed];
+      if (!any_letter) continue;
 
       std::array<ShapeSums, 2> sums;  // unweighted, weighted
-      // (laid - 1) / Columns by a multiplication: exact for numerators and divisors below
-      // 256, and much cheaper than a division per letter and shape.
+      // The mask bits whose rows hold a letter.
+      unsigned occupied = 0;
+      // place / Columns by a multiplication: exact for numerators and divisors below 256,
+      // and much cheaper than a division per letter and shape.
       const std::uint32_t reciprocal = (1u << 16) / static_cast<std::uint32_t>(Columns) + 1;
-      for (const auto& [rank, count, positions] : letters.ranks) {
-        const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
-        const std::uint32_t row = (index * reciprocal) >> 16;
-        const std::int64_t col = index - row * static_cast<std::uint32_t>(Columns);
-        sums[0].W += count;
-        sums[0].A += count * col;
-        sums[0].B += count * row;
-        sums[1].W += positions;
-        sums[1].A += positions * col;
-        sums[1].B += positions * row;
+      for (const Laid& letter : laid[reversed]) {
+        const std::uint32_t row = (letter.index * reciprocal) >> 16;
+        sums[0].B += letter.weight[0] * row;
+        sums[1].B += letter.weight[1] * row;
         if (const std::uint32_t bit = row % 32; bit < static_cast<std::uint32_t>(bits)) {
-          row_w[0][bit] += count;
-          row_col[0][bit] += count * col;
-          row_w[1][bit] += positions;
-          row_col[1][bit] += positions * col;
+          const std::int64_t col = letter.index - row * static_cast<std::uint32_t>(Columns);
+          occupied |= 1u << bit;
+          row_w[0][bit] += letter.weight[0];
+          row_col[0][bit] += letter.weight[0] * col;
+          row_w[1][bit] += letter.weight[1];
+          row_col[1][bit] += letter.weight[1] * col;
         }
+      }
+      for (int w = 0; w < 2; ++w) {
+        sums[w].W = W[w];
+        sums[w].A = index_sums[reversed][w] - Columns * sums[w].B;
       }
 
       for (int w = 0; w < 2; ++w) {
         const ShapeSums& s = sums[w];
-        // No letter: every sum is 0. W is at most 255 * 256 / 2, so residues fit 32 bits.
-        if (s.W == 0) continue;
-        const auto W = static_cast<std::int32_t>(s.W);
+        const FixedDivisor& divisor = *divisors[w];
         // The mask bits that move A: the tried rows that hold a letter (and do not
         // mirror onto themselves). The other bits only repeat what these give. Mirroring
         // the rows of bit b adds (Columns - 1) * W_b - 2 * A_b to A.
@@ -197,65 +287,93 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
         std::array<int, kMaskBits> moving;
         int moving_count = 0;
         std::int32_t still = masks - 1;
-        for (int bit = 0; bit < bits; ++bit) {
+        // The least and the greatest A under any mask.
+        std::int64_t a_lowest = s.A, a_highest = s.A;
+        for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
+          const int bit = std::countr_zero(rows);
           const std::int64_t by = std::int64_t{Columns - 1} * row_w[w][bit] - 2 * row_col[w][bit];
           row_w[w][bit] = row_col[w][bit] = 0;
           if (by == 0) continue;
           moving_by[moving_count] = by;
           moving[moving_count++] = bit;
           still &= ~(1 << bit);
+          (by < 0 ? a_lowest : a_highest) += by;
         }
-        // A mod W for every subset t of the moving bits (bit i of t: moving[i]), doubled
-        // bit by bit without a division; lanes past the subsets never match.
-        std::array<std::int32_t, MatchCountSearcher::kMasks> a_mod;
-        a_mod[0] = static_cast<std::int32_t>(FloorMod(s.A, s.W));
-        int subsets = 1;
-        for (int i = 0; i < moving_count; ++i, subsets *= 2) {
-          const auto by = static_cast<std::int32_t>(FloorMod(moving_by[i], s.W));
-          for (int t = 0; t < subsets; ++t) {
-            const std::int32_t sum = a_mod[t] + by;
-            a_mod[subsets + t] = sum >= W ? sum - W : sum;
-          }
-        }
-        for (int t = subsets; t < 8; ++t) a_mod[t] = -1;
-
-        // The sum is 666 only when W divides 666 - RowStep*B - A: per RowStep, the rest
-        // and its residue.
-        std::array<std::int64_t, 2> rest;
-        std::array<std::int32_t, 2> rest_mod;
+        // 666 lies on the line (666 - RowStep*B - A) / W, which must be one of the table's:
+        // most shapes and weightings (a large RowStep*B) miss every line under every mask.
+        std::array<bool, 2> may_reach;
         for (int step = 0; step < 2; ++step) {
-          rest[step] = kMatchTotal - kRowSteps[step] * s.B;
-          rest_mod[step] = static_cast<std::int32_t>(FloorMod(rest[step], s.W));
+          const std::int64_t rest = kMatchTotal - kRowSteps[step] * s.B;
+          const IntSpan& reached = table.Reached(step, Columns);
+          may_reach[step] = !reached.Empty() && s.W * reached.high >= rest - a_highest &&
+                            s.W * reached.low <= rest - a_lowest;
         }
-        for (int first = 0; first < subsets; first += 8) {
-          bool any = false;
-          for (int k = 0; k < 8; ++k) {
-            // Both comparisons on purpose, without a branch, so the loop vectorises.
-            any |= static_cast<int>(a_mod[first + k] == rest_mod[0]) |
-                   static_cast<int>(a_mod[first + k] == rest_mod[1]);
-          }
-          if (!any) continue;
-          for (int t = first; t < first + 8 && t < subsets; ++t) {
-            for (int step = 0; step < 2; ++step) {
-              if (a_mod[t] != rest_mod[step]) continue;
-              std::int64_t A = s.A;
+        if (!may_reach[0] && !may_reach[1]) continue;
+        // Meet in the middle: A = quotient * W + residue for every subset of the lower half
+        // of the moving bits (with A itself) and of the upper half, so that the subsets
+        // reaching 666 are the pairs whose residues add up to the rest's, found through a
+        // table of the lower half's residues: O(16 + 16) per shape and weighting, plus
+        // the pairs found, instead of O(256).
+        const int low_count = (moving_count + 1) / 2;
+        const HalfSums low(divisor, divisor.Divide(s.A), moving_by.data(), low_count);
+        const HalfSums high(divisor, {0, 0}, moving_by.data() + low_count,
+                            moving_count - low_count);
+        // The lower half's subsets by residue, chained through buckets of its low bits.
+        constexpr int kBuckets = 32;
+        std::array<std::int8_t, kBuckets> first_of;
+        first_of.fill(-1);
+        std::array<std::int8_t, HalfSums::kMost> next_of;
+        for (int i = 0; i < low.count; ++i) {
+          std::int8_t& head = first_of[low.residue[i] & (kBuckets - 1)];
+          next_of[i] = head;
+          head = static_cast<std::int8_t>(i);
+        }
+
+        // Pairs per pass on the lines reached, for every subset that reaches 666 (all three
+        // passes added, only those asked for kept).
+        std::array<std::int64_t, 3> pairs_found{};
+        const auto W = static_cast<std::int32_t>(s.W);
+        for (int step = 0; step < 2; ++step) {
+          if (!may_reach[step]) continue;
+          // The sum is 666 only when W divides 666 - RowStep*B - A, on the line
+          // (666 - RowStep*B - A) / W.
+          const auto [rest_quotient, rest_residue] =
+              divisor.Divide(kMatchTotal - kRowSteps[step] * s.B);
+          const PassTable::Pairs* row_of_lines = table.Row(step, Columns);
+          const auto width = static_cast<std::uint64_t>(table.Width(step));
+          const std::int64_t first_line = rest_quotient - table.lines[step].low;
+          for (int j = 0; j < high.count; ++j) {
+            // The lower half's residue that completes this upper half's.
+            std::int32_t wanted = static_cast<std::int32_t>(rest_residue) - high.residue[j];
+            if (wanted < 0) wanted += W;
+            for (int i = first_of[wanted & (kBuckets - 1)]; i >= 0; i = next_of[i]) {
+              if (low.residue[i] != wanted) continue;
+              // Residues adding up to W or more carry one into the quotient.
+              const std::int32_t carry = low.residue[i] + high.residue[j] >= W ? 1 : 0;
+              const auto offset = static_cast<std::uint64_t>(first_line - low.quotient[i] -
+                                                             high.quotient[j] - carry);
+              if (offset >= width) continue;
+              const PassTable::Pairs& on_line = row_of_lines[offset];
+              for (int tier = 0; tier < 3; ++tier) pairs_found[tier] += on_line[tier];
+              if (!keep_hits) continue;
+              const int t = i | (j << low_count);
               std::int32_t mask = 0;
-              for (int i = 0; i < moving_count; ++i) {
-                if ((t >> i) & 1) {
-                  A += moving_by[i];
-                  mask |= 1 << moving[i];
+              for (int k = 0; k < moving_count; ++k) {
+                if ((t >> k) & 1) mask |= 1 << moving[k];
+              }
+              for (int tier = first_tier; tier <= last_tier; ++tier) {
+                if (on_line[tier] != 0) {
+                  reduced.hits.push_back({mask, still, on_line[tier], tier, reversed});
                 }
               }
-              const std::int64_t line = (rest[step] - A) / s.W;
-              const PassTable::Pairs* on_line = table.At(step, Columns, line);
-              if (on_line == nullptr) continue;
-              for (int tier = first_tier; tier < 3; ++tier) {
-                const std::int64_t pairs = (*on_line)[tier];
-                if (pairs == 0) continue;
-                reduced.hits.push_back({mask, still, pairs, tier, reversed});
-                reduced.matches[tier] += pairs << std::popcount(static_cast<unsigned>(still));
-              }
             }
+          }
+        }
+        // Each subset stands for every choice of the still bits.
+        const int still_bits = bits - moving_count;
+        for (int tier = 0; tier < 3; ++tier) {
+          if (tier >= first_tier && tier <= last_tier) {
+            reduced.matches[tier] += pairs_found[tier] << still_bits;
           }
         }
       }
@@ -295,8 +413,8 @@ void MatchCountSearcher::BeginStringVariant(SearchSession& session, std::string_
   if (current_ == nullptr) {
     auto reduced = std::make_unique<Reduced>();
     reduced->letters = std::move(letters);
-    reduced->deep_bounds = expected_deep_;
-    Reduce(reduced->letters, TableOf(expected_deep_), 0, *reduced);
+    reduced->first_deep_bounds = reduced->deep_bounds = expected_deep_;
+    Reduce(reduced->letters, TableOf(expected_deep_), 0, 2, false, *reduced);
     current_ = reduced.get();
     reduced_.push_back(std::move(reduced));
   }
@@ -309,7 +427,7 @@ void MatchCountSearcher::PrepareDeepPass(std::int32_t high, std::int32_t low) {
   std::erase_if(current_->hits, [](const Hit& hit) { return hit.tier == 2; });
   current_->matches[2] = 0;
   current_->by_mask[2].reset();
-  Reduce(current_->letters, TableOf(std::pair{high, low}), 2, *current_);
+  Reduce(current_->letters, TableOf(std::pair{high, low}), 2, 2, current_->hits_kept, *current_);
   current_->deep_bounds = std::pair{high, low};
 }
 

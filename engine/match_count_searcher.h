@@ -15,8 +15,9 @@ namespace quarvex {
 // no sections. A phrase sum FirstColumn*W + A + RowStep*(FirstRow*W + B) is 666 only on
 // the line (666 - RowStep*B - A) / W, and how many of a pass's pairs lie on a line is
 // looked up in a table made once per pass. A MirrorMask changes only A, and only through
-// the rows it mirrors that hold a letter of the phrase: so per table shape the masks are
-// walked over those rows alone, each in O(1) from the one before. Each string variant is
+// the rows it mirrors that hold a letter of the phrase: so per table shape the masks over
+// those rows are split into two halves whose sums are matched by remainder mod W, and a
+// shape whose sums reach no line of the table is passed over. Each string variant is
 // reduced this way, once for all passes, to its matches per pass, MirrorMask and
 // Reversed; the blocks add up what was worked out, so a stop between blocks counts
 // exactly what the other searchers count.
@@ -76,6 +77,12 @@ class MatchCountSearcher final : public BlockSearcher {
     std::array<std::int64_t, 2> shapes{};   // per Reversed, summed over every MirrorMask
     // The third pass's bounds its hits are for; none: no hit of the third pass is known.
     std::optional<std::pair<std::int32_t, std::int32_t>> deep_bounds;
+    // The third pass's bounds at the search's start (the first and second passes' hits
+    // come from their table).
+    std::optional<std::pair<std::int32_t, std::int32_t>> first_deep_bounds;
+    // Whether `hits` holds every hit. A search that asks for its blocks all at once needs
+    // only `matches`, so the hits are kept only when a block is asked for on its own.
+    bool hits_kept = false;
 
     // Per pass, the matches per MirrorMask and Reversed, made from `hits` when a search
     // asks for its blocks one by one.
@@ -86,15 +93,17 @@ class MatchCountSearcher final : public BlockSearcher {
     // The matches of pass `tier` (0..2) in the blocks that `in_blocks(mask, reversed)`
     // admits.
     template <typename InBlocks>
-    std::int64_t Matches(int tier, const InBlocks& in_blocks) const;
+    std::int64_t Matches(int tier, const InBlocks& in_blocks);
     // The matches of pass `tier` (0..2) in the block of (MirrorMask, Reversed).
     std::int64_t MatchesInBlock(int tier, std::int32_t MirrorMask, int reversed);
+    // Works `hits` out when they are not kept yet.
+    void KeepHits();
   };
 
-  // Adds the hits of `letters` in the passes of `table` from index `first_tier` (0..2) on
-  // to `reduced`, and sets its shapes.
-  static void Reduce(const Letters& letters, const PassTable& table, int first_tier,
-                     Reduced& reduced);
+  // Adds the matches of `letters` in the passes of `table` of index `first_tier` to
+  // `last_tier` (0..2) to `reduced` (and their hits when `keep_hits`), and sets its shapes.
+  static void Reduce(const Letters& letters, const PassTable& table, int first_tier, int last_tier,
+                     bool keep_hits, Reduced& reduced);
   // The table of the passes' pairs per line, the third pass's with the bounds `deep`
   // (none: no third pass), made once per process.
   static const PassTable& TableOf(std::optional<std::pair<std::int32_t, std::int32_t>> deep);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <tuple>
 
@@ -176,11 +177,15 @@ TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
 // the row itself as stopped, and nothing after it.
 TEST_F(BatchCountTest, AStopEndsTheListAtTheRowItCutShort) {
   threads_ = 1;
-  options_.on_step = [this](std::size_t row, int phrase, int step) {
+  std::size_t last_begun = 0;
+  options_.on_step = [&](std::size_t row, int phrase, int step) {
+    if (phrase < 0 && step == 1) last_begun = std::max(last_begun, row);
     if (row == 2 && phrase < 0 && step == 1) stop_ = true;
   };
   bool complete = true;
-  const std::vector<BatchRow> rows = Count({"WORD", "dog", "WORD", "WORD"}, &complete);
+  // Long enough that the rows after the stopped one are taken with it in one run.
+  const std::vector<BatchRow> rows =
+      Count({"WORD", "dog", "WORD", "WORD", "WORD", "WORD", "WORD", "WORD"}, &complete);
   EXPECT_FALSE(complete);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].outcome, CountOutcome::kFound);
@@ -189,6 +194,7 @@ TEST_F(BatchCountTest, AStopEndsTheListAtTheRowItCutShort) {
   EXPECT_NE(rows[1].outcome, CountOutcome::kStopped);
   EXPECT_EQ(rows[2].outcome, CountOutcome::kStopped);
   EXPECT_LT(rows[2].variants, 3884584);
+  EXPECT_EQ(last_begun, 2u) << "a row began after the stop";
 }
 
 // Rows after the one a stop cut short are left out even when another thread had counted

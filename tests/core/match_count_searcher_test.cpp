@@ -129,6 +129,9 @@ std::vector<EdgeCase> EdgeCases() {
       {"stop in a third pass whose depth changed",
        c(upper, lower, "fig leaf", kQuick, kParanoic, 12 * 256 + 77)},
       {"no letter of the alphabet", c(upper, lower, "12 34", kNormal, kNormal)},
+      // Both weightings sum to 1 (a divisor of 1), and the wide alphabet lets the one
+      // letter reach 666.
+      {"one letter, first in the phrase", c(high, low, ShortString(1, high[60]), kNormal, kNormal)},
   };
 }
 
