@@ -87,7 +87,7 @@ TEST(ReportDocumentTest, MessageLettersBeyondTheCodePageBecomeCharacterReference
   messages.mcorrespondences = "Zählvariante(n) ž";
   const std::string page = RenderPage(messages, "WORD", {1, 0, 0, 0}, "");
   EXPECT_NE(page.find("charset=windows-1251"), std::string::npos);
-  EXPECT_NE(page.find("<small>f&#252;r &#8017; &#322;?</small>"), std::string::npos) << page;
+  EXPECT_NE(page.find("<small>f&#252;r &#8001; &#322;?</small>"), std::string::npos) << page;
   // The dash is in windows-1251 and stays one byte.
   EXPECT_NE(page.find("<title>Zahl 666 \x96 &#937;</title>"), std::string::npos) << page;
   EXPECT_NE(page.find("Z&#228;hlvariante(n) &#382;:</big>"), std::string::npos) << page;

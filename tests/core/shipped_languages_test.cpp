@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <string>
@@ -75,19 +76,27 @@ TEST(ShippedLanguagesTest, EveryFileHasEveryEnglishTextWithItsPlaceholders) {
     const std::string path = kShipped + language + ".lng";
     const IniReader reader(path);
     ASSERT_TRUE(reader.loaded()) << path;
+    // The reader would take a file that is not UTF-8 for windows-1251, which holds no
+    // Greek, Polish or French letters: every file is UTF-8 throughout.
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool utf8 = true;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      if (NextCodePoint(bytes, pos) == kInvalidUtf8) utf8 = false;
+    }
+    EXPECT_TRUE(utf8) << path << " is not UTF-8";
     for (const auto& [section, entry] : english) {
       const auto& [key, english_text] = entry;
       const std::string where = language + " [" + section + "] " + key;
       const std::string text = reader.Read(section, key, "\x01missing");
-      ASSERT_NE(text, "\x01missing") << where;
+      if (text == "\x01missing") {
+        ADD_FAILURE() << where << " is missing";
+        continue;
+      }
       // The captions English leaves empty (the alphabet list's edit text, the about
       // window's panel) stay empty; every other text says something.
       EXPECT_EQ(text.empty(), english_text.empty()) << where;
       EXPECT_EQ(Placeholders(text), Placeholders(english_text)) << where << ": " << text;
-      bool utf8 = true;
-      for (std::size_t pos = 0; pos < text.size();)
-        utf8 = utf8 && NextCodePoint(text, pos) != kInvalidUtf8;
-      EXPECT_TRUE(utf8) << where << " is not UTF-8";
     }
     // Nothing beyond the English keys: a misspelt key would translate nothing.
     for (const auto& [section, entry] : Entries(path)) {

@@ -30,6 +30,18 @@ namespace {
 // page's file name, which the about window's link opens.
 const QStringList kSameInEveryLanguage = {"Quarvex", "Quarvex.htm"};
 
+// Whether `object` belongs to a window of its own inside `window` (the figures window
+// the main window keeps), whose texts are that window's.
+bool InOtherWindow(const QWidget& window, const QObject* object) {
+  for (const QObject* up = object->parent(); up != nullptr && up != &window; up = up->parent()) {
+    if (const auto* widget = qobject_cast<const QWidget*>(up); widget && widget->isWindow())
+      return true;
+  }
+  if (const auto* widget = qobject_cast<const QWidget*>(object); widget && widget->isWindow())
+    return true;
+  return false;
+}
+
 // Every text `window` shows, keyed by where it shows: its title, and each named
 // object's caption, tooltip, menu title, action text, list entries and edit text.
 std::map<QString, QString> ShownTexts(const QWidget& window) {
@@ -38,7 +50,9 @@ std::map<QString, QString> ShownTexts(const QWidget& window) {
   texts[form + " title"] = window.windowTitle();
   for (QObject* object : window.findChildren<QObject*>()) {
     const QString name = object->objectName();
-    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || InOtherWindow(window, object)) {
+      continue;
+    }
     const QString where = form + "." + name;
     if (auto* widget = qobject_cast<QWidget*>(object); widget && !widget->toolTip().isEmpty()) {
       texts[where + " hint"] = widget->toolTip();
