@@ -898,8 +898,14 @@ async function scenario(origin, indexUrl, failures) {
     await check('a German browser: the first visit speaks German, its alphabet chosen', async () => {
       const context = await german.createBrowserContext();
       try {
-        // Chromium's own --lang, nothing overridden.
-        const page = await openPage(context, indexUrl);
+        // The browser's language as Chromium reports it from its own settings (headless
+        // Chromium does not take it from --lang), no script on the page overridden.
+        const page = await context.newPage();
+        watchPolicy(page);
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setUserAgentOverride',
+                           {userAgent: await german.userAgent(), acceptLanguage: 'de-DE,de'});
+        await page.goto(indexUrl);
         await ready(page);
         assert.match(await page.evaluate(() => navigator.languages[0]), /^de/);
         const form = readIniSection(path.join(dataDir, 'GERMAN.lng'), 'Form1');
