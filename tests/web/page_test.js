@@ -930,7 +930,8 @@ async function scenario(origin, indexUrl, failures) {
         const context = await german.createBrowserContext();
         try {
           const page = await openPage(context, indexUrl, languages);
-          await ready(page);
+          await page.waitForSelector('body[data-ready="true"], #Form8[open]', {timeout: 30000});
+          assert.strictEqual(await page.$('#Form8[open]'), null, `${languages}: the language was asked for`);
           const form = readIniSection(path.join(dataDir, `${language}.lng`), 'Form1');
           const alphabet = readIniSection(path.join(dataDir, `${file}.abc`), language).language;
           const shown = await page.evaluate(() => [
