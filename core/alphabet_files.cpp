@@ -1,5 +1,7 @@
 #include "core/alphabet_files.h"
 
+#include <algorithm>
+
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
 #include "platform/program_directory.h"
@@ -106,6 +108,28 @@ int PreselectedAlphabetIndex(const std::vector<std::string>& names, const std::s
   const std::string folded = ToUpperText(wanted);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (ToUpperText(names[i]) == folded) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int PreselectedAlphabetIndex(const std::string& directory, const std::vector<std::string>& names,
+                             const std::string& language) {
+  // The two first languages keep their rule by name, whatever a file declares.
+  if (language == "ENGLISH" || language == "RUSSIAN") {
+    return PreselectedAlphabetIndex(names, language);
+  }
+  if (language.empty()) return -1;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string declared = ReadIniString(AlphabetPath(directory, static_cast<int>(i) + 1),
+                                               "General", kInterfaceLanguageKey, "");
+    std::size_t start = 0;
+    while (start < declared.size()) {
+      const std::size_t end = std::min(declared.find_first_of(" \t,", start), declared.size());
+      if (end > start && ToUpperText(declared.substr(start, end - start)) == language) {
+        return static_cast<int>(i);
+      }
+      start = end + 1;
+    }
   }
   return -1;
 }

@@ -63,4 +63,14 @@ int AlphabetIndexNamed(const std::string& directory, const std::string& name);
 // RUSSIAN, looked up without regard to case; -1 for no selection.
 int PreselectedAlphabetIndex(const std::vector<std::string>& names, const std::string& language);
 
+// The key of section "General" by which an alphabet file names the interface languages
+// it belongs to (upper-case names, several separated by blanks or commas).
+inline constexpr char kInterfaceLanguageKey[] = "interface_language";
+
+// The entry the language refresh preselects for the list `names` read from `directory`:
+// for ENGLISH and RUSSIAN the entry of that name as above; for any other language the
+// first listed file that names `language` under kInterfaceLanguageKey; -1 for none.
+int PreselectedAlphabetIndex(const std::string& directory, const std::vector<std::string>& names,
+                             const std::string& language);
+
 }  // namespace quarvex

@@ -275,7 +275,7 @@ void TForm1::LanguageRefresh() {
   std::vector<std::string> names;
   for (int i = 0; i < ComboBox1->count(); ++i)
     names.push_back(ComboBox1->itemText(i).toStdString());
-  const int preselected = PreselectedAlphabetIndex(names, language);
+  const int preselected = PreselectedAlphabetIndex(state_.directory, names, language);
   if (preselected >= 0) ComboBox1->setCurrentIndex(preselected);
 }
 

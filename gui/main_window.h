@@ -71,7 +71,7 @@ class TForm1 : public QMainWindow {
   // First showing: restores the stored search depth into the depth marks.
   void FormShow();
   // The language refresh: message table, translation of this window, alphabet list and
-  // the preselection of the alphabet named after the interface language.
+  // the preselection of the alphabet of the interface language.
   void LanguageRefresh();
   // Refills ComboBox1 from the alphabet files for the interface language; leaves no entry
   // selected.

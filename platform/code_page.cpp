@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "platform/utf8.h"
@@ -129,6 +130,21 @@ std::string ToCodePage(std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t code = NextCodePoint(utf8, pos);
     out += code == kInvalidUtf8 ? '?' : CodePageByte(code);
+  }
+  return out;
+}
+
+std::string ToCodePageMarkup(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t code = NextCodePoint(utf8, pos);
+    const char byte = code == kInvalidUtf8 ? '?' : CodePageByte(code);
+    if (byte == '?' && code != U'?' && code != kInvalidUtf8) {
+      out += "&#" + std::to_string(static_cast<std::uint32_t>(code)) + ";";
+    } else {
+      out += byte;
+    }
   }
   return out;
 }

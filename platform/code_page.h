@@ -17,6 +17,11 @@ inline constexpr std::size_t kShortStringMaxLength = 255;
 // byte sequence that is not valid UTF-8, becomes '?'. No length limit.
 std::string ToCodePage(std::string_view utf8);
 
+// Like ToCodePage, for text that goes into a windows-1251 page as markup: a character the
+// code page cannot hold becomes a numeric character reference (&#233;), so a message in
+// any language reads right on the page.
+std::string ToCodePageMarkup(std::string_view utf8);
+
 // Converts windows-1251 bytes back to UTF-8. Bytes the code page leaves undefined
 // (0x98) become U+FFFD.
 std::string FromCodePage(std::string_view bytes);

@@ -45,7 +45,7 @@ MarkupWriter& MarkupWriter::EscapedUtf8(std::string_view text) {
 }
 
 MarkupWriter& MarkupWriter::Text(const CountCodePage* code, std::string_view utf8) {
-  return Raw(code != nullptr && code->own() ? std::string(utf8) : ToCodePage(utf8));
+  return Raw(code != nullptr && code->own() ? std::string(utf8) : ToCodePageMarkup(utf8));
 }
 
 MarkupWriter& MarkupWriter::CountedText(const CountCodePage* code, std::string_view bytes,

@@ -32,7 +32,8 @@ class MarkupWriter {
   // byte stays.
   MarkupWriter& EscapedUtf8(std::string_view text);
   // A message text (UTF-8) in the page's encoding: windows-1251 when `code` is null or
-  // windows-1251, else UTF-8 as it stands. Texts are markup: nothing is escaped.
+  // windows-1251 (a character it cannot hold as a character reference), else UTF-8 as it
+  // stands. Texts are markup: nothing is escaped.
   MarkupWriter& Text(const CountCodePage* code, std::string_view utf8);
   // The count's own bytes (phrase or letter) in the page's encoding, escaped: as they
   // stand on a windows-1251 page; decoded to UTF-8 on an own table's page, and there

@@ -35,7 +35,7 @@ std::string PageHead(const MessageTable& messages, std::string_view phrase,
       .Raw("</font>\"</b></h2>")
       .Raw(kLineEnd);
   const std::string correspondences =
-      utf8 ? messages.mcorrespondences : ToCodePage(messages.mcorrespondences);
+      utf8 ? messages.mcorrespondences : ToCodePageMarkup(messages.mcorrespondences);
   out.Raw("<big><i>").Text(code, messages.mSearched).Raw(" <b>").Number(counts.VariantCount);
   out.Raw("</b> ").Raw(correspondences).Raw("</i></big><br><br>").Raw(kLineEnd);
   out.Raw("<big>").Text(code, messages.mFound).Raw(" <b>").Number(counts.MatchCount);

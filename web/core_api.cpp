@@ -65,7 +65,8 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
 EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, const char* language) {
   static std::string list;
   const std::vector<std::string> names = quarvex::AlphabetDisplayNames(directory, language);
-  list = quarvex::AlphabetListJson(names, quarvex::PreselectedAlphabetIndex(names, language));
+  list = quarvex::AlphabetListJson(names,
+                                   quarvex::PreselectedAlphabetIndex(directory, names, language));
   return list.c_str();
 }
 

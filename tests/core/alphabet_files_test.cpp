@@ -59,5 +59,32 @@ TEST_F(AlphabetFilesTest, PreselectionFollowsTheInterfaceLanguage) {
   EXPECT_EQ(PreselectedAlphabetIndex({"Russian"}, "ENGLISH"), -1);
 }
 
+// Other languages go by the files' declarations, only among the listed files; ENGLISH
+// and RUSSIAN keep their rule by name whatever a file declares.
+TEST_F(AlphabetFilesTest, PreselectionOfOtherLanguagesFollowsTheFilesDeclaration) {
+  const auto write = [&](int number, const std::string& name, const std::string& declared) {
+    dir_.Write(std::to_string(number) + ".abc",
+               "[General]\nbig_abc=AB\nINTERFACE_LANGUAGE=" + declared +
+                   "\n[ENGLISH]\nlanguage=" + name + "\n[X]\nlanguage=x\n");
+  };
+  write(1, "Latin", "french");
+  write(2, "English", "ENGLISH RUSSIAN");
+  write(3, "German", "SWISS, GERMAN");
+  // No name: the list ends before it, so its declaration counts for nothing.
+  dir_.Write("4.abc", "[General]\ninterface_language=POLISH\n");
+  const Names names = AlphabetDisplayNames(dir_.path(), "ENGLISH");
+  ASSERT_EQ(names.size(), 3u);
+  struct Case {
+    const char* language;
+    int expected;
+  } const cases[] = {
+      {"FRENCH", 0},   {"GERMAN", 2},  {"SWISS", 2}, {"ENGLISH", 1},
+      {"RUSSIAN", -1}, {"POLISH", -1}, {"", -1},     {"LATIN", -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PreselectedAlphabetIndex(dir_.path(), names, c.language), c.expected) << c.language;
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -78,6 +78,21 @@ TEST(ReportDocumentTest, MessageTextsAreReadAsTheyStandAndConvertedToTheCodePage
   EXPECT_NE(page.find("<font color=blue>\xD1\xEB\xEE\xE2\xEE</font>"), std::string::npos);
 }
 
+// A German, Greek or Polish interface over a phrase that windows-1251 holds: the page stays
+// windows-1251, and the letters it lacks come as character references, not as '?'.
+TEST(ReportDocumentTest, MessageLettersBeyondTheCodePageBecomeCharacterReferences) {
+  MessageTable messages;
+  messages.mForString = "für ὁ ł?";
+  messages.mNumber666 = "Zahl 666 – Ω";
+  messages.mcorrespondences = "Zählvariante(n) ž";
+  const std::string page = RenderPage(messages, "WORD", {1, 0, 0, 0}, "");
+  EXPECT_NE(page.find("charset=windows-1251"), std::string::npos);
+  EXPECT_NE(page.find("<small>f&#252;r &#8001; &#322;?</small>"), std::string::npos) << page;
+  // The dash is in windows-1251 and stays one byte.
+  EXPECT_NE(page.find("<title>Zahl 666 \x96 &#937;</title>"), std::string::npos) << page;
+  EXPECT_NE(page.find("Z&#228;hlvariante(n) &#382;:</big>"), std::string::npos) << page;
+}
+
 TEST(ReportDocumentTest, WriteReplacesAnEarlierPageWhole) {
   testing::TempDir dir;
   const std::string path = dir.Write("result.html", std::string(100000, 'x'));

@@ -926,24 +926,76 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
   }
 
   settling = null;
-  const asking = await launch(puppeteer, 'de-DE');
+  const german = await launch(puppeteer, 'de-DE');
   try {
+    await check('a German browser: the first visit speaks German, its alphabet chosen', async () => {
+      const context = await german.createBrowserContext();
+      try {
+        // The browser's language as Chromium reports it from its own settings (headless
+        // Chromium does not take it from --lang), no script on the page overridden.
+        const page = await context.newPage();
+        watchPolicy(page);
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setUserAgentOverride',
+                           {userAgent: await german.userAgent(), acceptLanguage: 'de-DE,de'});
+        await page.goto(indexUrl);
+        await ready(page);
+        assert.match(await page.evaluate(() => navigator.languages[0]), /^de/);
+        const form = readIniSection(path.join(dataDir, 'GERMAN.lng'), 'Form1');
+        assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), form.SpeedButton1);
+        assert.strictEqual(await page.$eval('#Label1', (label) => label.textContent), form.Label1);
+        assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.language')), 'GERMAN');
+        assert.strictEqual(await page.evaluate(() => document.documentElement.lang), 'de');
+        assert.strictEqual(await page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text), 'Deutsch');
+      } finally {
+        await context.close();
+      }
+    });
+
+    // Each in a fresh profile, so no stored choice answers for the browser's languages.
+    await check('the first visit takes each shipped language from the browser, its alphabet chosen', async () => {
+      const cases = [
+        [['es-ES', 'es'], 'SPANISH', 9], [['fr-CA', 'en'], 'FRENCH', 1], [['uk'], 'UKRAINIAN', 11],
+        [['el-GR'], 'GREEK', 3], [['pl-PL', 'de'], 'POLISH', 10], [['ru-RU'], 'RUSSIAN', 2],
+        [['ja-JP', 'de-AT'], 'GERMAN', 8],
+      ];
+      for (const [languages, language, file] of cases) {
+        const context = await german.createBrowserContext();
+        try {
+          const page = await openPage(context, indexUrl, languages);
+          await page.waitForSelector('body[data-ready="true"], #Form8[open]', {timeout: 30000});
+          assert.strictEqual(await page.$('#Form8[open]'), null, `${languages}: the language was asked for`);
+          const form = readIniSection(path.join(dataDir, `${language}.lng`), 'Form1');
+          const alphabet = readIniSection(path.join(dataDir, `${file}.abc`), language).language;
+          const shown = await page.evaluate(() => [
+            localStorage.getItem('quarvex.language'), document.getElementById('SpeedButton1').textContent,
+            ((box) => box.options[box.selectedIndex]?.text)(document.getElementById('ComboBox1')),
+          ]);
+          assert.deepStrictEqual(shown, [language, form.SpeedButton1, alphabet], languages.join(','));
+        } finally {
+          await context.close();
+        }
+      }
+    });
+
     await check('a browser language without a file: the choice is offered', async () => {
-      const page = await openPage(asking, indexUrl, ['de-DE', 'de']);
+      const page = await openPage(german, indexUrl, ['ja-JP', 'ja']);
       await page.waitForSelector('#Form8[open]');
       // Only the shipped languages can be chosen: no typed name can leave the page without
       // alphabets or half-translated.
       const choice = await page.$eval('#LanguageChoice', (box) => ({
         tag: box.tagName, value: box.value, options: Array.from(box.options, (option) => option.value),
       }));
-      assert.deepStrictEqual(choice, {tag: 'SELECT', value: 'ENGLISH', options: ['ENGLISH', 'RUSSIAN']});
+      const shipped = fs.readdirSync(dataDir).filter((name) => name.endsWith('.lng'))
+          .map((name) => name.slice(0, -4)).sort();
+      assert.deepStrictEqual(choice, {tag: 'SELECT', value: shipped[0], options: shipped});
       await page.select('#LanguageChoice', 'RUSSIAN');
       await page.click('#LanguageOk');
       await ready(page);
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
     });
   } finally {
-    await asking.close();
+    await german.close();
   }
 }
 

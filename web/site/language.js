@@ -13,27 +13,26 @@ export function listLanguages() {
       .sort();
 }
 
-// The shipped language that one of the browser's languages names (a .lng file is named
-// after its language in English: en -> ENGLISH), or ''.
+// The language file of each language a browser may ask for, by its primary tag.
+const kLanguageFiles = {
+  de: 'GERMAN', el: 'GREEK', en: 'ENGLISH', es: 'SPANISH',
+  fr: 'FRENCH', pl: 'POLISH', ru: 'RUSSIAN', uk: 'UKRAINIAN',
+};
+
+// The shipped language that the first of the browser's languages with a shipped file
+// names (de-AT -> GERMAN), or ''.
 export function browserLanguage(languages, browserLanguages) {
-  let names = null;
-  try {
-    names = new Intl.DisplayNames(['en'], {type: 'language'});
-  } catch {
-    return '';
-  }
   for (const tag of browserLanguages) {
-    const base = String(tag).split('-')[0];
-    let name = '';
-    try {
-      name = (names.of(base) || '').toUpperCase();
-    } catch {
-      continue;
-    }
-    const found = languages.find((language) => language.toUpperCase() === name);
+    const name = kLanguageFiles[String(tag).split('-')[0].toLowerCase()];
+    const found = name && languages.find((language) => language.toUpperCase() === name);
     if (found) return found.toUpperCase();
   }
   return '';
+}
+
+// The tag of `language` for the page's lang attribute; '' for a language without one.
+export function languageTag(language) {
+  return Object.keys(kLanguageFiles).find((tag) => kLanguageFiles[tag] === language) || '';
 }
 
 // Shows the language dialog with `languages`, the first one chosen; resolves to the

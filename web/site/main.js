@@ -3,7 +3,7 @@
 import {AlphabetBox} from './alphabet_box.js';
 import {startCore} from './core_client.js';
 import {CountPage} from './count_page.js';
-import {askLanguage, kLanguageKey, listLanguages, settleLanguage} from './language.js';
+import {askLanguage, kLanguageKey, languageTag, listLanguages, settleLanguage} from './language.js';
 import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
 import {serviceWorker} from 'generated:shipped';
 import {shippedBytes, shippedNames} from './shipped_files.js';
@@ -37,7 +37,7 @@ class Page {
 
   // The window and the alphabet list in the page's language, shown together.
   async refreshLanguage() {
-    document.documentElement.lang = this.language === 'RUSSIAN' ? 'ru' : 'en';
+    document.documentElement.lang = languageTag(this.language);
     const [, showAlphabets] = await Promise.all([
       translateForm(this.core, this.language, 'Form1', byId('Form1'), {
         get: () => document.title,

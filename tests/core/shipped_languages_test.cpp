@@ -1,0 +1,130 @@
+// The language files shipped in data/: each says every text the English one says, with
+// the same placeholders, and the language refresh preselects each one's own alphabet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/alphabet_files.h"
+#include "platform/ini_file.h"
+#include "platform/utf8.h"
+
+namespace quarvex {
+namespace {
+
+const std::string kShipped = QUARVEX_SOURCE_DATA_DIR "/";
+
+// The shipped interface languages: the base names of the data folder's .lng files.
+std::vector<std::string> ShippedLanguages() {
+  std::vector<std::string> languages;
+  for (const auto& entry : std::filesystem::directory_iterator(kShipped)) {
+    if (entry.path().extension() == ".lng") languages.push_back(entry.path().stem().string());
+  }
+  return languages;
+}
+
+// Every (section, key) of a language file with its value, as its lines give them.
+std::vector<std::pair<std::string, std::pair<std::string, std::string>>> Entries(
+    const std::string& path) {
+  std::vector<std::pair<std::string, std::pair<std::string, std::string>>> entries;
+  std::ifstream in(path);
+  std::string line;
+  std::string section;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line.front() == ';') continue;
+    if (line.front() == '[') {
+      section = line.substr(1, line.find(']') - 1);
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) {
+      entries.push_back({section, {line.substr(0, equals), line.substr(equals + 1)}});
+    }
+  }
+  return entries;
+}
+
+// The placeholders of a text in order of appearance: %1 .. %9 and printf's %s and %d.
+std::vector<std::string> Placeholders(const std::string& text) {
+  static const std::regex kPlaceholder("%[0-9]+|%[sd]");
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
+       it != std::sregex_iterator(); ++it) {
+    found.push_back(it->str());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Read through the program's own reader, so a key the reader cannot find (a typo in a
+// section header, a stray blank) counts as missing.
+TEST(ShippedLanguagesTest, EveryFileHasEveryEnglishTextWithItsPlaceholders) {
+  const auto english = Entries(kShipped + "ENGLISH.lng");
+  const IniReader english_reader(kShipped + "ENGLISH.lng");
+  ASSERT_GT(english.size(), 50u);
+  const std::vector<std::string> languages = ShippedLanguages();
+  ASSERT_GE(languages.size(), 8u);
+  for (const std::string& language : languages) {
+    const std::string path = kShipped + language + ".lng";
+    const IniReader reader(path);
+    ASSERT_TRUE(reader.loaded()) << path;
+    // The reader would take a file that is not UTF-8 for windows-1251, which holds no
+    // Greek, Polish or French letters: every file is UTF-8 throughout.
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bool utf8 = true;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+      if (NextCodePoint(bytes, pos) == kInvalidUtf8) utf8 = false;
+    }
+    EXPECT_TRUE(utf8) << path << " is not UTF-8";
+    for (const auto& [section, entry] : english) {
+      const auto& [key, english_text] = entry;
+      const std::string where = language + " [" + section + "] " + key;
+      const std::string text = reader.Read(section, key, "\x01missing");
+      if (text == "\x01missing") {
+        ADD_FAILURE() << where << " is missing";
+        continue;
+      }
+      // The captions English leaves empty (the alphabet list's edit text, the about
+      // window's panel) stay empty; every other text says something.
+      EXPECT_EQ(text.empty(), english_text.empty()) << where;
+      EXPECT_EQ(Placeholders(text), Placeholders(english_text)) << where << ": " << text;
+    }
+    // Nothing beyond the English keys: a misspelt key would translate nothing.
+    for (const auto& [section, entry] : Entries(path)) {
+      const std::string english_value = english_reader.Read(section, entry.first, "\x01missing");
+      EXPECT_NE(english_value, "\x01missing") << language << " [" << section << "] " << entry.first;
+    }
+  }
+}
+
+// The language refresh's choice in the shipped folder, as the window and the web page
+// both make it: ENGLISH and RUSSIAN by the alphabet's name, the others by the alphabet
+// file's declaration. French has no alphabet of its own; it writes the English letters.
+TEST(ShippedLanguagesTest, EachLanguagePreselectsItsOwnAlphabet) {
+  const std::map<std::string, int> kAlphabetFile = {
+      {"ENGLISH", 1}, {"RUSSIAN", 2},    {"GERMAN", 8}, {"SPANISH", 9},
+      {"FRENCH", 1},  {"UKRAINIAN", 11}, {"GREEK", 3},  {"POLISH", 10},
+  };
+  for (const std::string& language : ShippedLanguages()) {
+    const auto expected = kAlphabetFile.find(language);
+    if (expected == kAlphabetFile.end()) {
+      ADD_FAILURE() << language << " ships without a preselection here";
+      continue;
+    }
+    const std::vector<std::string> names = AlphabetDisplayNames(kShipped, language);
+    EXPECT_EQ(PreselectedAlphabetIndex(kShipped, names, language), expected->second - 1)
+        << language;
+  }
+}
+
+}  // namespace
+}  // namespace quarvex
