@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Installs the Debian package as a user gets it (apt-get install ./quarvex_*.deb) and
+# checks it as an unprivileged user meets it: quarvex-cli by name writes its page into
+# the user's XDG folder and reads the settings from there, as /usr/lib/quarvex cannot be
+# written; the window starts under its own Xvfb and stores the language choice in the
+# user's settings; man finds both pages and the completion answers. Then it purges the
+# package and checks that every file it had installed is gone. A quarvex package left
+# installed by an earlier run is purged first.
+#
+# Usage: package_check.sh DEB_FILE
+# Exit status: 0 passed, 1 failed, 77 skipped (not root and no sudo without a password,
+# or no apt-get; on CI, where it must run, that is a failure instead).
+set -uo pipefail
+
+readonly kSkip=77
+readonly kStartDeadline=30
+readonly kStepDeadline=15
+readonly kFolder=/usr/lib/quarvex
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 DEB_FILE" >&2
+  exit 2
+fi
+deb=$(readlink -f "$1")
+
+skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAILED: $* (CI must run the package check)"
+    exit 1
+  fi
+  echo "SKIPPED: $*"
+  exit $kSkip
+}
+
+[ -f "$deb" ] || { echo "FAILED: no package $1"; exit 1; }
+command -v apt-get >/dev/null 2>&1 || skip "no apt-get to install the package with"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo -n true 2>/dev/null || skip "installing a package needs root or sudo without a password"
+  as_root=(sudo -n)
+fi
+# The user the checks run as: nobody when started as root (root writes anywhere), else
+# the user who runs this.
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/quarvex-package.XXXXXX")
+chmod 755 "$work"
+xvfb_pid=
+window_pid=
+cleanup() {
+  [ -n "$window_pid" ] && kill "$window_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  "${as_root[@]}" apt-get purge -y -qq quarvex >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  for log in "$work"/*.log "$work"/*.err; do
+    [ -s "$log" ] && { echo "--- $log:"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails
+# naming DESCRIPTION once SECONDS have passed.
+wait_until() {
+  local seconds=$1 description=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && fail "no $description within ${seconds}s"
+    sleep 0.1
+  done
+}
+
+export DEBIAN_FRONTEND=noninteractive
+# --- Install, after purging what an earlier run may have left.
+if dpkg-query -W -f='${Status}' quarvex 2>/dev/null | grep -q "installed"; then
+  "${as_root[@]}" apt-get purge -y -qq quarvex >"$work/purge-before.log" 2>&1 ||
+    fail "could not purge the quarvex installed before"
+fi
+"${as_root[@]}" apt-get install -y -qq "$deb" >"$work/install.log" 2>&1 ||
+  fail "apt-get install $deb did not succeed"
+dpkg -L quarvex >"$work/files" || fail "dpkg knows no files of quarvex"
+for program in quarvex quarvex-cli; do
+  [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not on the PATH as /usr/bin/$program"
+  [ -x "$kFolder/$program" ] || fail "no $kFolder/$program"
+done
+ls -A "$kFolder" >"$work/folder-before"
+
+# --- The user: a home of its own, and a working folder where it may write.
+home=$work/home
+mkdir -p "$home/work"
+[ ${#as_user[@]} -eq 0 ] || chown -R nobody:nogroup "$home"
+# run_as_user COMMAND...: runs COMMAND as the user, from its working folder, with only
+# the environment a login gives (plus what the caller adds with env).
+run_as_user() {
+  (cd "$home/work" && "${as_user[@]}" env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@")
+}
+run_as_user test -w "$kFolder" && fail "the user can write into $kFolder; run as an unprivileged user"
+
+# --- quarvex-cli by name: the page in ~/.local/share/quarvex, the depth from
+# ~/.config/quarvex/Quarvex.ini.
+run_as_user mkdir -p "$home/.config/quarvex" || fail "cannot make the user's settings folder"
+run_as_user sh -c 'printf "[General]\nSearch=1\n" >"$HOME/.config/quarvex/Quarvex.ini"'
+output=$(run_as_user quarvex-cli --json --alphabet 1 WORD 2>"$work/cli.err") ||
+  fail "quarvex-cli --json --alphabet 1 WORD did not succeed: $output"
+page=$home/.local/share/quarvex/result.html
+[[ $output == *"\"page\":\"$page\""* ]] || fail "quarvex-cli did not write its page to $page: $output"
+[[ $output == *'"depth":"quick"'* ]] || fail "quarvex-cli did not read the depth stored in ~/.config/quarvex: $output"
+grep -q 'Found <b>1492</b>' "$page" || fail "$page does not hold the count"
+# XDG_DATA_HOME moves the page.
+output=$(run_as_user XDG_DATA_HOME="$home/data" quarvex-cli --json --depth quick WORD 2>>"$work/cli.err") ||
+  fail "quarvex-cli with XDG_DATA_HOME did not succeed: $output"
+[ -s "$home/data/quarvex/result.html" ] || fail "XDG_DATA_HOME did not move the page: $output"
+shipped=$(find "$kFolder" -maxdepth 1 -name '*.abc' | wc -l)
+listed=$(run_as_user quarvex-cli --list-alphabets | wc -l)
+[ "$shipped" -gt 0 ] && [ "$listed" -eq "$shipped" ] ||
+  fail "quarvex-cli lists $listed alphabets of the $shipped shipped"
+
+# --- Man pages and completion, as installed.
+for page_name in quarvex quarvex-cli; do
+  man -w "$page_name" >/dev/null 2>&1 || fail "man finds no page $page_name"
+done
+completion=$(run_as_user bash -c 'source /usr/share/bash-completion/completions/quarvex-cli &&
+  COMP_WORDS=(quarvex-cli --alphabet Gre) COMP_CWORD=2 && _quarvex_cli && echo "${COMPREPLY[*]}"')
+[ "$completion" = 'Greek Greek\ numerals' ] || fail "the installed completion offered '$completion'"
+
+# --- The window, by name, under a private Xvfb: at its first start it asks for the
+# language; Enter takes the first, which it must store in ~/.config/quarvex.
+if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
+  rm -f "$home/.config/quarvex/Quarvex.ini"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  display_ready() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  wait_until $kStartDeadline "Xvfb display number" display_ready
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+  [ ${#as_user[@]} -eq 0 ] || chown nobody:nogroup "$work/runtime"
+  run_as_user DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    timeout 120 quarvex >"$work/window.log" 2>"$work/window.err" &
+  window_pid=$!
+  visible() {
+    found=$(xdotool search --onlyvisible --classname '^quarvex$' 2>/dev/null | head -n 1)
+    [ -n "$found" ]
+  }
+  wait_until $kStartDeadline "window of quarvex" visible
+  timeout $kStepDeadline xdotool windowfocus --sync "$found" key Return ||
+    fail "could not answer the language dialog"
+  main_window() { xdotool search --onlyvisible --name '^Quarvex$' >/dev/null 2>&1; }
+  wait_until $kStartDeadline "main window 'Quarvex' after the language dialog" main_window
+  grep -qi '^Language=[A-Z]' "$home/.config/quarvex/Quarvex.ini" 2>/dev/null ||
+    fail "the window did not store the language in ~/.config/quarvex/Quarvex.ini"
+  kill "$window_pid" 2>/dev/null
+  wait "$window_pid" 2>/dev/null
+  window_pid=
+  kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+  window="the window stored its language in ~/.config/quarvex"
+else
+  window="the window was not started (no Xvfb or xdotool)"
+fi
+ls -A "$kFolder" | cmp -s - "$work/folder-before" ||
+  fail "something was written into $kFolder: $(ls -A "$kFolder" | comm -13 "$work/folder-before" -)"
+
+# --- Purge: every file the package had installed is gone, and its folder with them.
+"${as_root[@]}" apt-get purge -y -qq quarvex >"$work/purge.log" 2>&1 || fail "apt-get purge quarvex did not succeed"
+dpkg-query -W -f='${Status}' quarvex 2>/dev/null | grep -q "installed" && fail "quarvex is still installed"
+left=()
+while IFS= read -r path; do
+  # Folders the package shares with the system (/usr, /usr/bin, ...) stay.
+  [ -d "$path" ] && [ ! -L "$path" ] && [[ $path != "$kFolder"* && $path != /usr/share/doc/quarvex* ]] && continue
+  [ -e "$path" ] || [ -L "$path" ] && left+=("$path")
+done <"$work/files"
+[ ${#left[@]} -eq 0 ] || fail "the purge left ${left[*]}"
+
+echo "PASSED: installed $(basename "$deb"), quarvex-cli wrote to the user's XDG folders, $window;" \
+  "purged with nothing left"
