@@ -56,14 +56,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER
     "The Quarvex developers <maintainers@users.noreply.c-seed-09296af4.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "shows how easily any phrase can be made to give 666")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "shows how easily any phrase can be made to give 666
- Quarvex counts a word or phrase in a huge family of letter numberings and
- writes every numbering under which the phrase adds up to 666 into an HTML
- page, which warns that the exercise only shows how easily any phrase can be
- made to give that number. It comes as a desktop window and as the command
- line quarvex-cli, with alphabets for English, Russian, Greek, Hebrew, Arabic,
- German, Spanish, Polish and Ukrainian.")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quarvex counts a word or phrase in a huge family of letter numberings and
+writes every numbering under which the phrase adds up to 666 into an HTML
+page, which warns that the exercise only shows how easily any phrase can be
+made to give that number. It comes as a desktop window and as the command
+line quarvex-cli, with alphabets for English, Russian, Greek, Hebrew, Arabic,
+German, Spanish, Polish and Ukrainian.")
 # md5sums and the other control files with the modes Debian gives them.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

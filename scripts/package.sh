@@ -9,7 +9,7 @@ build_dir=${QUARVEX_PACKAGE_DIR:-$root/build-package}
 bash "$root/scripts/install-deps.sh"
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
   -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >&2
