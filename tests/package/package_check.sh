@@ -2,8 +2,9 @@
 # Installs the Debian package as a user gets it (apt-get install ./quarvex_*.deb) and
 # checks it as an unprivileged user meets it: quarvex-cli by name writes its page into
 # the user's XDG folder and reads the settings from there, as /usr/lib/quarvex cannot be
-# written; the window starts under its own Xvfb and stores the language choice in the
-# user's settings; man finds both pages and the completion answers. Then it purges the
+# written; the window starts by name under its own Xvfb, stores the language choice in the
+# user's settings and writes its page beside the command line's; man finds both pages and
+# the completion answers. Then it purges the
 # package and checks that every file it had installed is gone. A quarvex package left
 # installed by an earlier run is purged first.
 #
@@ -129,38 +130,60 @@ completion=$(run_as_user bash -c 'source /usr/share/bash-completion/completions/
   COMP_WORDS=(quarvex-cli --alphabet Gre) COMP_CWORD=2 && _quarvex_cli && echo "${COMPREPLY[*]}"')
 [ "$completion" = 'Greek Greek\ numerals' ] || fail "the installed completion offered '$completion'"
 
-# --- The window, by name, under a private Xvfb: at its first start it asks for the
-# language; Enter takes the first, which it must store in ~/.config/quarvex.
+# --- The window, by name, under a private Xvfb and without a window manager, driven as
+# a person would: at its first start it asks for the language (its OK button pressed),
+# which it stores in ~/.config/quarvex; a count of a phrase writes the page into
+# ~/.local/share/quarvex and asks the desktop to open it (xdg-open only records that).
 if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
-  rm -f "$home/.config/quarvex/Quarvex.ini"
+  rm -f "$home/.config/quarvex/Quarvex.ini" "$page"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   display_ready() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
   wait_until $kStartDeadline "Xvfb display number" display_ready
   export DISPLAY=":$(head -n 1 "$work/display")"
-  mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+  mkdir -p "$work/runtime" "$work/bin"
+  chmod 700 "$work/runtime"
+  printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$home" >"$work/bin/xdg-open"
+  chmod 755 "$work/bin" "$work/bin/xdg-open"
   [ ${#as_user[@]} -eq 0 ] || chown nobody:nogroup "$work/runtime"
   run_as_user DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
-    timeout 120 quarvex >"$work/window.log" 2>"$work/window.err" &
+    PATH="$work/bin:/usr/bin:/bin" timeout 120 quarvex >"$work/window.log" 2>"$work/window.err" &
   window_pid=$!
-  visible() {
-    found=$(xdotool search --onlyvisible --classname '^quarvex$' 2>/dev/null | head -n 1)
+  named_window() {
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$found" ]
   }
-  wait_until $kStartDeadline "window of quarvex" visible
-  timeout $kStepDeadline xdotool windowfocus --sync "$found" key Return ||
-    fail "could not answer the language dialog"
-  main_window() { xdotool search --onlyvisible --name '^Quarvex$' >/dev/null 2>&1; }
-  wait_until $kStartDeadline "main window 'Quarvex' after the language dialog" main_window
+  xdo() { timeout $kStepDeadline xdotool "$@" || fail "xdotool $* did not succeed"; }
+  # The language dialog's OK button stands at 343,57 (75x25) in the dialog.
+  wait_until $kStartDeadline "language dialog" named_window '^Language selection$'
+  eval "$(xdotool getwindowgeometry --shell "$found")"
+  xdo mousemove --sync $((X + 380)) $((Y + 69)) click 1
+  wait_until $kStartDeadline "main window 'Quarvex' after the language dialog" named_window '^Quarvex$'
+  main=$found
   grep -qi '^Language=[A-Z]' "$home/.config/quarvex/Quarvex.ini" 2>/dev/null ||
     fail "the window did not store the language in ~/.config/quarvex/Quarvex.ini"
+  # The phrase box has the focus; Start counting (448,16 145x49) lies in the client area
+  # of 94 pixels below the menu bar.
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  xdo mousemove --sync 0 0
+  xdo windowfocus --sync "$main"
+  xdo type --delay 20 "hello world"
+  xdo mousemove --sync $((X + 520)) $((Y + HEIGHT - 94 + 40)) click 1
+  wait_until 90 "box at the end of the count" named_window '^Found '
+  xdo windowfocus --sync "$found"
+  xdo key Return
+  opened() { [ -s "$home/opened" ]; }
+  wait_until $kStepDeadline "request to open the page" opened
+  [ "$(cat "$home/opened")" = "file://$page" ] ||
+    fail "the window asked to open $(cat "$home/opened"), not file://$page"
+  grep -qF '<font color=blue>hello world</font>' "$page" || fail "the window's page lacks the phrase"
   kill "$window_pid" 2>/dev/null
   wait "$window_pid" 2>/dev/null
   window_pid=
   kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=
-  window="the window stored its language in ~/.config/quarvex"
+  window="the window stored its language and wrote its page there too"
 else
   window="the window was not started (no Xvfb or xdotool)"
 fi
