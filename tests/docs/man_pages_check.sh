@@ -26,8 +26,12 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarvex-man.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# One line, blanks collapsed: where man breaks lines (also after a hyphen) does not matter.
-flat() { tr '\n' ' ' | tr -s ' \t' '  ' | sed 's/\([[:alpha:]]\)- \([[:alpha:]]\)/\1-\2/g'; }
+# One line, blanks collapsed: where man breaks lines (also after a hyphen) does not matter,
+# nor letters beyond ASCII, which groff may write in another of their Unicode forms.
+flat() {
+  LC_ALL=C tr -d '\200-\377' | tr '\n' ' ' | tr -s ' \t' '  ' |
+    sed -e 's/\([[:alpha:]]\)- \([[:alpha:]]\)/\1-\2/g' -e 's/ $//'
+}
 
 for page in quarvex-cli quarvex; do
   source=$build/man/$page.1
