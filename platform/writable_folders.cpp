@@ -41,7 +41,10 @@ WritableFolders ChooseWritableFolders(const std::string& program_directory,
           data.empty() ? program_directory : data + kFolderName};
 }
 
-bool FolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
+bool FolderWritable(const std::string& folder) {
+  if (folder.starts_with("/usr/")) return false;
+  return access(folder.c_str(), W_OK) == 0;
+}
 
 WritableFolders WritableFoldersOf(const std::string& program_directory) {
   return ChooseWritableFolders(

@@ -33,6 +33,9 @@ WritableFolders ChooseWritableFolders(const std::string& program_directory,
                                       const FolderProbe& writable);
 
 // The probe of a real run: whether this process may write into `folder` (access W_OK).
+// Never a folder under /usr/, which is read-only by the system's rules also for root: a
+// root run of the packaged program must not leave files there that the package's
+// removal would trip over.
 bool FolderWritable(const std::string& folder);
 
 // ChooseWritableFolders over the process's own environment and FolderWritable.

@@ -69,6 +69,7 @@ TEST(WritableFoldersTest, ProbeTellsAWritableFolderFromAReadOnlyOne) {
   testing::TempDir dir;
   EXPECT_TRUE(FolderWritable(dir.path()));
   EXPECT_FALSE(FolderWritable(dir.path() + "missing/"));
+  EXPECT_FALSE(FolderWritable("/usr/lib/")) << "the system's folders, even for root";
   // Root writes whatever the mode says; the package check runs the installed program as an
   // unprivileged user for that case.
   if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";

@@ -117,6 +117,13 @@ grep -q 'Found <b>1492</b>' "$page" || fail "$page does not hold the count"
 output=$(run_as_user XDG_DATA_HOME="$home/data" quarvex-cli --json --depth quick WORD 2>>"$work/cli.err") ||
   fail "quarvex-cli with XDG_DATA_HOME did not succeed: $output"
 [ -s "$home/data/quarvex/result.html" ] || fail "XDG_DATA_HOME did not move the page: $output"
+# Root may write anywhere, yet a run of root leaves the program's folder alone too.
+if [ "$(id -u)" -eq 0 ]; then
+  mkdir -p "$work/root-home"
+  (cd "$work/root-home" && env -i HOME="$work/root-home" PATH=/usr/bin:/bin quarvex-cli --depth quick WORD \
+    >"$work/root.log" 2>&1) || fail "quarvex-cli as root did not succeed"
+  [ -s "$work/root-home/.local/share/quarvex/result.html" ] || fail "root's page is not in root's XDG folder"
+fi
 shipped=$(find "$kFolder" -maxdepth 1 -name '*.abc' | wc -l)
 listed=$(run_as_user quarvex-cli --list-alphabets | wc -l)
 [ "$shipped" -gt 0 ] && [ "$listed" -eq "$shipped" ] ||
