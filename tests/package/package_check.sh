@@ -91,6 +91,11 @@ for program in quarvex quarvex-cli; do
   [ -x "$kFolder/$program" ] || fail "no $kFolder/$program"
 done
 ls -A "$kFolder" >"$work/folder-before"
+# Every word list shipped is under a licence the copyright file states.
+for list in "$kFolder"/words/*.txt; do
+  grep -qx "Files: data/words/$(basename "$list")" /usr/share/doc/quarvex/copyright ||
+    fail "/usr/share/doc/quarvex/copyright states no licence for words/$(basename "$list")"
+done
 
 # --- The user: a home of its own, and a working folder where it may write.
 home=$work/home
