@@ -21,21 +21,39 @@ function=$(complete -p quarvex-cli 2>/dev/null | sed -n 's/.*-F \([^ ]*\) quarve
 [ -n "$function" ] || { echo "FAILED: $completion registers no function for quarvex-cli"; exit 1; }
 
 failures=0
-# check LABEL EXPECTED WORD...: completes the last WORD after quarvex-cli and compares
-# COMPREPLY, sorted and joined by "|", with EXPECTED.
-check() {
-  local label=$1 expected=$2
-  shift 2
+# complete WORD...: completes the last WORD after quarvex-cli; $got is COMPREPLY, sorted
+# and joined by "|".
+complete_words() {
   COMP_WORDS=("$cli" "$@")
   COMP_CWORD=$#
   COMPREPLY=()
   "$function" quarvex-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-  local got
   got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd '|')
+}
+# check LABEL EXPECTED WORD...: COMPREPLY is just EXPECTED ("a|b", sorted).
+check() {
+  local label=$1 expected=$2
+  shift 2
+  complete_words "$@"
   if [ "$got" != "$expected" ]; then
     echo "FAILED: $label: expected '$expected', got '$got'"
     failures=$((failures + 1))
   fi
+}
+# check_among LABEL EXPECTED WORD...: COMPREPLY holds every entry of EXPECTED, and each of
+# its entries begins as the last WORD does. Alphabet names: more languages add more.
+check_among() {
+  local label=$1 expected=$2 entry
+  shift 2
+  complete_words "$@"
+  local prefix=${*: -1}
+  for entry in "${COMPREPLY[@]}"; do
+    [[ $entry == "$prefix"* ]] || { echo "FAILED: $label: '$entry' does not begin with '$prefix'"; failures=$((failures + 1)); }
+  done
+  IFS='|' read -ra entries <<<"$expected"
+  for entry in "${entries[@]}"; do
+    [[ "|$got|" == *"|$entry|"* ]] || { echo "FAILED: $label: no '$entry' in '$got'"; failures=$((failures + 1)); }
+  done
 }
 
 check "an option by its start" "--alphabet" --alph
@@ -44,11 +62,11 @@ check "an option after a phrase" "--depth" WORD --dep
 check "depth values" "hard|normal|paranoic|quick" --depth ""
 check "marks value" "keep" --marks k
 check "engine values" "fast|plain" --json --engine ""
-check "alphabet numbers" "1|10|11" --alphabet 1
-check "alphabet names, spaces escaped" 'Greek|Greek\ numerals' --alphabet Gre
-check "alphabet name inside a quote" '"Greek numerals"' --alphabet '"Greek n'
-check "alphabet name in its own script" "Украинский|Українська" --alphabet Ук
-check "auto" "auto" --alphabet au
+check_among "alphabet numbers" "1|10|11" --alphabet 1
+check_among "alphabet names, spaces escaped" 'Greek|Greek\ numerals' --alphabet Gre
+check_among "alphabet name inside a quote" '"Greek numerals"' --alphabet '"Greek n'
+check_among "alphabet name in its own script" "Українська|Украинский" --alphabet Ук
+check_among "auto" "auto" --alphabet au
 check "no alphabet in a folder without any" "auto" --dir /nonexistent --alphabet ""
 check "no option names for a phrase" "" Fig
 

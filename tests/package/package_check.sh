@@ -140,7 +140,7 @@ for page_name in quarvex quarvex-cli; do
 done
 completion=$(run_as_user bash -c 'source /usr/share/bash-completion/completions/quarvex-cli &&
   COMP_WORDS=(quarvex-cli --alphabet Gre) COMP_CWORD=2 && _quarvex_cli && echo "${COMPREPLY[*]}"')
-[ "$completion" = 'Greek Greek\ numerals' ] || fail "the installed completion offered '$completion'"
+[[ " $completion " == *' Greek\ numerals '* ]] || fail "the installed completion offered '$completion'"
 
 # --- The window, by name, under a private Xvfb and without a window manager, driven as
 # a person would: at its first start it asks for the language (its OK button pressed),
