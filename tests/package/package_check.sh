@@ -167,13 +167,17 @@ if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
     [ -n "$found" ]
   }
   xdo() { timeout $kStepDeadline xdotool "$@" || fail "xdotool $* did not succeed"; }
-  # The language dialog's OK button stands at 343,57 (75x25) in the dialog.
+  # In the language dialog, ENGLISH is typed into its list's edit box (256,16 225x22),
+  # whichever language comes first there, and its OK button (343,57 75x25) pressed.
   wait_until $kStartDeadline "language dialog" named_window '^Language selection$'
   eval "$(xdotool getwindowgeometry --shell "$found")"
+  xdo mousemove --sync $((X + 330)) $((Y + 27)) click 1
+  xdo key ctrl+a
+  xdo type --delay 20 ENGLISH
   xdo mousemove --sync $((X + 380)) $((Y + 69)) click 1
   wait_until $kStartDeadline "main window 'Quarvex' after the language dialog" named_window '^Quarvex$'
   main=$found
-  grep -qi '^Language=[A-Z]' "$home/.config/quarvex/Quarvex.ini" 2>/dev/null ||
+  grep -qx 'Language=ENGLISH' "$home/.config/quarvex/Quarvex.ini" 2>/dev/null ||
     fail "the window did not store the language in ~/.config/quarvex/Quarvex.ini"
   # The phrase box has the focus; Start counting (448,16 145x49) lies in the client area
   # of 94 pixels below the menu bar.
