@@ -42,6 +42,8 @@ constexpr const char* kHelpFooter =
 // What the options settled for the run.
 struct CliRun {
   std::string directory;
+  // Where the settings are read and the page written.
+  WritableFolders writable;
   SearchDepth depth = SearchDepth::kNormal;
   int alphabet_index = kChooseAlphabet;
   MessageTable messages;
@@ -95,7 +97,7 @@ bool ShowProgress(const CliHooks& hooks) {
   return hooks.show_progress >= 0 ? hooks.show_progress == 1 : ::isatty(STDERR_FILENO) == 1;
 }
 
-// The environment the run reads its locale from.
+// The environment the run reads its locale and the user's folders from.
 EnvironmentReader Environment(const CliHooks& hooks) {
   if (hooks.environment) return hooks.environment;
   return [](const char* name) -> const char* { return std::getenv(name); };
@@ -105,14 +107,20 @@ EnvironmentReader Environment(const CliHooks& hooks) {
 int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const CliHooks& hooks) {
   CliRun run;
   std::string language, error;
-  if (!SettleDirectory(options, &run.directory, &error) ||
-      !SettleLanguage(options, run.directory, Environment(hooks), &language, &error) ||
+  if (!SettleDirectory(options, &run.directory, &error)) {
+    return Refuse(error, options.json, out, err);
+  }
+  run.writable =
+      ChooseWritableFolders(run.directory, Environment(hooks),
+                            hooks.folder_writable ? hooks.folder_writable : FolderWritable);
+  if (!SettleLanguage(options, run.directory, run.writable.settings, Environment(hooks), &language,
+                      &error) ||
       !SettleWordLists(options, run.directory, &run.word_lists, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
   if (options.list_alphabets) return ListAlphabetFiles(run.directory, options.json, out);
-  run.depth = SettleDepth(options, run.directory);
+  run.depth = SettleDepth(options, run.writable.settings);
   if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
@@ -122,7 +130,10 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
 
   // A sweep alone writes no page.
   const bool write_page = !options.sweep || options.output;
-  PageFile page(options.output ? *options.output : run.directory + kResultPageName);
+  // A per-user page folder may not exist yet; if it cannot be made, the page's own write
+  // fails and says so.
+  if (write_page && !options.output) MakeFolders(run.writable.page);
+  PageFile page(options.output ? *options.output : run.writable.page + kResultPageName);
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
   const CountReport report =
       RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
@@ -169,7 +180,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--language", options.language,
                  "Interface language (a .lng file's name); default: the stored language, else "
                  "the locale's (LC_ALL, LC_MESSAGES, LANG), else ENGLISH");
-  app.add_option("--dir", options.dir, "Program folder: where files are read and the page written");
+  app.add_option("--dir", options.dir,
+                 "Program folder: where files are read (and the settings and the page, when it can "
+                 "be written)");
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
   app.add_option("--engine", options.engine,
                  "How variants are searched: fast (default) or plain, the one-by-one reference")

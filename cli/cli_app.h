@@ -25,6 +25,9 @@ struct CliHooks {
   // Runs at every progress step of the count and sweep of a --batch row, with the row's
   // 1-based number and the step's (1, 2, ...), on the thread that counts the row.
   std::function<void(int row, int step)> on_row_step;
+  // Whether the program folder can be written, which decides where the settings are read
+  // and the page written (WritableFolders); empty: the real test of the folder.
+  std::function<bool(const std::string& folder)> folder_writable;
 };
 
 // Runs quarvex-cli with `args` (without the program name): parses the options, counts

@@ -30,8 +30,8 @@ bool SettleDirectory(const CliOptions& options, std::string* directory, std::str
 }
 
 bool SettleLanguage(const CliOptions& options, const std::string& directory,
-                    const EnvironmentReader& environment, std::string* language,
-                    std::string* error) {
+                    const std::string& settings_directory, const EnvironmentReader& environment,
+                    std::string* language, std::string* error) {
   if (options.language) {
     *language = ToUpperText(*options.language);
     const std::string path = LanguageFilePath(directory, *language);
@@ -47,8 +47,8 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
   };
   const std::string locale_language = LanguageOfLocale(
       MessagesLocale(environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")));
-  for (const std::string& candidate :
-       {ToUpperText(ReadLanguageSetting(directory)), locale_language, std::string("ENGLISH")}) {
+  for (const std::string& candidate : {ToUpperText(ReadLanguageSetting(settings_directory)),
+                                       locale_language, std::string("ENGLISH")}) {
     if (has_file(candidate)) {
       *language = candidate;
       return true;
@@ -58,9 +58,9 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
   return true;
 }
 
-SearchDepth SettleDepth(const CliOptions& options, const std::string& directory) {
+SearchDepth SettleDepth(const CliOptions& options, const std::string& settings_directory) {
   if (options.depth) return DepthNamed(*options.depth).value_or(SearchDepth::kNormal);
-  return StoredDepth(ReadSearchSetting(directory)).value_or(SearchDepth::kNormal);
+  return StoredDepth(ReadSearchSetting(settings_directory)).value_or(SearchDepth::kNormal);
 }
 
 const std::vector<std::string>& MarksNames() {

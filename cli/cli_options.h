@@ -14,6 +14,7 @@
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
 #include "engine/variant_search.h"
+#include "platform/writable_folders.h"
 
 namespace quarvex {
 
@@ -48,20 +49,17 @@ const std::vector<std::string>& MarksNames();
 // separator. Returns false with `error` set when --dir names no folder.
 bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error);
 
-// Reads one variable of the environment; null when it is not set.
-using EnvironmentReader = std::function<const char*(const char* name)>;
-
-// The interface language of the run: --language (which must name a language file); else
-// the stored language when its file exists; else the language of the environment's
-// locale (LC_ALL, LC_MESSAGES, LANG) when its file exists; else ENGLISH when its file
-// exists; else none (the built-in texts).
-// Returns false with `error` set when --language names no file.
+// The interface language of the run: --language (which must name a language file in
+// `directory`); else the language stored in `settings_directory` when its file exists; else the
+// language of the environment's locale (LC_ALL, LC_MESSAGES, LANG) when its file exists; else
+// ENGLISH when its file exists; else none (the built-in texts). Returns false with `error` set when
+// --language names no file.
 bool SettleLanguage(const CliOptions& options, const std::string& directory,
-                    const EnvironmentReader& environment, std::string* language,
-                    std::string* error);
+                    const std::string& settings_directory, const EnvironmentReader& environment,
+                    std::string* language, std::string* error);
 
-// The depth of the run: --depth, else the stored depth, else normal.
-SearchDepth SettleDepth(const CliOptions& options, const std::string& directory);
+// The depth of the run: --depth, else the depth stored in `settings_directory`, else normal.
+SearchDepth SettleDepth(const CliOptions& options, const std::string& settings_directory);
 
 // The list entry of the alphabet to count with: --alphabet N; --alphabet NAME, the file
 // with that display name in any language (without regard to case); otherwise

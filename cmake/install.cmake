@@ -40,9 +40,11 @@ install(CODE "
   set(folder \"\${CMAKE_INSTALL_PREFIX}/${QUARVEX_INSTALL_FOLDER}\")
   set(staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   file(MAKE_DIRECTORY \"\${staged}/bin\")
+  # Relative, as Debian wants links within /usr, and so the prefix can move.
+  file(RELATIVE_PATH target \"\${CMAKE_INSTALL_PREFIX}/bin\" \"\${folder}\")
   foreach(program ${quarvex_programs})
     message(STATUS \"Linking: \${staged}/bin/\${program}\")
-    file(CREATE_LINK \"\${folder}/\${program}\" \"\${staged}/bin/\${program}\" SYMBOLIC)
+    file(CREATE_LINK \"\${target}/\${program}\" \"\${staged}/bin/\${program}\" SYMBOLIC)
   endforeach()
 ")
 if("quarvex" IN_LIST quarvex_programs)

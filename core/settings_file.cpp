@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
 #include "platform/ini_file.h"
+#include "platform/writable_folders.h"
 
 namespace quarvex {
 
@@ -11,6 +12,8 @@ std::string ReadSearchSetting(const std::string& directory) {
 }
 
 Status WriteSearchSetting(const std::string& directory, SearchDepth depth) {
+  // A per-user settings folder may not exist yet; the write then names the file.
+  MakeFolders(directory);
   return WriteIniString(SettingsPath(directory), kGeneralSection, kSearchKey,
                         std::to_string(static_cast<int>(depth)));
 }
@@ -27,6 +30,7 @@ std::string ReadLanguageSetting(const std::string& directory) {
 }
 
 Status WriteLanguageSetting(const std::string& directory, const std::string& language) {
+  MakeFolders(directory);
   return WriteIniString(SettingsPath(directory), kGeneralSection, kLanguageKey, language);
 }
 

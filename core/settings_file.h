@@ -8,7 +8,7 @@
 
 namespace quarvex {
 
-// The settings file in the program's directory and its keys, all in section "General".
+// The settings file (in the folder WritableFolders chooses) and its keys, all in section "General".
 inline constexpr const char* kSettingsFileName = "Quarvex.ini";
 inline constexpr const char* kGeneralSection = "General";
 inline constexpr const char* kSearchKey = "Search";
@@ -20,7 +20,7 @@ std::string SettingsPath(const std::string& directory);
 
 // The stored "Search" value, "2" when missing.
 std::string ReadSearchSetting(const std::string& directory);
-// Stores `depth` as "1".."4" under "Search".
+// Stores `depth` as "1".."4" under "Search", making `directory` first when it is missing.
 Status WriteSearchSetting(const std::string& directory, SearchDepth depth);
 
 // The depth a stored value restores: "1", "3" and "4" compared exactly; anything else,
@@ -29,7 +29,7 @@ std::optional<SearchDepth> StoredDepth(const std::string& value);
 
 // The stored "Language" value, empty when missing.
 std::string ReadLanguageSetting(const std::string& directory);
-// Stores `language` under "Language".
+// Stores `language` under "Language", making `directory` first when it is missing.
 Status WriteLanguageSetting(const std::string& directory, const std::string& language);
 
 }  // namespace quarvex

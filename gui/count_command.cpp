@@ -12,6 +12,7 @@
 #include "gui/url_opener.h"
 #include "gui/window_search_host.h"
 #include "language/message_table.h"
+#include "platform/writable_folders.h"
 #include "report/page_file.h"
 
 namespace quarvex {
@@ -46,7 +47,10 @@ void TForm1::SpeedButton1Click() {
     ProgressBar1->setValue(0);
   });
   // The page is shown and opened under the name it is written with.
-  PageFile page(state_.directory + kResultPageName);
+  // A per-user page folder may not exist yet; if it cannot be made, the page's own write
+  // fails and says so.
+  MakeFolders(state_.page_directory);
+  PageFile page(state_.page_directory + kResultPageName);
   last_count_ = RunCount(
       {state_.directory, text.toStdString(), ComboBox1->currentIndex(), &state_.messages, &page},
       host);

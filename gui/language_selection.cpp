@@ -67,7 +67,8 @@ void ListLanguages(TForm8& dialog, const std::string& directory) {
   if (list->count() > 0) list->setCurrentIndex(0);
 }
 
-bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory, std::string& language,
+bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory,
+                             const std::string& settings_directory, std::string& language,
                              const ShowDialogModally& show_modally) {
   ListLanguages(dialog, directory);
   const QComboBox* list = dialog.ComboBox1;
@@ -76,7 +77,7 @@ bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory, std::
     return true;
   }
 
-  const std::string stored = ToUpperText(ReadLanguageSetting(directory));
+  const std::string stored = ToUpperText(ReadLanguageSetting(settings_directory));
   if (!stored.empty()) {
     for (int i = 0; i < list->count(); ++i) {
       if (ToUpperText(list->itemText(i).toStdString()) == stored) {
@@ -93,15 +94,16 @@ bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory, std::
     language.clear();
     return false;
   }
-  TakeAndStoreChoice(dialog, directory, language);
+  TakeAndStoreChoice(dialog, settings_directory, language);
   return true;
 }
 
-bool ChooseLanguageByCommand(TForm8& dialog, const std::string& directory, std::string& language,
+bool ChooseLanguageByCommand(TForm8& dialog, const std::string& directory,
+                             const std::string& settings_directory, std::string& language,
                              const ShowDialogModally& show_modally) {
   ListLanguages(dialog, directory);
   if (!ShowModally(dialog, show_modally)) return false;
-  TakeAndStoreChoice(dialog, directory, language);
+  TakeAndStoreChoice(dialog, settings_directory, language);
   return true;
 }
 

@@ -25,23 +25,25 @@ using ShowDialogModally = std::function<bool(TForm8& dialog)>;
 // entry 0 when there is one.
 void ListLanguages(TForm8& dialog, const std::string& directory);
 
-// Settles the interface `language` when the program starts from the languages and the
-// settings in `directory`. Keeps a stored language that
+// Settles the interface `language` when the program starts from the languages in
+// `directory` and the settings in `settings_directory`. Keeps a stored language that
 // names a listed one; otherwise takes the only language there is, or asks the user
 // through `dialog`, and stores the choice. With no language at all it leaves
 // `language` empty and stores nothing. Returns false when the user closed the
 // dialog without OK: the program must end, and nothing was stored. Throws
 // SettingsWriteError when the choice cannot be stored; `language` then already holds it.
-bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory, std::string& language,
+bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory,
+                             const std::string& settings_directory, std::string& language,
                              const ShowDialogModally& show_modally = {});
 
 // The "Do you speak.." command up to its refresh: lists the languages, shows `dialog`
 // (also with an empty list) and, on OK, sets `language` to the upper-case edit
-// text, whatever it is, and stores it. Returns true when the caller must run the
-// language refresh; false when the dialog was cancelled and nothing changed. Throws
+// text, whatever it is, and stores it in `settings_directory`. Returns true when the caller must
+// run the language refresh; false when the dialog was cancelled and nothing changed. Throws
 // SettingsWriteError when the choice cannot be stored; `language` then already holds it
 // and the refresh must not run.
-bool ChooseLanguageByCommand(TForm8& dialog, const std::string& directory, std::string& language,
+bool ChooseLanguageByCommand(TForm8& dialog, const std::string& directory,
+                             const std::string& settings_directory, std::string& language,
                              const ShowDialogModally& show_modally = {});
 
 }  // namespace quarvex

@@ -10,6 +10,7 @@
 #include "gui/application_errors.h"
 #include "gui/main_window.h"
 #include "platform/program_directory.h"
+#include "platform/writable_folders.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ int main(int argc, char* argv[]) {
 
   quarvex::QtMessageBoxes boxes;
   quarvex::DesktopUrlOpener opener;
-  quarvex::ProgramState state{quarvex::ProgramDirectory(), "", {}, &boxes, &opener};
+  const std::string directory = quarvex::ProgramDirectory();
+  const quarvex::WritableFolders writable = quarvex::WritableFoldersOf(directory);
+  quarvex::ProgramState state{directory, writable.settings, writable.page, "", {}, &boxes, &opener};
   quarvex::TForm1 main_window(state);  // runs FormCreate
   // A language choice cancelled at the first start ends the program unseen.
   if (main_window.TerminateRequested()) return 0;

@@ -264,7 +264,7 @@ bool TForm1::SettleLanguageAtStartup() {
   // A failed write of the choice escapes from here and ends FormCreate: the window then
   // stays untranslated with an empty alphabet list.
   return ::quarvex::SettleLanguageAtStartup(*language_dialog_, state_.directory,
-                                            state_.interface_language);
+                                            state_.settings_directory, state_.interface_language);
 }
 
 void TForm1::LanguageRefresh() {
@@ -318,7 +318,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormShow() {
-  const std::optional<SearchDepth> depth = StoredDepth(ReadSearchSetting(state_.directory));
+  const std::optional<SearchDepth> depth =
+      StoredDepth(ReadSearchSetting(state_.settings_directory));
   if (!depth) return;  // "2" and unknown values keep the current mark
   switch (*depth) {
     case SearchDepth::kQuick:
@@ -345,7 +346,7 @@ SearchDepth TForm1::CheckedDepth() const {
 void TForm1::ChooseDepth(QAction* item, SearchDepth depth) {
   item->setChecked(true);
   // Written on every choice, also when the value is stored already.
-  const Status status = WriteSearchSetting(state_.directory, depth);
+  const Status status = WriteSearchSetting(state_.settings_directory, depth);
   if (!status.ok()) throw ApplicationError(IniWriteErrorText(status));
 }
 
@@ -369,7 +370,8 @@ void TForm1::About1Click() {
 
 void TForm1::Doyouspeak1Click() {
   // A failed write of the choice escapes before the refresh, which then does not run.
-  if (!ChooseLanguageByCommand(*language_dialog_, state_.directory, state_.interface_language)) {
+  if (!ChooseLanguageByCommand(*language_dialog_, state_.directory, state_.settings_directory,
+                               state_.interface_language)) {
     return;
   }
   LanguageRefresh();

@@ -8,13 +8,17 @@
 
 namespace quarvex {
 
-// What the windows of one running program share and pass down: its folder, its
+// What the windows of one running program share and pass down: its folders, its
 // interface language and message table, and the ways it shows message boxes and opens
 // pages. The program body owns one and hands it to its windows; a test hands one over
 // its own folder with recording boxes and opener.
 struct ProgramState {
-  // The folder every file is read from and written to, ending in a separator.
+  // The program's folder, which every shipped file is read from, ending in a separator.
   std::string directory;
+  // Where the settings file and the result page are written (WritableFoldersOf), each
+  // ending in a separator: the program's folder too unless the program cannot write there.
+  std::string settings_directory;
+  std::string page_directory;
   // Empty, or the upper-case base name of a language file (ENGLISH); also the section
   // under which alphabet files give their display names.
   std::string interface_language;

@@ -14,6 +14,7 @@ required=(
   fonts-liberation
   xvfb xauth xdotool x11-utils
   desktop-file-utils
+  dpkg-dev lintian man-db
   "$@"
 )
 optional=(chromium)

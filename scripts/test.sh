@@ -6,7 +6,9 @@
 # runs just that pass. Every C++ file must follow .clang-format first. The web page is
 # built too (scripts/build-web.sh), with the browser driver of its tests (puppeteer-core
 # from tests/web/package-lock.json); the browser tests are skipped where Chromium or the
-# driver cannot be installed.
+# driver cannot be installed. The plain pass also builds the Debian package
+# (scripts/package.sh), checks it with lintian and installs, uses and purges it
+# (tests/package/package_check.sh, which needs root or sudo).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=${QUARVEX_SANITIZE:-1}
@@ -28,6 +30,14 @@ bash "$root/scripts/install-web-test-deps.sh"
 
 if [ "$sanitize" != only ]; then
   run_suite "${QUARVEX_BUILD_DIR:-$root/build}"
+  # The Debian package, installed, used as an unprivileged user and purged again (skipped
+  # without root or sudo, except on CI).
+  echo "== the Debian package"
+  package=$(bash "$root/scripts/package.sh" | tail -n 1)
+  lintian --fail-on error,warning "$package"
+  package_status=0
+  bash "$root/tests/package/package_check.sh" "$package" || package_status=$?
+  [ $package_status -eq 0 ] || [ $package_status -eq 77 ] || exit $package_status
 fi
 if [ "$sanitize" != 0 ]; then
   run_suite "$root/build-sanitize" -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=OFF

@@ -347,6 +347,39 @@ TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {
   }
 }
 
+// A program folder the user cannot write (a system-wide install) leaves its settings and
+// page to the user's XDG folders; a writable one (a portable install) keeps both.
+TEST_F(CliAppTest, SettingsAndPageGoToTheUsersFoldersWhenTheProgramFolderIsReadOnly) {
+  testing::TempDir home;
+  const std::string config = home.path() + "config/quarvex/";
+  const std::string data = home.path() + "data/quarvex/";
+  const std::map<std::string, std::string> environment = {
+      {"HOME", home.path()},
+      {"XDG_CONFIG_HOME", home.path() + "config"},
+      {"XDG_DATA_HOME", home.path() + "data"}};
+  dir_.Write("Quarvex.ini", "[General]\nSearch=3\n");
+  ASSERT_TRUE(std::filesystem::create_directories(config));
+  home.Write("config/quarvex/Quarvex.ini", "[General]\nSearch=1\n");
+  for (const bool writable : {false, true}) {
+    CliHooks hooks;
+    hooks.environment = [&](const char* name) -> const char* {
+      const auto it = environment.find(name);
+      return it == environment.end() ? nullptr : it->second.c_str();
+    };
+    hooks.folder_writable = [&](const std::string& folder) {
+      EXPECT_EQ(folder, dir_.path());
+      return writable;
+    };
+    ASSERT_EQ(Run({"--json", "--alphabet", "1", "WORD"}, hooks), kExitFound) << err_.str();
+    const auto report = nlohmann::json::parse(out_.str());
+    const std::string page = (writable ? dir_.path() : data) + "result.html";
+    EXPECT_EQ(report["page"], page) << writable;
+    EXPECT_EQ(report["depth"], writable ? "hard" : "quick") << "the depth stored beside the page";
+    EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
+    EXPECT_EQ(std::filesystem::exists(dir_.path() + "result.html"), writable);
+  }
+}
+
 TEST_F(CliAppTest, CtrlCStopsTheSearchAndTheFoundPartIsWritten) {
   CliHooks hooks;
   hooks.on_step = [](int step) {

@@ -87,6 +87,52 @@ class CountCommandTest : public QObject {
     QVERIFY(IsIdle(*form));
   }
 
+  // A program folder the user cannot write: the window reads and stores its settings in
+  // the settings folder the state names and writes the page into the page folder, made
+  // when missing; the program folder is left as it was.
+  void settingsAndPageGoToTheStatesOwnFolders() {
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const std::string config = user.path().toStdString() + "/config/quarvex/";
+    const std::string data = user.path().toStdString() + "/data/quarvex/";
+    QVERIFY(QDir().mkpath(QString::fromStdString(config)));
+    QFile stored(QString::fromStdString(config + "Quarvex.ini"));
+    QVERIFY(stored.open(QIODevice::WriteOnly));
+    stored.write("[General]\nLanguage=ENGLISH\nSearch=1\n");
+    stored.close();
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.Write("ENGLISH.lng", "[Messages]\n"));
+    bed_->state.settings_directory = config;
+    bed_->state.page_directory = data;
+
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QCOMPARE(bed_->state.interface_language, std::string("ENGLISH"));
+    auto* quick = form->findChild<QAction*>("BestResults");
+    QVERIFY(quick);
+    QVERIFY(quick->isChecked());
+    form->Edit1->setEditText("WORD");
+    ClickStart(*form);
+
+    const std::string page = data + kResultPageName;
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].text,
+             "Found coding variants were placed into file \"" + page + "\"");
+    QCOMPARE(bed_->opener.urls.size(), size_t{1});
+    QCOMPARE(bed_->opener.urls[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+    QVERIFY(QFileInfo(QString::fromStdString(page)).size() > 0);
+
+    auto* hard = form->findChild<QAction*>("HardSearch");
+    QVERIFY(hard);
+    hard->trigger();
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});  // no error box
+    QFile reread(QString::fromStdString(config + "Quarvex.ini"));
+    QVERIFY(reread.open(QIODevice::ReadOnly));
+    QVERIFY(reread.readAll().contains("Search=3"));
+    QVERIFY(!bed_->folder.Exists(kResultPageName));
+    QVERIFY(!bed_->folder.Exists("Quarvex.ini"));
+  }
+
   // A Greek and a Hebrew phrase, counted with the shipped alphabets: the window finds
   // matches and writes the very page the command line writes for the same count.
   void phraseOfAnotherScriptWritesTheCommandLinesPage_data() {

@@ -127,7 +127,7 @@ struct WindowTestBed {
   ProgramFolder folder;
   RecordingMessageBoxes boxes;
   RecordingUrlOpener opener;
-  ProgramState state{folder.Path(), "", {}, &boxes, &opener};
+  ProgramState state{folder.Path(), folder.Path(), folder.Path(), "", {}, &boxes, &opener};
 };
 
 // A main window over `state`, shown and exposed; null when it could not be shown.

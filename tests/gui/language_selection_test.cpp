@@ -281,7 +281,7 @@ class LanguageSelectionTest : public QObject {
 
     TForm8 dialog;
     DialogAnswer answer(dialog, c.answer, c.choice);
-    QCOMPARE(SettleLanguageAtStartup(dialog, directory_, language_), c.expected_result);
+    QCOMPARE(SettleLanguageAtStartup(dialog, directory_, directory_, language_), c.expected_result);
 
     QCOMPARE(answer.fired, c.answer != Answer::kNone);
     if (answer.fired) {
@@ -314,7 +314,7 @@ class LanguageSelectionTest : public QObject {
 
     TForm8 dialog;
     DialogAnswer answer(dialog, c.answer, c.choice);
-    QCOMPARE(ChooseLanguageByCommand(dialog, directory_, language_), c.expected_result);
+    QCOMPARE(ChooseLanguageByCommand(dialog, directory_, directory_, language_), c.expected_result);
 
     QVERIFY(answer.fired);
     QVERIFY(answer.shown_modal);
@@ -332,7 +332,7 @@ class LanguageSelectionTest : public QObject {
     WriteFile(root_->filePath("X.lng"), "[Messages]\nmFound=outside\n");
     TForm8 dialog;
     DialogAnswer answer(dialog, Answer::kOk, "../x");
-    QVERIFY(ChooseLanguageByCommand(dialog, directory_, language_));
+    QVERIFY(ChooseLanguageByCommand(dialog, directory_, directory_, language_));
     QVERIFY(answer.fired);
     QCOMPARE(language_, std::string("../X"));
     QCOMPARE(StoredLanguage(), QString("../X"));
@@ -352,7 +352,7 @@ class LanguageSelectionTest : public QObject {
       shown.ComboBox1->setCurrentIndex(1);
       return true;
     };
-    QVERIFY(SettleLanguageAtStartup(dialog, directory_, language_, pick_russian));
+    QVERIFY(SettleLanguageAtStartup(dialog, directory_, directory_, language_, pick_russian));
     QCOMPARE(listed_when_shown, QStringList({"ENGLISH", "RUSSIAN"}));
     QCOMPARE(language_, std::string("RUSSIAN"));
     QCOMPARE(StoredLanguage(), QString("RUSSIAN"));
@@ -373,8 +373,8 @@ class LanguageSelectionTest : public QObject {
     DialogAnswer answer(dialog, at_startup ? Answer::kNone : Answer::kOk, "german");
     QString error;
     try {
-      (void)(at_startup ? SettleLanguageAtStartup(dialog, directory_, language_)
-                        : ChooseLanguageByCommand(dialog, directory_, language_));
+      (void)(at_startup ? SettleLanguageAtStartup(dialog, directory_, directory_, language_)
+                        : ChooseLanguageByCommand(dialog, directory_, directory_, language_));
     } catch (const SettingsWriteError& e) {
       error = QString::fromStdString(e.what());
     }

@@ -31,7 +31,7 @@ constexpr int kChildReturnedFromCount = 3;
 int RunExitDuringCount(const std::string& directory) {
   RecordingMessageBoxes boxes;
   RecordingUrlOpener opener;
-  ProgramState state{directory, "", {}, &boxes, &opener};
+  ProgramState state{directory, directory, directory, "", {}, &boxes, &opener};
   TForm1 form(state);
   form.show();
   form.Edit1->setEditText("WORD");

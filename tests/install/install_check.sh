@@ -39,7 +39,8 @@ for program in quarvex quarvex-cli; do
   [ -x "$folder/$program" ] || fail "no $program in $folder"
   link="$prefix/bin/$program"
   [ -L "$link" ] || fail "no link $link"
-  [ "$(readlink "$link")" = "$folder/$program" ] || fail "$link does not point to $folder/$program"
+  [ "$(readlink -f "$link")" = "$(readlink -f "$folder/$program")" ] ||
+    fail "$link does not point to $folder/$program"
 done
 
 shipped=0

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the Debian package quarvex_VERSION_amd64.deb with CPack into build-package/ (or
+# $QUARVEX_PACKAGE_DIR), with Debian's hardening flags, and prints its path. Installs any
+# missing Debian package first (dpkg-dev computes the Depends line from the libraries).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${QUARVEX_PACKAGE_DIR:-$root/build-package}
+
+bash "$root/scripts/install-deps.sh"
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+  -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >&2
+# The build talks on stderr: stdout is the package's path alone.
+cmake --build "$build_dir" -j "$(nproc)" >&2
+rm -f "$build_dir"/quarvex_*.deb
+(cd "$build_dir" && cpack -G DEB >cpack.log) || { cat "$build_dir/cpack.log"; exit 1; }
+package=$(ls "$build_dir"/quarvex_*_amd64.deb)
+echo "$package"
