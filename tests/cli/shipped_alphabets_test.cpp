@@ -12,21 +12,14 @@
 
 #include "cli/cli_app.h"
 #include "core/alphabet_files.h"
+#include "support/shipped_data.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
 namespace {
 
-const std::string kShipped = QUARVEX_SOURCE_DATA_DIR "/";
-
-// The shipped interface languages: the names of the data folder's .lng files.
-std::vector<std::string> ShippedLanguages() {
-  std::vector<std::string> languages;
-  for (const auto& entry : std::filesystem::directory_iterator(kShipped)) {
-    if (entry.path().extension() == ".lng") languages.push_back(entry.path().stem().string());
-  }
-  return languages;
-}
+const std::string& kShipped = testing::kShippedDataFolder;
+using testing::ShippedLanguages;
 
 // How many N.abc files the data folder holds, whatever their numbers.
 int ShippedAlphabetFiles() {

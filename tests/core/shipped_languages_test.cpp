@@ -15,20 +15,13 @@
 #include "core/alphabet_files.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
+#include "support/shipped_data.h"
 
 namespace quarvex {
 namespace {
 
-const std::string kShipped = QUARVEX_SOURCE_DATA_DIR "/";
-
-// The shipped interface languages: the base names of the data folder's .lng files.
-std::vector<std::string> ShippedLanguages() {
-  std::vector<std::string> languages;
-  for (const auto& entry : std::filesystem::directory_iterator(kShipped)) {
-    if (entry.path().extension() == ".lng") languages.push_back(entry.path().stem().string());
-  }
-  return languages;
-}
+const std::string& kShipped = testing::kShippedDataFolder;
+using testing::ShippedLanguages;
 
 // Every (section, key) of a language file with its value, as its lines give them.
 std::vector<std::pair<std::string, std::pair<std::string, std::string>>> Entries(

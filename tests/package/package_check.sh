@@ -65,17 +65,8 @@ fail() {
   exit 1
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails
-# naming DESCRIPTION once SECONDS have passed.
-wait_until() {
-  local seconds=$1 description=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && fail "no $description within ${seconds}s"
-    sleep 0.1
-  done
-}
+# shellcheck source=../support/wait_until.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_until.sh"
 
 export DEBIAN_FRONTEND=noninteractive
 # --- Install, after purging what an earlier run may have left.

@@ -64,17 +64,8 @@ fail() {
   exit 1
 }
 
-# wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails
-# the test naming DESCRIPTION once SECONDS have passed.
-wait_until() {
-  local seconds=$1 description=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && fail "no $description within ${seconds}s"
-    sleep 0.1
-  done
-}
+# shellcheck source=../support/wait_until.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_until.sh"
 
 # One xdotool action; a hung or failed action fails the test.
 xdo() { timeout $kStepDeadline xdotool "$@" || fail "xdotool $* did not succeed"; }
