@@ -105,7 +105,7 @@ std::optional<Verdict> MakeVerdict(const MessageTable& messages, const SearchCou
   if (!compared.empty()) {
     std::string joined = compared[0];
     if (compared.size() > 1) joined += " " + messages.mVerdictAnd + " " + compared[1];
-    text += "; " + FillIn(messages.mVerdictAsOften, {joined});
+    text += messages.mVerdictClauseMark + " " + FillIn(messages.mVerdictAsOften, {joined});
   }
   bool any_ordinary = false;
   for (const bool o : ordinary) any_ordinary = any_ordinary || o;

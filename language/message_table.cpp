@@ -50,6 +50,7 @@ constexpr MessageEntry kEntries[] = {
     {"mVerdictRandom", &MessageTable::mVerdictRandom},
     {"mVerdictWords", &MessageTable::mVerdictWords},
     {"mVerdictAnd", &MessageTable::mVerdictAnd},
+    {"mVerdictClauseMark", &MessageTable::mVerdictClauseMark},
     {"mVerdictAsOften", &MessageTable::mVerdictAsOften},
     {"mVerdictNoLetters", &MessageTable::mVerdictNoLetters},
     {"mDigitGroupSeparator", &MessageTable::mDigitGroupSeparator},

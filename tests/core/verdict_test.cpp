@@ -131,6 +131,20 @@ TEST(VerdictTest, InTheInterfaceLanguage) {
             "настоящих слов того же вида дают 666 не реже.");
 }
 
+// Greek marks the break with its ano teleia, since its ";" is a question mark.
+TEST(VerdictTest, GreekBreaksTheSentenceWithItsOwnMark) {
+  MessageTable messages;
+  LoadMessages(messages, std::string(QUARVEX_SOURCE_DATA_DIR) + "/", "GREEK");
+  SearchCounts counts;
+  counts.MatchCount = 2306;
+  counts.VariantCount = 6292384;
+  const std::optional<Verdict> verdict =
+      MakeVerdict(messages, counts, WithComparisons(Swept(660, kTenTotals), 49, 61));
+  ASSERT_TRUE(verdict.has_value());
+  EXPECT_NE(verdict->text.find("669\u0387 49"), std::string::npos) << verdict->text;
+  EXPECT_EQ(verdict->text.find(';'), std::string::npos) << verdict->text;
+}
+
 TEST(VerdictTest, GroupsDigitsAndFillsInOnce) {
   struct Case {
     std::int64_t number;
