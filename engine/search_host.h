@@ -28,7 +28,8 @@ class SearchHost {
   // either way. A host that shows nothing may take them at once and poll its stop once.
   // The default, kStepsOneByOne, takes none: the search then takes them with ProgressStep,
   // one after each block as always (the web page's worker suspends inside those steps, so
-  // no other function may stand between the search and them).
+  // no other function may stand between the search and them; it takes a run at once only
+  // when none of its steps is due to suspend).
   virtual int ProgressSteps(int progress1, int progress2, int count) {
     (void)progress1, (void)progress2, (void)count;
     return kStepsOneByOne;

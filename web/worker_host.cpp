@@ -42,6 +42,19 @@ bool WorkerHost::ProgressStep(int progress1, int progress2) {
   return stop;
 }
 
+int WorkerHost::ProgressSteps(int progress1, int progress2, int count) {
+  // The first step always yields; a step due to yield must suspend inside ProgressStep.
+  if (count <= 0 || steps_ == 0 ||
+      (progress2 <= stop_at_step_ && stop_at_step_ < progress2 + count) ||
+      MillisecondClock() - last_yield_ >= kYieldIntervalMs) {
+    return kStepsOneByOne;
+  }
+  steps_ += count;
+  progress1_ = (progress1 + count - 1) % (kProgress1Max + 1);
+  progress2_ = progress2 + count - 1;
+  return count;
+}
+
 bool WorkerHost::PageStep() {
   if (!YieldDue(++page_steps_)) return false;
   const bool stop = QuarvexYield(progress1_, progress2_) != 0;

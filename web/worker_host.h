@@ -37,6 +37,9 @@ class WorkerHost final : public CountHost {
   // last did (looked at every kStepsPerClockReading steps). A stop pressed before the
   // count began thus takes effect at its first step, and one pressed later soon after.
   bool ProgressStep(int progress1, int progress2) override;
+  // Takes the steps at once when none of them is due to yield or to press the test's
+  // stop, so a count-only searcher adds its blocks up in one run; otherwise one by one.
+  int ProgressSteps(int progress1, int progress2, int count) override;
   // Yields as ProgressStep does, from the first step of the page on, with the bars where
   // the search left them: a stop pressed while a big page is written ends the writing.
   bool PageStep() override;

@@ -96,28 +96,69 @@ async function browserFigures(page, item) {
 }
 
 // From the count that the keys at rest start (the debounce aside) to the chart and the
-// verdict of `phrase` on the page, at Normal.
+// verdict of `phrase` on the page, at Normal: the medians of the whole and of its parts,
+// {wall, parts: {name: ms}} (see kTypedParts).
 async function browserAsYouType(page, phrase) {
   await page.hover('#Options1');
   await page.click('#NormalSearch');
   const walls = [];
+  const parts = {};
   for (let i = 0; i <= runs; ++i) {
-    const wall = await page.evaluate((text) => new Promise((resolve) => {
+    const times = await page.evaluate((text) => new Promise((resolve) => {
+      const marks = window.quarvexBenchMarks;
+      for (const key of Object.keys(marks)) delete marks[key];
       let start = 0;
       new MutationObserver((changes, observer) => {
         const state = document.body.dataset.preview;
         if (state === 'running') start = performance.now();
         if (state !== 'shown' || !start) return;
         observer.disconnect();
-        resolve(performance.now() - start);
+        const end = performance.now();
+        resolve({wall: end - start, start, end, marks: {...marks}});
       }).observe(document.body, {attributes: true, attributeFilter: ['data-preview']});
       const box = document.getElementById('Edit1');
       box.value = text;
       box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}));
     }), phrase);
-    if (i > 0) walls.push(wall);
+    if (i === 0) continue;
+    walls.push(times.wall);
+    const {start, end, marks} = times;
+    const split = {
+      'request (the page\'s queries)': marks.count - start,
+      'count (worker, to its reply)': marks.done - marks.count,
+      'figures (worker, to their reply)': marks.skeptic - marks.done,
+      'chart and sentence drawn': end - marks.skeptic,
+      'asks answered by the page': marks.asks || 0,
+    };
+    for (const [name, ms] of Object.entries(split)) (parts[name] = parts[name] || []).push(ms);
   }
-  return median(walls);
+  const medians = {};
+  for (const [name, values] of Object.entries(parts)) medians[name] = median(values);
+  return {wall: median(walls), parts: medians};
+}
+
+// The figures' parts in the compiled core alone (Node, no page): the count with and
+// without its figures, as the worker runs them for a phrase typed, medians in ms.
+async function coreAsYouType(dataDir, siteDir, phrase) {
+  const {startCore} = require('./web_core');
+  const core = startCore(siteDir, dataDir);
+  const request = {language: 'ENGLISH', phrase, alphabetIndex: 0, depth: 2, page: false};
+  const time = async (figures) => {
+    const walls = [];
+    for (let i = 0; i <= runs; ++i) {
+      const start = process.hrtime.bigint();
+      await core.count({...request, figures}, 120);
+      if (i > 0) walls.push(Number(process.hrtime.bigint() - start) / 1e6);
+    }
+    return median(walls);
+  };
+  try {
+    const count = await time(false);
+    const all = await time(true);
+    return {count, figures: all - count};
+  } finally {
+    core.close();
+  }
 }
 
 (async () => {
@@ -133,6 +174,24 @@ async function browserAsYouType(page, phrase) {
   // The result tab would render on the page's thread; the benchmark leaves it closed.
   await page.evaluateOnNewDocument(() => {
     window.open = () => null;
+    // When the worker's messages go and come, for the parts of the figures as you type.
+    const marks = (window.quarvexBenchMarks = {});
+    const Original = window.Worker;
+    window.Worker = class extends Original {
+      constructor(...args) {
+        super(...args);
+        // Added before the page's own handler, so it runs first.
+        this.addEventListener('message', (event) => {
+          const type = event.data && event.data.type;
+          if (type === 'done' || type === 'skeptic') marks[type] = performance.now();
+          if (type === 'ask') marks.asks = (marks.asks || 0) + 1;
+        });
+      }
+      postMessage(message, ...rest) {
+        if (message && message.type === 'count') marks.count = performance.now();
+        return super.postMessage(message, ...rest);
+      }
+    };
   });
   await page.goto('file://' + path.resolve(siteDir, 'index.html'));
   await page.waitForSelector('body[data-ready="true"]');
@@ -162,10 +221,18 @@ async function browserAsYouType(page, phrase) {
   const typed = {phrase: kPhrase20, depth: 'normal'};
   const nativeTyped = nativeRun(typed, folder, '--sweep', '1..999', '--baseline', '100', '--words').wall;
   const webTyped = await browserAsYouType(page, kPhrase20);
+  const coreTyped = await coreAsYouType(dataDir, siteDir, kPhrase20);
   console.log(`\nas you type, "${kPhrase20}" at Normal: count, sweep 1..999, 100 random phrases and 100 of real`);
   console.log(`words, milliseconds (goal: browser <= 300)`);
   console.log(`native quarvex-cli (whole process)${nativeTyped.toFixed(0).padStart(8)}` +
-              `   browser, keys at rest to chart${webTyped.toFixed(0).padStart(8)}`);
+              `   browser, keys at rest to chart${webTyped.wall.toFixed(0).padStart(8)}`);
+  console.log('its parts in the browser (medians of each):');
+  for (const [name, ms] of Object.entries(webTyped.parts)) {
+    console.log(`  ${name.padEnd(36)}${ms.toFixed(name.startsWith('asks') ? 0 : 1).padStart(8)}`);
+  }
+  console.log('the compiled core alone (Node, one thread, no page):');
+  console.log(`  ${'count without figures'.padEnd(36)}${coreTyped.count.toFixed(1).padStart(8)}`);
+  console.log(`  ${'figures (with them less without)'.padEnd(36)}${coreTyped.figures.toFixed(1).padStart(8)}`);
   await browser.close();
   fs.rmSync(folder, {recursive: true, force: true});
 })().catch((error) => {

@@ -211,6 +211,22 @@ function expectChunks(sizes) {
     assert.deepStrictEqual(figures, withPage.figures);
   });
 
+  // Without a page the worker takes a block run's steps at once when none is due to yield;
+  // a stop at a step inside such a run must still end the count right there.
+  for (const stopAtStep of [3, 1500, 2049]) {
+    const item = {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep};
+    const native = spawnSync(stopCli, [String(stopAtStep), ...nativeArgs(item, path.join(work, 'stopped.html'))],
+                             {encoding: 'utf8'});
+    await check(`without a page, ${caseName(item)}`, async () => {
+      const expected = JSON.parse(native.stdout);
+      const {report} = await core.count({...webRequest(item), page: false}, kCaseSeconds);
+      assert.strictEqual(expected.outcome, 'stopped', 'the command line stopped');
+      for (const figure of ['outcome', 'variants', 'matches', 'best', 'good', 'rest']) {
+        assert.strictEqual(report[figure], expected[figure], figure);
+      }
+    });
+  }
+
   await check('figures stopped at a step: the count\'s own reply, then no figures', async () => {
     const item = {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'};
     const {report, figures} = await core.count({...webRequest(item, true), skepticStopAtStep: 500}, kCaseSeconds);
