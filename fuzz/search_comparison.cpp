@@ -88,6 +88,13 @@ SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std:
   return outcome;
 }
 
+LetterTables AlphabetTables(const ShortString& upper, const ShortString& lower) {
+  LetterTables tables;
+  tables.UpperAlphabet = upper;
+  tables.LowerAlphabet = lower;
+  return tables;
+}
+
 std::vector<std::int64_t> NormalMatchesOneByOne(const ShortString& upper, const ShortString& lower,
                                                 const std::vector<ShortString>& phrases,
                                                 const std::string& page_path) {

@@ -47,6 +47,9 @@ SearchOutcome RunSearchCase(const SearchCase& c, SearchEngine engine, const std:
 // of steps the search offers at once (as a host that shows nothing does), else one by one.
 SearchOutcome RunCountOnlyCase(const SearchCase& c, bool in_runs);
 
+// Letter tables of just the two alphabets, as the draws of random and word phrases take them.
+LetterTables AlphabetTables(const ShortString& upper, const ShortString& lower);
+
 // The match count of each phrase over `upper` and `lower` at Normal, counted one by one
 // with the page-writing searcher (pages to `page_path`): what figures drawn from those
 // phrases must agree with.

@@ -15,13 +15,6 @@
 namespace quarvex {
 namespace {
 
-LetterTables Alphabets(const ShortString& upper, const ShortString& lower) {
-  LetterTables tables;
-  tables.UpperAlphabet = upper;
-  tables.LowerAlphabet = lower;
-  return tables;
-}
-
 TEST(SeededRandomTest, GivesTheSameNumbersEverywhere) {
   // The published first outputs of SplitMix64 for seed 0 and 1.
   EXPECT_EQ(SeededRandom(0).Next(), 0xE220A8397B1DCDAFull);
@@ -33,7 +26,7 @@ TEST(SeededRandomTest, GivesTheSameNumbersEverywhere) {
 }
 
 TEST(BaselineTest, DrawsPhrasesOfTheSameShapeRepeatably) {
-  const LetterTables alphabets = Alphabets("ABCDEF", "abcdef");
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEF", "abcdef");
   const ShortString phrase = "Bad, cafe-9 X";
   const auto phrases = DrawBaselinePhrases(alphabets, phrase, 200, 42);
   ASSERT_EQ(phrases.size(), 200u);
@@ -57,7 +50,7 @@ TEST(BaselineTest, DrawsPhrasesOfTheSameShapeRepeatably) {
 }
 
 TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {
-  const LetterTables alphabets = Alphabets("ABCDEFGHIJ", "abcdefghij");
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGHIJ", "abcdefghij");
   const ShortString phrase = "Bad jig";
   const auto phrases = DrawBaselinePhrases(alphabets, phrase, 12, 5);
   testing::TempDir dir;
@@ -84,7 +77,7 @@ TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {
 }
 
 TEST(BaselineTest, SameFiguresOnAnyNumberOfThreads) {
-  const LetterTables alphabets = Alphabets("ABCDEFGH", "abcdefgh");
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGH", "abcdefgh");
   const auto run = [&](unsigned threads) {
     SilentHost host(SearchDepth::kQuick, {}, threads);
     return RunBaseline(alphabets, "Had a bee", 30, 25, 9, host);
@@ -102,7 +95,8 @@ TEST(BaselineTest, StopOfTheHostLeavesTheRestUncounted) {
   for (const unsigned threads : {1u, 2u}) {
     SilentHost host(
         SearchDepth::kQuick, [] { return true; }, threads);
-    const BaselineFigures figures = RunBaseline(Alphabets("AB", "ab"), "Ab", 0, 10, 1, host);
+    const BaselineFigures figures =
+        RunBaseline(testing::AlphabetTables("AB", "ab"), "Ab", 0, 10, 1, host);
     EXPECT_TRUE(figures.stopped) << threads;
     EXPECT_EQ(figures.phrases, 0) << threads;
   }
@@ -111,7 +105,7 @@ TEST(BaselineTest, StopOfTheHostLeavesTheRestUncounted) {
 // A stop in the middle of the fourth phrase's count: the three phrases before it are the
 // figures, and the fourth, cut short, is left out.
 TEST(BaselineTest, StopPartwayKeepsThePhrasesCountedInFull) {
-  const LetterTables alphabets = Alphabets("ABCDEFGH", "abcdefgh");
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGH", "abcdefgh");
   const ShortString phrase = "Had a bee";
   SilentHost plain(SearchDepth::kQuick);
   const BaselineFigures first_three = RunBaseline(alphabets, phrase, 30, 3, 9, plain);

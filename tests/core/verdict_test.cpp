@@ -114,18 +114,24 @@ TEST(VerdictTest, JudgementAndWordingFromTheFigures) {
   }
 }
 
-// The shipped Russian file words the verdict in Russian and groups digits with a
-// no-break space.
-TEST(VerdictTest, InTheInterfaceLanguage) {
+// The verdict's text in the shipped `language` for 2,306 of 6,292,384 numberings, at the
+// 90th percentile of 660..669, with 49 random and 61 word phrases as often; empty when
+// there is none.
+std::string VerdictInShippedLanguage(const std::string& language) {
   MessageTable messages;
-  LoadMessages(messages, std::string(QUARVEX_SOURCE_DATA_DIR) + "/", "RUSSIAN");
+  LoadMessages(messages, std::string(QUARVEX_SOURCE_DATA_DIR) + "/", language);
   SearchCounts counts;
   counts.MatchCount = 2306;
   counts.VariantCount = 6292384;
   const std::optional<Verdict> verdict =
       MakeVerdict(messages, counts, WithComparisons(Swept(660, kTenTotals), 49, 61));
-  ASSERT_TRUE(verdict.has_value());
-  EXPECT_EQ(verdict->text,
+  return verdict ? verdict->text : std::string();
+}
+
+// The shipped Russian file words the verdict in Russian and groups digits with a
+// no-break space.
+TEST(VerdictTest, InTheInterfaceLanguage) {
+  EXPECT_EQ(VerdictInShippedLanguage("RUSSIAN"),
             "Ничего особенного: 666 получается в 2\u00a0306 из 6\u00a0292\u00a0384 нумераций, "
             "чаще, чем 90% сумм от 660 до 669; 49 из 100 случайных фраз и 61 из 100 фраз из "
             "настоящих слов того же вида дают 666 не реже.");
@@ -133,16 +139,9 @@ TEST(VerdictTest, InTheInterfaceLanguage) {
 
 // Greek marks the break with its ano teleia, since its ";" is a question mark.
 TEST(VerdictTest, GreekBreaksTheSentenceWithItsOwnMark) {
-  MessageTable messages;
-  LoadMessages(messages, std::string(QUARVEX_SOURCE_DATA_DIR) + "/", "GREEK");
-  SearchCounts counts;
-  counts.MatchCount = 2306;
-  counts.VariantCount = 6292384;
-  const std::optional<Verdict> verdict =
-      MakeVerdict(messages, counts, WithComparisons(Swept(660, kTenTotals), 49, 61));
-  ASSERT_TRUE(verdict.has_value());
-  EXPECT_NE(verdict->text.find("669\u0387 49"), std::string::npos) << verdict->text;
-  EXPECT_EQ(verdict->text.find(';'), std::string::npos) << verdict->text;
+  const std::string text = VerdictInShippedLanguage("GREEK");
+  EXPECT_NE(text.find("669\u0387 49"), std::string::npos) << text;
+  EXPECT_EQ(text.find(';'), std::string::npos) << text;
 }
 
 TEST(VerdictTest, GroupsDigitsAndFillsInOnce) {

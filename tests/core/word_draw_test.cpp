@@ -16,20 +16,13 @@
 namespace quarvex {
 namespace {
 
-LetterTables Alphabets(const ShortString& upper, const ShortString& lower) {
-  LetterTables tables;
-  tables.UpperAlphabet = upper;
-  tables.LowerAlphabet = lower;
-  return tables;
-}
-
 LetterTables English() {
-  return Alphabets("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
+  return testing::AlphabetTables("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
 }
 
 LetterTables Russian() {
-  return Alphabets(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
-                   ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
+  return testing::AlphabetTables(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
+                                 ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
 }
 
 TEST(WordListTest, KeepsTheWordsTheAlphabetSpellsInSmallLettersOnce) {
@@ -46,7 +39,7 @@ TEST(WordListTest, KeepsTheWordsTheAlphabetSpellsInSmallLettersOnce) {
   // words in capitals.
   EXPECT_EQ(ParseWordList("Лист\nлес\n", Russian()).OfLength(4),
             std::vector<ShortString>{ToCodePage("лист")});
-  EXPECT_EQ(ParseWordList("abc\nCab\n", Alphabets("ABC", "")).OfLength(3),
+  EXPECT_EQ(ParseWordList("abc\nCab\n", testing::AlphabetTables("ABC", "")).OfLength(3),
             (std::vector<ShortString>{"ABC", "CAB"}));
 }
 
@@ -138,7 +131,7 @@ TEST(WordDrawTest, NoWordOfALengthTheFraseNeeds) {
 }
 
 TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
-  const LetterTables alphabets = Alphabets("ABCDEFGHIJ", "abcdefghij");
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGHIJ", "abcdefghij");
   const WordList list = ParseWordList("bad\nbag\ncab\nfig\njig\ndig\nhi\nif\nbe\n", alphabets);
   const ShortString phrase = "Bad hi";
   std::size_t missing = 0;
@@ -206,7 +199,7 @@ TEST(WordListsTest, FindsTheListEachAlphabetNames) {
   dir.Write("4.abc", general + "words=../secret.txt\n");
   dir.Write("secret.txt", "cab\n");
   dir.Write(std::string(kWordListFolder) + "abc.txt", "cab\nab\n");
-  const LetterTables alphabet = Alphabets("ABC", "abc");
+  const LetterTables alphabet = testing::AlphabetTables("ABC", "abc");
 
   WordLists lists(dir.path());
   const WordLists::Found first = lists.For(0, alphabet);
