@@ -1,10 +1,11 @@
 #include "cli/batch_command.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
+#include <string>
 
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
@@ -44,51 +45,68 @@ std::string CsvHeader(const FiguresRequest& figures) {
   return header;
 }
 
-std::string CsvRow(const BatchOptions& options, const BatchRow& row) {
+// Appends the CSV line of `row` to `line`, which the rows reuse.
+void AppendCsvRow(const BatchOptions& options, const BatchRow& row, std::string& line) {
   const FiguresRequest& asked = options.figures;
-  std::ostringstream line;
-  const std::optional<int> alphabet = AlphabetNumber(row);
-  line << CsvField(row.phrase) << ',' << (alphabet ? std::to_string(*alphabet) : "") << ','
-       << DepthName(options.depth) << ','
-       << (row.refused ? kRefusedOutcome : OutcomeName(row.outcome));
+  const auto field = [&line](std::int64_t value) {
+    line += ',';
+    line += std::to_string(value);
+  };
+  // An empty field when there is no value.
+  const auto optional = [&line, &field](const std::optional<std::int64_t>& value) {
+    if (value) {
+      field(*value);
+    } else {
+      line += ',';
+    }
+  };
+  line += CsvField(row.phrase);
+  line += ',';
+  if (const std::optional<int> alphabet = AlphabetNumber(row)) line += std::to_string(*alphabet);
+  line += ',';
+  line += DepthName(options.depth);
+  line += ',';
+  line += row.refused ? kRefusedOutcome : OutcomeName(row.outcome);
   if (row.refused) {
     // The figures of a row that was not counted stay empty.
-    line << ",,,,,";
-    if (asked.sweep) line << ",,,";
-    if (asked.baseline) line << ",,,,,,,";
-    if (asked.words) line << ",";
-    return line.str();
+    line += ",,,,,";
+    if (asked.sweep) line += ",,,";
+    if (asked.baseline) line += ",,,,,,,";
+    if (asked.words) line += ",";
+    return;
   }
-  line << ',' << row.variants << ',' << row.matches << ',' << row.best << ',' << row.good << ','
-       << row.rest;
+  for (const std::int64_t value : {row.variants, row.matches, row.best, row.good, row.rest}) {
+    field(value);
+  }
   // Figures that a stop cut short, or that a phrase without letters has not, stay empty too.
   const CountFigures& figures = row.figures;
-  const auto optional = [](const std::optional<std::int64_t>& value) {
-    return value ? std::to_string(*value) : std::string();
-  };
   if (asked.sweep) {
     if (figures.Complete() && figures.range) {
       const SweepSummary summary = SummarizeSweep(*asked.sweep, figures.sweep);
-      line << ',' << optional(summary.rank) << ',' << optional(summary.percentile) << ','
-           << summary.median;
+      optional(summary.rank);
+      optional(summary.percentile);
+      field(summary.median);
     } else {
-      line << ",,,";
+      line += ",,,";
     }
   }
   if (asked.baseline) {
     if (const auto& b = figures.baseline; b && figures.Complete()) {
-      line << ',' << b->phrases << ',' << b->seed << ',' << b->min << ',' << b->median << ','
-           << b->p90 << ',' << b->max << ',' << b->at_least;
+      field(b->phrases);
+      line += ',';
+      line += std::to_string(b->seed);  // unsigned: every seed is printed as given
+      for (const std::int64_t value : {b->min, b->median, b->p90, b->max, b->at_least}) {
+        field(value);
+      }
     } else {
-      line << ",,,,,,,";
+      line += ",,,,,,,";
     }
   }
   if (asked.words) {
     const auto& w = figures.words;
     const bool counted = figures.Complete() && w && w->left_out == WordsLeftOut::kNone;
-    line << ',' << (counted ? std::to_string(w->at_least) : "");
+    optional(counted ? std::optional<std::int64_t>(w->at_least) : std::nullopt);
   }
-  return line.str();
 }
 
 }  // namespace
@@ -106,9 +124,16 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
   if (!command.json) out << CsvHeader(command.options.figures) << "\n";
   bool refused = false;
   int printed = 0;
+  std::string line;
   const bool complete = CountBatch(lines, command.options, host, [&](const BatchRow& row) {
-    out << (command.json ? BatchRowJson(row, command.options.depth) : CsvRow(command.options, row))
-        << "\n";
+    line.clear();
+    if (command.json) {
+      line = BatchRowJson(row, command.options.depth);
+    } else {
+      AppendCsvRow(command.options, row, line);
+    }
+    line += '\n';
+    out << line;
     if (row.refused) {
       refused = true;
       if (!command.json) {

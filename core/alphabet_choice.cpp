@@ -1,7 +1,6 @@
 #include "core/alphabet_choice.h"
 
 #include <array>
-#include <unordered_set>
 
 #include "core/alphabet_files.h"
 #include "platform/utf8.h"
@@ -41,14 +40,10 @@ int BestCoveringAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::s
   for (std::size_t index = 0; index < alphabets.size(); ++index) {
     const AlphabetText& alphabet = alphabets[index];
     if (alphabet.empty() || !AlphabetReadable(alphabet)) continue;
-    std::unordered_set<char32_t> letters;
-    for (const std::string* text : {&alphabet.upper, &alphabet.lower}) {
-      for (std::size_t pos = 0; pos < text->size();) letters.insert(NextCodePoint(*text, pos));
-    }
     const std::string counted = fold ? FoldPhrase(phrase, alphabet) : std::string(phrase);
     std::size_t covered = 0;
     for (std::size_t pos = 0; pos < counted.size();) {
-      covered += letters.contains(NextCodePoint(counted, pos)) ? 1 : 0;
+      covered += ListsLetter(alphabet, NextCodePoint(counted, pos)) ? 1 : 0;
     }
     // Strictly more: a tie keeps the lower number.
     if (best_index < 0 || covered > best_covered) {

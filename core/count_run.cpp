@@ -16,14 +16,16 @@ CountOutcome OutcomeOf(int result, const SearchSession& session) {
   return session.StopRequested ? CountOutcome::kStopped : CountOutcome::kNotFound;
 }
 
-// The alphabet of list entry `index`: from the alphabets already read when they hold
-// it, else from its file.
-AlphabetText LoadCountAlphabet(const CountRequest& request, int index) {
+// The alphabet of list entry `index`: one of the alphabets already read when they hold
+// it (not copied), else the one read from its file into `*loaded`.
+const AlphabetText& LoadCountAlphabet(const CountRequest& request, int index,
+                                      AlphabetText* loaded) {
   if (request.alphabets != nullptr && index >= 0 &&
       static_cast<std::size_t>(index) < request.alphabets->size()) {
     return (*request.alphabets)[static_cast<std::size_t>(index)];
   }
-  return LoadAlphabetText(request.directory, index);
+  *loaded = LoadAlphabetText(request.directory, index);
+  return *loaded;
 }
 
 // The phrase check of the phrase as counted: folding may have dropped characters.
@@ -66,7 +68,8 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     report.alphabet_index = std::max(best, 0);
   }
   report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);
-  const AlphabetText alphabet = LoadCountAlphabet(request, report.alphabet_index);
+  AlphabetText loaded;
+  const AlphabetText& alphabet = LoadCountAlphabet(request, report.alphabet_index, &loaded);
   if (alphabet.empty() || !AlphabetReadable(alphabet)) {
     report.stage = CountStage::kNoAlphabet;
     report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});

@@ -6,7 +6,11 @@ namespace quarvex {
 namespace {
 
 ShortString Joined(const ShortString& first, const ShortString& second) {
-  return (first + second).substr(0, kShortStringMaxLength);
+  ShortString joined;
+  joined.reserve(std::min(first.size() + second.size(), kShortStringMaxLength));
+  joined.append(first, 0, kShortStringMaxLength);
+  joined.append(second, 0, kShortStringMaxLength - joined.size());
+  return joined;
 }
 
 ShortString Capitalised(const LetterTables& tables, const ShortString& phrase) {
@@ -43,20 +47,20 @@ std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
                                                const ShortString& phrase) {
   const ShortString& upper = tables.UpperAlphabet;
   const ShortString& lower = tables.LowerAlphabet;
-  std::vector<StringVariant> variants = {
-      {upper, Mapped(phrase, ToUpperLetter, tables)},
-      {lower, Mapped(phrase, ToLowerLetter, tables)},
-      {Joined(upper, lower), phrase},
-      {Joined(lower, upper), phrase},
+  const ShortString upper_lower = Joined(upper, lower);
+  std::vector<StringVariant> variants;
+  variants.reserve(6);
+  variants.push_back({upper, Mapped(phrase, ToUpperLetter, tables)});
+  variants.push_back({lower, Mapped(phrase, ToLowerLetter, tables)});
+  variants.push_back({upper_lower, phrase});
+  variants.push_back({Joined(lower, upper), phrase});
+  const auto add_if_new = [&](ShortString candidate) {
+    const bool known = std::any_of(variants.begin(), variants.end(),
+                                   [&](const StringVariant& v) { return v.Phrase == candidate; });
+    if (!known) variants.push_back({upper_lower, std::move(candidate)});
   };
-  const auto add_if_new = [&variants](StringVariant candidate) {
-    const bool known = std::any_of(variants.begin(), variants.end(), [&](const StringVariant& v) {
-      return v.Phrase == candidate.Phrase;
-    });
-    if (!known) variants.push_back(std::move(candidate));
-  };
-  add_if_new({Joined(upper, lower), Capitalised(tables, phrase)});
-  add_if_new({Joined(upper, lower), TitleCased(tables, phrase)});
+  add_if_new(Capitalised(tables, phrase));
+  add_if_new(TitleCased(tables, phrase));
   return variants;
 }
 

@@ -1,7 +1,6 @@
 #include "letters/letter_folding.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/unicode_marks.h"
 #include "platform/utf8.h"
@@ -13,17 +12,6 @@ namespace {
 constexpr CountsAsPair kFinalForms[] = {
     {U'ς', U'σ'}, {U'ך', U'כ'}, {U'ם', U'מ'}, {U'ן', U'נ'}, {U'ף', U'פ'}, {U'ץ', U'צ'},
 };
-
-std::unordered_set<char32_t> ListedLetters(const AlphabetText& alphabet) {
-  std::unordered_set<char32_t> listed;
-  for (const std::string* letters : {&alphabet.upper, &alphabet.lower}) {
-    for (std::size_t pos = 0; pos < letters->size();) {
-      const char32_t code = NextCodePoint(*letters, pos);
-      if (code != kInvalidUtf8) listed.insert(code);
-    }
-  }
-  return listed;
-}
 
 // What a pair list makes of `code`; `code` itself when no pair starts with it.
 template <typename Pairs>
@@ -56,9 +44,19 @@ std::vector<CountsAsPair> ParseCountsAs(std::string_view text) {
   return pairs;
 }
 
+bool ListsLetter(const AlphabetText& alphabet, char32_t code) {
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+  // A well-formed sequence begins on a byte that no other sequence runs over, so the bytes
+  // of `code` occur in the text exactly where reading it finds `code`: searching the text
+  // spares every phrase a set of the alphabet's letters.
+  std::string bytes;  // at most four: no allocation
+  AppendUtf8(code, bytes);
+  return alphabet.upper.find(bytes) != std::string::npos ||
+         alphabet.lower.find(bytes) != std::string::npos;
+}
+
 std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet) {
-  const std::unordered_set<char32_t> listed = ListedLetters(alphabet);
-  const auto is_listed = [&listed](char32_t code) { return listed.contains(code); };
+  const auto is_listed = [&alphabet](char32_t code) { return ListsLetter(alphabet, code); };
   std::string out;
   out.reserve(phrase.size());
   for (std::size_t pos = 0; pos < phrase.size();) {

@@ -30,6 +30,10 @@ inline constexpr std::size_t kMaxAlphabetLetters = 255;
 // each (UTF-8). A word of any other form is passed over.
 std::vector<CountsAsPair> ParseCountsAs(std::string_view text);
 
+// Whether `code` is one of the alphabet's capitals or small letters (a well-formed
+// character of `upper` or `lower`). Reads the text in place: nothing is built.
+bool ListsLetter(const AlphabetText& alphabet, char32_t code);
+
 // The phrase as the alphabet counts it. A character the alphabet lists stays. Any other
 // counts as the first listed of: its canonical decomposition's base, step by step (é as
 // e, ᾶ as α, أ as ا), each with the final forms (ς as σ, ך ם ן ף ץ as כ מ נ פ צ) and the

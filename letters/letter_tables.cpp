@@ -34,7 +34,8 @@ void BuildLetterRank(LetterTables& tables) {
 }
 
 void SetActiveAlphabet(LetterTables& tables, const ShortString& alphabet) {
-  tables.ActiveAlphabet = alphabet.substr(0, kShortStringMaxLength);
+  // In place: the string variants of every row reuse the same buffer.
+  tables.ActiveAlphabet.assign(alphabet, 0, kShortStringMaxLength);
   BuildLetterRank(tables);
 }
 

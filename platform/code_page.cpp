@@ -70,23 +70,29 @@ char32_t UpperCodePoint(char32_t code) {
 
 std::optional<CountCodePage> CountCodePage::For(const std::vector<std::string_view>& texts,
                                                 std::size_t* needed) {
+  // Most counts fit windows-1251: that is settled first, without building a table.
+  const auto fits_1251 = [&texts] {
+    for (const std::string_view text : texts) {
+      for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t code = NextCodePoint(text, pos);
+        // A byte that is not valid UTF-8 takes an own table too.
+        if (code >= 0x80 && (code == kInvalidUtf8 || CodePageByte(code) == '?')) return false;
+      }
+    }
+    return true;
+  };
+  if (fits_1251()) return CountCodePage();
   CountCodePage table;
-  bool fits_1251 = true;
   for (const std::string_view text : texts) {
     for (std::size_t pos = 0; pos < text.size();) {
       const char32_t code = NextCodePoint(text, pos);
-      if (code < 0x80) continue;
-      if (code == kInvalidUtf8) {
-        fits_1251 = false;  // Encoded as '?' by either table; no byte of its own.
-        continue;
-      }
-      if (CodePageByte(code) == '?') fits_1251 = false;
+      // A byte that is not valid UTF-8 is encoded as '?': it has no byte of its own.
+      if (code < 0x80 || code == kInvalidUtf8) continue;
       if (table.bytes_.contains(code)) continue;
       table.bytes_.emplace(code, static_cast<char>(0x80 + table.high_.size()));
       table.high_.push_back(code);
     }
   }
-  if (fits_1251) return CountCodePage();
   if (needed != nullptr) *needed = table.high_.size();
   if (table.high_.size() > kMaxOwnCharacters) return std::nullopt;
   table.own_ = true;
