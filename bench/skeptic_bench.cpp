@@ -139,7 +139,7 @@ void Batch(benchmark::State& state, bool mixed) {
   const std::clock_t cpu_start = std::clock();
   const double seconds = SecondsPerIteration(state, [&] {
     matches = 0;
-    CountBatch(lines, options, host, [&](const BatchRow& row) { matches += row.matches; });
+    CountBatch(lines, options, host, [&](const BatchRow& row, bool) { matches += row.matches; });
   });
   const double iterations = static_cast<double>(state.iterations());
   state.counters["cpu_s"] =

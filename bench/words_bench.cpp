@@ -111,7 +111,7 @@ void CountWordList(benchmark::State& state, unsigned threads) {
     matches = 0;
     const std::clock_t cpu_start = std::clock();
     const auto start = std::chrono::steady_clock::now();
-    CountBatch(words, options, host, [&](const BatchRow& row) { matches += row.matches; });
+    CountBatch(words, options, host, [&](const BatchRow& row, bool) { matches += row.matches; });
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cpu_seconds += static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
   }

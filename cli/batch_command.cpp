@@ -125,7 +125,7 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
   bool refused = false;
   int printed = 0;
   std::string line;
-  const bool complete = CountBatch(lines, command.options, host, [&](const BatchRow& row) {
+  const auto print = [&](const BatchRow& row, bool next_ready) {
     line.clear();
     if (command.json) {
       line = BatchRowJson(row, command.options.depth);
@@ -141,10 +141,13 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
             << row.message << "\n";
       }
     }
-    out.flush();
+    // A reader of the output sees each row once no row follows at once: one write for a
+    // run of rows that were done together.
+    if (!next_ready) out.flush();
     ++printed;
     if (on_row) on_row(printed);
-  });
+  };
+  const bool complete = CountBatch(lines, command.options, host, print);
   if (!complete || host.StopRequested()) return kExitStopped;
   return refused ? kExitRefused : kExitFound;
 }

@@ -42,7 +42,7 @@ std::optional<int> AlphabetNumber(const BatchRow& row) {
 }
 
 bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options, CountHost& host,
-                const std::function<void(const BatchRow&)>& emit) {
+                const BatchEmit& emit) {
   unsigned threads =
       host.Threads() != 0 ? host.Threads() : std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, lines.size()));
@@ -107,8 +107,9 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
     const BatchRow row = std::move(*rows[emitted]);
     rows[emitted].reset();
     cut_short = !row.refused && row.outcome == CountOutcome::kStopped;
+    const bool next_ready = !cut_short && emitted + 1 < lines.size() && rows[emitted + 1];
     lock.unlock();
-    emit(row);
+    emit(row, next_ready);
     lock.lock();
   }
   const bool complete = emitted == lines.size() && !cut_short;

@@ -60,6 +60,11 @@ std::optional<int> AlphabetNumber(const BatchRow& row);
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
                        const std::vector<AlphabetText>* alphabets = nullptr);
 
+// What CountBatch hands each row to: the row, and whether the next row is done already and
+// follows at once (false for the last row handed over), so that output can be flushed once
+// for a run of rows rather than after each.
+using BatchEmit = std::function<void(const BatchRow& row, bool next_ready)>;
+
 // Counts every line on host.Threads() threads (0: one per core), each row on its own
 // thread with a host of options.depth that hears host.StopRequested(), and hands the
 // rows to `emit` on the calling thread, in input order, each as soon as it and the rows
@@ -69,6 +74,6 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, Cou
 // a beginning of the list. Returns false when a stop cut a row short or left rows
 // uncounted.
 bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& options, CountHost& host,
-                const std::function<void(const BatchRow&)>& emit);
+                const BatchEmit& emit);
 
 }  // namespace quarvex

@@ -1,5 +1,8 @@
 #include "engine/variant_search.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/fast_block_searcher.h"
 #include "engine/match_count_searcher.h"
 #include "engine/pass_spans.h"
@@ -61,10 +64,35 @@ bool StepsThenBlocks(SearchSession& session, Progress& progress, int blocks,
   return true;
 }
 
-void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& progress,
-                    const std::vector<StringVariant>& variants, int tier) {
+// A string variant with the letter ranks of its alphabet, made once for all the passes:
+// for a short phrase, building them in every pass costs as much as the rest of its setup.
+struct RankedVariant {
+  const StringVariant* variant;
+  std::array<std::uint8_t, 256> rank;
+};
+
+std::vector<RankedVariant> Ranked(LetterTables& tables,
+                                  const std::vector<StringVariant>& variants) {
+  std::vector<RankedVariant> ranked;
+  ranked.reserve(variants.size());
   for (const StringVariant& variant : variants) {
-    SetActiveAlphabet(session.tables, variant.Alphabet);
+    SetActiveAlphabet(tables, variant.Alphabet);
+    ranked.push_back({&variant, tables.LetterRank});
+  }
+  return ranked;
+}
+
+// SetActiveAlphabet for `ranked`, with the ranks already made.
+const StringVariant& Activate(LetterTables& tables, const RankedVariant& ranked) {
+  tables.ActiveAlphabet.assign(ranked.variant->Alphabet, 0, kShortStringMaxLength);
+  tables.LetterRank = ranked.rank;
+  return *ranked.variant;
+}
+
+void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& progress,
+                    const std::vector<RankedVariant>& variants, int tier) {
+  for (const RankedVariant& ranked : variants) {
+    const StringVariant& variant = Activate(session.tables, ranked);
     searcher.BeginStringVariant(session, variant.Phrase);
     if (searcher.StepsBeforeBlocks() &&
         StepsThenBlocks(session, progress, kMirrorMasks, [&](int count) {
@@ -80,10 +108,10 @@ void RunForwardPass(SearchSession& session, BlockSearcher& searcher, Progress& p
 }
 
 void RunBackwardPass(SearchSession& session, BlockSearcher& searcher, Progress& progress,
-                     const std::vector<StringVariant>& variants, std::int32_t high,
+                     const std::vector<RankedVariant>& variants, std::int32_t high,
                      std::int32_t low) {
-  for (const StringVariant& variant : variants) {
-    SetActiveAlphabet(session.tables, variant.Alphabet);
+  for (const RankedVariant& ranked : variants) {
+    const StringVariant& variant = Activate(session.tables, ranked);
     searcher.BeginStringVariant(session, variant.Phrase);
     if (searcher.StepsBeforeBlocks() &&
         StepsThenBlocks(session, progress, 2 * kMirrorMasks, [&](int count) {
@@ -116,7 +144,8 @@ int RunSearchPasses(SearchSession& session, SearchHost& host, const ShortString&
                     BlockSearcher& searcher) {
   const ShortString S = phrase.substr(0, kShortStringMaxLength);
   ResetCounters(session);
-  const std::vector<StringVariant> variants = BuildStringVariants(session.tables, S);
+  const std::vector<StringVariant> string_variants = BuildStringVariants(session.tables, S);
+  const std::vector<RankedVariant> variants = Ranked(session.tables, string_variants);
   const auto slots = static_cast<int>(variants.size());
   const SearchDepth first_depth = host.CheckedDepth();
   host.SetProgress2Range(Progress2Maximum(slots, first_depth));

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 #include "core/batch_lines.h"
 #include "core/count_run.h"
@@ -58,8 +60,12 @@ class BatchCountTest : public ::testing::Test {
     // The list's host: its threads, and its stop as the flag says.
     SilentHost host(
         SearchDepth::kNormal, [this] { return stop_.load(); }, threads_);
-    const bool all =
-        CountBatch(lines, options_, host, [&](const BatchRow& row) { rows.push_back(row); });
+    next_ready_.clear();
+    const bool all = CountBatch(lines, options_, host, [&](const BatchRow& row, bool next_ready) {
+      rows.push_back(row);
+      next_ready_.push_back(next_ready);
+      if (on_emit_) on_emit_(rows.size() - 1);
+    });
     if (complete != nullptr) *complete = all;
     return rows;
   }
@@ -70,6 +76,10 @@ class BatchCountTest : public ::testing::Test {
   // What the list's host answers for Threads() and StopRequested().
   unsigned threads_ = 0;
   std::atomic<bool> stop_{false};
+  // What CountBatch said of each emitted row: whether the next one followed at once.
+  std::vector<bool> next_ready_;
+  // Runs after each row is emitted, with its index.
+  std::function<void(std::size_t row)> on_emit_;
 };
 
 TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
@@ -195,6 +205,7 @@ TEST_F(BatchCountTest, AStopEndsTheListAtTheRowItCutShort) {
   EXPECT_EQ(rows[2].outcome, CountOutcome::kStopped);
   EXPECT_LT(rows[2].variants, 3884584);
   EXPECT_EQ(last_begun, 2u) << "a row began after the stop";
+  EXPECT_FALSE(next_ready_.back()) << "the list ends at the stopped row";
 }
 
 // Rows after the one a stop cut short are left out even when another thread had counted
@@ -218,6 +229,25 @@ TEST_F(BatchCountTest, RowsCountedAheadOfAStoppedRowAreLeftOut) {
   EXPECT_FALSE(complete);
   ASSERT_EQ(rows.size(), 1u) << "a row after the stopped one came out";
   EXPECT_EQ(rows[0].outcome, CountOutcome::kStopped);
+  EXPECT_FALSE(next_ready_[0]) << "row 1, counted already, does not follow the stopped row";
+}
+
+// A row is said to be followed at once only when the next one is done: a front end that
+// flushes its output on the others shows a row while the next is still being counted.
+TEST_F(BatchCountTest, ARowIsFollowedAtOnceOnlyWhenTheNextIsDone) {
+  testing::EventFlag first_row_emitted;
+  bool waited = false;
+  threads_ = 2;
+  options_.on_step = [&](std::size_t row, int phrase, int step) {
+    if (row == 1 && phrase < 0 && step == 1) waited = first_row_emitted.Wait();
+  };
+  on_emit_ = [&](std::size_t row) {
+    if (row == 0) first_row_emitted.Set();
+  };
+  const std::vector<BatchRow> rows = Count({"WORD", "dog"});
+  ASSERT_TRUE(waited) << "row 0 was not emitted while row 1 was counted";
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(next_ready_, (std::vector<bool>{false, false})) << "the last row is followed by none";
 }
 
 // A stop that comes while a row's baseline is being counted stops the row: it says so

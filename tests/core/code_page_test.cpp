@@ -178,6 +178,14 @@ TEST(CodePageTest, OwnBytesGoInOrderOfFirstAppearanceTheAlphabetsFirst) {
   ASSERT_TRUE(cyrillic);
   EXPECT_FALSE(cyrillic->own());
   EXPECT_EQ(cyrillic->Encode("Слово №1"), ToCodePage("Слово №1"));
+  // Letters windows-1251 holds take their own bytes too once one letter needs the table.
+  const std::optional<CountCodePage> mixed = CountCodePage::For({"АБ", "аб", "Ωб"});
+  ASSERT_TRUE(mixed && mixed->own());
+  EXPECT_EQ(mixed->Encode("АбΩ"), "\x80\x83\x84");
+  // A byte that is not UTF-8 takes an own table, in which it has no byte.
+  const std::optional<CountCodePage> stray = CountCodePage::For({"AB", "ab", "a\xFF"});
+  ASSERT_TRUE(stray && stray->own());
+  EXPECT_EQ(stray->Encode("a\xFF"), "a?");
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+
+#include "platform/utf8.h"
+
 namespace quarvex {
 namespace {
 
@@ -44,6 +49,34 @@ TEST(LetterFoldingTest, PhraseAsCounted) {
       {"a Greek letter under a Latin alphabet stays", "ά", "ά", &kLatin},
   };
   for (const Case& c : cases) EXPECT_EQ(FoldPhrase(c.typed, *c.alphabet), c.counted) << c.label;
+}
+
+// An alphabet lists exactly the characters a reading of its text finds: bytes that are not
+// UTF-8 list nothing, not even as part of a character around them.
+TEST(LetterFoldingTest, ListedLettersAreTheCharactersOfTheText) {
+  const AlphabetText alphabets[] = {
+      kLatin,
+      kGreek,
+      {"ÄÖ😀", "\xE2é\xFF\x80z", {}},                     // stray bytes around letters
+      {"\xED\xA0\x80", "\xF4\x90\x80\x80\xC0\xAF", {}},  // a surrogate, beyond U+10FFFF, overlong
+      {"", "", {}},
+  };
+  const char32_t probes[] = {U'A', U'z', U'é',   U'Ö',     U'😀',         U'Σ',
+                             U'ς', U'/', 0xD800, 0x110000, kInvalidUtf8, 0};
+  for (const AlphabetText& alphabet : alphabets) {
+    std::set<char32_t> read;
+    for (const std::string* text : {&alphabet.upper, &alphabet.lower}) {
+      for (std::size_t pos = 0; pos < text->size();) read.insert(NextCodePoint(*text, pos));
+    }
+    read.erase(kInvalidUtf8);
+    for (const char32_t code : probes) {
+      EXPECT_EQ(ListsLetter(alphabet, code), read.contains(code))
+          << alphabet.upper << "|" << alphabet.lower << " U+" << std::hex
+          << static_cast<std::uint32_t>(code);
+    }
+    for (const char32_t code : read)
+      EXPECT_TRUE(ListsLetter(alphabet, code)) << std::hex << static_cast<std::uint32_t>(code);
+  }
 }
 
 TEST(LetterFoldingTest, CountsAsPairsAreSingleCharactersEachSide) {
