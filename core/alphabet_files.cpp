@@ -65,6 +65,12 @@ std::vector<AlphabetText> LoadAlphabetTexts(const std::string& directory) {
 bool AlphabetReadable(const AlphabetText& alphabet) {
   for (const std::string* letters : {&alphabet.upper, &alphabet.lower}) {
     for (std::size_t pos = 0; pos < letters->size();) {
+      // Printable ASCII, the whole of many alphabets, is read without decoding.
+      if (const auto byte = static_cast<unsigned char>((*letters)[pos]);
+          byte >= 0x20 && byte < 0x80) {
+        ++pos;
+        continue;
+      }
       const char32_t code = NextCodePoint(*letters, pos);
       if (code == kInvalidUtf8 || code == kReplacementCharacter || code < 0x20) return false;
     }

@@ -1,6 +1,7 @@
 #include "engine/string_variants.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quarvex {
 namespace {
@@ -13,31 +14,49 @@ ShortString Joined(const ShortString& first, const ShortString& second) {
   return joined;
 }
 
-ShortString Capitalised(const LetterTables& tables, const ShortString& phrase) {
+// Byte -> the letter at its position in the other case, as ToUpperLetter and
+// ToLowerLetter map it, made once for all the phrase's string variants rather than
+// searched for every character.
+using CaseMap = std::array<unsigned char, 256>;
+
+CaseMap MapByPosition(const ShortString& from, const ShortString& to) {
+  static constexpr CaseMap kSelf = [] {
+    CaseMap self{};
+    for (std::size_t c = 0; c < self.size(); ++c) self[c] = static_cast<unsigned char>(c);
+    return self;
+  }();
+  CaseMap map = kSelf;
+  // Visiting from the end leaves every repeated character at its first position.
+  for (std::size_t i = from.size(); i >= 1; --i) {
+    const auto c = static_cast<unsigned char>(from[i - 1]);
+    map[c] = i - 1 < to.size() ? static_cast<unsigned char>(to[i - 1]) : c;
+  }
+  return map;
+}
+
+ShortString Capitalised(const CaseMap& upper, const CaseMap& lower, const ShortString& phrase) {
   ShortString result = phrase;
   for (std::size_t i = 0; i < result.size(); ++i) {
     const auto c = static_cast<unsigned char>(result[i]);
-    result[i] = static_cast<char>(i == 0 ? ToUpperLetter(tables, c) : ToLowerLetter(tables, c));
+    result[i] = static_cast<char>(i == 0 ? upper[c] : lower[c]);
   }
   return result;
 }
 
-ShortString TitleCased(const LetterTables& tables, const ShortString& phrase) {
+ShortString TitleCased(const CaseMap& upper, const CaseMap& lower, const ShortString& phrase) {
   ShortString result = phrase;
   for (std::size_t i = 0; i < result.size(); ++i) {
     const auto c = static_cast<unsigned char>(result[i]);
     // The character before is read from the new phrase, as it has just been written.
     const bool word_start = i == 0 || result[i - 1] == ' ';
-    result[i] = static_cast<char>(word_start ? ToUpperLetter(tables, c) : ToLowerLetter(tables, c));
+    result[i] = static_cast<char>(word_start ? upper[c] : lower[c]);
   }
   return result;
 }
 
-ShortString Mapped(const ShortString& phrase,
-                   unsigned char (*map)(const LetterTables&, unsigned char),
-                   const LetterTables& tables) {
+ShortString Mapped(const ShortString& phrase, const CaseMap& map) {
   ShortString result = phrase;
-  for (char& c : result) c = static_cast<char>(map(tables, static_cast<unsigned char>(c)));
+  for (char& c : result) c = static_cast<char>(map[static_cast<unsigned char>(c)]);
   return result;
 }
 
@@ -47,11 +66,13 @@ std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
                                                const ShortString& phrase) {
   const ShortString& upper = tables.UpperAlphabet;
   const ShortString& lower = tables.LowerAlphabet;
+  const CaseMap to_upper = MapByPosition(lower, upper);
+  const CaseMap to_lower = MapByPosition(upper, lower);
   const ShortString upper_lower = Joined(upper, lower);
   std::vector<StringVariant> variants;
   variants.reserve(6);
-  variants.push_back({upper, Mapped(phrase, ToUpperLetter, tables)});
-  variants.push_back({lower, Mapped(phrase, ToLowerLetter, tables)});
+  variants.push_back({upper, Mapped(phrase, to_upper)});
+  variants.push_back({lower, Mapped(phrase, to_lower)});
   variants.push_back({upper_lower, phrase});
   variants.push_back({Joined(lower, upper), phrase});
   const auto add_if_new = [&](ShortString candidate) {
@@ -59,8 +80,8 @@ std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
                                    [&](const StringVariant& v) { return v.Phrase == candidate; });
     if (!known) variants.push_back({upper_lower, std::move(candidate)});
   };
-  add_if_new(Capitalised(tables, phrase));
-  add_if_new(TitleCased(tables, phrase));
+  add_if_new(Capitalised(to_upper, to_lower, phrase));
+  add_if_new(TitleCased(to_upper, to_lower, phrase));
   return variants;
 }
 

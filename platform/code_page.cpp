@@ -74,6 +74,10 @@ std::optional<CountCodePage> CountCodePage::For(const std::vector<std::string_vi
   const auto fits_1251 = [&texts] {
     for (const std::string_view text : texts) {
       for (std::size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+          ++pos;
+          continue;
+        }
         const char32_t code = NextCodePoint(text, pos);
         // A byte that is not valid UTF-8 takes an own table too.
         if (code >= 0x80 && (code == kInvalidUtf8 || CodePageByte(code) == '?')) return false;
@@ -134,6 +138,11 @@ std::string ToCodePage(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
+    // ASCII is itself in the code page: most alphabets and phrases are nothing else.
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      out += utf8[pos++];
+      continue;
+    }
     const char32_t code = NextCodePoint(utf8, pos);
     out += code == kInvalidUtf8 ? '?' : CodePageByte(code);
   }

@@ -41,5 +41,25 @@ TEST(StringVariantsTest, AlphabetsOfTheEntries) {
   EXPECT_EQ(variants[5].Phrase, "Ab Ab");
 }
 
+// A letter maps by its first position in the other case's alphabet, and a small letter
+// beyond the capitals has none; joined alphabets are cut at 255.
+TEST(StringVariantsTest, CaseFormsOfUnevenAlphabets) {
+  LetterTables tables;
+  tables.UpperAlphabet = "ABCA";
+  tables.LowerAlphabet = "abcdxa";
+  std::vector<std::string> phrases;
+  for (const StringVariant& variant : BuildStringVariants(tables, "xa bdA")) {
+    phrases.push_back(variant.Phrase);
+  }
+  EXPECT_EQ(phrases, (std::vector<std::string>{"xA BAA", "xa bda", "xa bdA", "xa bdA", "xa Bda"}));
+
+  tables.UpperAlphabet = std::string(200, 'Q');
+  tables.LowerAlphabet = std::string(100, 'q');
+  const auto variants = BuildStringVariants(tables, "qq");
+  ASSERT_GE(variants.size(), 4u);
+  EXPECT_EQ(variants[2].Alphabet, std::string(200, 'Q') + std::string(55, 'q'));
+  EXPECT_EQ(variants[3].Alphabet, std::string(100, 'q') + std::string(155, 'Q'));
+}
+
 }  // namespace
 }  // namespace quarvex
