@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
@@ -116,10 +117,11 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
                     const std::function<void(int row)>& on_row) {
   std::string bytes;
   if (!ReadList(command.path, in, &bytes, err)) return kExitRefused;
-  const std::vector<ListLine> numbered = SplitBatchLines(bytes);
+  // Only the numbers stay behind: the texts move to the list to count.
+  std::vector<ListLine> numbered = SplitBatchLines(bytes);
   std::vector<std::string> lines;
   lines.reserve(numbered.size());
-  for (const ListLine& line : numbered) lines.push_back(line.text);
+  for (ListLine& line : numbered) lines.push_back(std::move(line.text));
 
   if (!command.json) out << CsvHeader(command.options.figures) << "\n";
   bool refused = false;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/alphabet_files.h"
 #include "core/count_run.h"
@@ -15,15 +16,15 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, Cou
                        const std::vector<AlphabetText>* alphabets) {
   BatchRow row;
   row.phrase = line;
-  const CountReport count =
+  CountReport count =
       RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr,
                 SearchEngine::kFast, alphabets, options.figures, options.fold},
                host);
   row.alphabet_index = count.alphabet_index;
-  row.counted_phrase = count.counted_phrase;
+  row.counted_phrase = std::move(count.counted_phrase);
   if (count.stage != CountStage::kCounted) {
     row.refused = true;
-    if (!count.boxes.empty()) row.message = count.boxes.front().box.text;
+    if (!count.boxes.empty()) row.message = std::move(count.boxes.front().box.text);
     return row;
   }
   row.outcome = count.outcome;
@@ -32,7 +33,7 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, Cou
   row.best = count.counts.MatchesInBestPass;
   row.good = count.counts.MatchesInGoodPass;
   row.rest = count.counts.RestCount();
-  row.figures = count.figures;
+  row.figures = std::move(count.figures);
   return row;
 }
 

@@ -17,6 +17,7 @@ std::pair<std::int32_t, std::int32_t> DeepPassBounds(SearchDepth depth) {
 std::vector<RowSpan> PassSpans(int Tier, std::int32_t high, std::int32_t low) {
   std::vector<RowSpan> spans;
   if (Tier == 3) {
+    spans.reserve(static_cast<std::size_t>(std::max(high - low + 1, 0)));
     // Every row for a negative FirstColumn, the negative rows for the others.
     for (std::int32_t FirstColumn = high; FirstColumn >= low; --FirstColumn) {
       spans.push_back({FirstColumn, low, FirstColumn < 0 ? high : std::min(high, -1)});
@@ -24,6 +25,7 @@ std::vector<RowSpan> PassSpans(int Tier, std::int32_t high, std::int32_t low) {
     return spans;
   }
   const std::int32_t top = Tier == 1 ? kBestPassHigh : kGoodPassHigh;
+  spans.reserve(static_cast<std::size_t>(top + 1));
   for (std::int32_t FirstColumn = 0; FirstColumn <= top; ++FirstColumn) {
     // The second pass leaves out the pairs of the first.
     const std::int32_t bottom = Tier == 2 && FirstColumn <= kBestPassHigh ? kBestPassHigh + 1 : 0;

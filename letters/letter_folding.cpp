@@ -45,6 +45,11 @@ std::vector<CountsAsPair> ParseCountsAs(std::string_view text) {
 }
 
 bool ListsLetter(const AlphabetText& alphabet, char32_t code) {
+  if (code < 0x80) {
+    const auto byte = static_cast<char>(code);
+    return alphabet.upper.find(byte) != std::string::npos ||
+           alphabet.lower.find(byte) != std::string::npos;
+  }
   if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
   // A well-formed sequence begins on a byte that no other sequence runs over, so the bytes
   // of `code` occur in the text exactly where reading it finds `code`: searching the text
