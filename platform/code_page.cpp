@@ -139,10 +139,11 @@ std::string ToCodePage(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     // ASCII is itself in the code page: most alphabets and phrases are nothing else.
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
-      out += utf8[pos++];
-      continue;
-    }
+    std::size_t ascii = pos;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    out.append(utf8.substr(pos, ascii - pos));
+    pos = ascii;
+    if (pos == utf8.size()) break;
     const char32_t code = NextCodePoint(utf8, pos);
     out += code == kInvalidUtf8 ? '?' : CodePageByte(code);
   }
