@@ -64,8 +64,8 @@ bool StepsThenBlocks(SearchSession& session, Progress& progress, int blocks,
   return true;
 }
 
-// A string variant with the letter ranks of its alphabet, made once for all the passes:
-// for a short phrase, building them in every pass costs as much as the rest of its setup.
+// A string variant with the letter ranks of its alphabet, made once for all the passes
+// rather than again in each: for a short phrase they are a good part of its setup.
 struct RankedVariant {
   const StringVariant* variant;
   std::array<std::uint8_t, 256> rank;

@@ -34,7 +34,7 @@ void BuildLetterRank(LetterTables& tables) {
 }
 
 void SetActiveAlphabet(LetterTables& tables, const ShortString& alphabet) {
-  // In place: the string variants of every row reuse the same buffer.
+  // In place: the string variants of a count reuse one buffer.
   tables.ActiveAlphabet.assign(alphabet, 0, kShortStringMaxLength);
   BuildLetterRank(tables);
 }
