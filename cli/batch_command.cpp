@@ -144,7 +144,8 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
       }
     }
     // A reader of the output sees each row once no row follows at once: one write for a
-    // run of rows that were done together.
+    // run of rows that were done together. (A refused row's line still comes after the
+    // row in a file that takes both: std::cerr, tied to std::cout, flushes it first.)
     if (!next_ready) out.flush();
     ++printed;
     if (on_row) on_row(printed);
