@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <map>
 #include <mutex>
 #include <tuple>
 
+#include "engine/exact_division.h"
 #include "engine/fixed_divisor.h"
+#include "engine/shape_lines.h"
 #include "engine/sum_line.h"
 #include "letters/letter_values.h"
 
@@ -14,52 +17,31 @@ namespace quarvex {
 namespace {
 
 constexpr int kMaskBits = MatchCountSearcher::kMaskBits;
+static_assert(kMaskBits == kMovingBitsMost);
 // RowStep depends on Columns only up to 19: from there on it is 100 at every FirstColumn.
 constexpr std::int32_t kColumnKeys = 19;
+
+// 2^16 / d + 1 for d = 1..255: x / d is (x * that) >> 16 for every x below 256, a
+// multiplication instead of a division per letter and shape.
+constexpr std::array<std::uint32_t, 256> kReciprocals = [] {
+  std::array<std::uint32_t, 256> reciprocals{};
+  for (std::uint32_t d = 1; d < 256; ++d) reciprocals[d] = (1u << 16) / d + 1;
+  return reciprocals;
+}();
+
+// place / Columns, for place and Columns below 256.
+std::uint32_t PlaceDividedBy(std::uint32_t place, std::int32_t Columns) {
+  return (place * kReciprocals[static_cast<std::size_t>(Columns)]) >> 16;
+}
 
 // The masks CombinationTried admits for a shape are always 0 up to a limit: this limit.
 std::int32_t MasksTried(std::int32_t n, std::int32_t Columns, bool Reversed) {
   if (Columns == n && Reversed) return 0;
   if (Columns == 1) return 1;
-  const std::int32_t rows = (n + Columns - 1) / Columns;
+  const auto rows =
+      static_cast<std::int32_t>(PlaceDividedBy(static_cast<std::uint32_t>(n - 1), Columns)) + 1;
   return rows % 32 >= kMaskBits ? 256 : 1 << (rows % 32);
 }
-
-// The letter sums of the phrase under one table shape and one weighting (weight 1, or
-// the 1-based position in the phrase); columns before mirroring.
-struct ShapeSums {
-  std::int64_t W = 0;  // sum of the weights
-  std::int64_t A = 0;  // sum of weight * column
-  std::int64_t B = 0;  // sum of weight * row
-};
-
-// start (as quotient and residue) + the sum of every subset of `by` (subset t takes by[i] when bit
-// i of t is set), each as quotient * W + residue, doubled element by element with a carry instead
-// of a division. Magnitudes stay far below 2^31: W and every |by| are at most 255 * 32640.
-struct HalfSums {
-  static constexpr int kMost = 1 << (kMaskBits - kMaskBits / 2);
-  // Requires 1 << size <= kMost.
-  HalfSums(const FixedDivisor& divisor, std::pair<std::int64_t, std::int64_t> start,
-           const std::int64_t* by, int size) {
-    const auto [q, r] = start;
-    quotient[0] = static_cast<std::int32_t>(q);
-    residue[0] = static_cast<std::int32_t>(r);
-    const auto W = static_cast<std::int32_t>(divisor.Divisor());
-    count = 1;
-    for (int i = 0; i < size; ++i, count *= 2) {
-      const auto [by_q, by_r] = divisor.Divide(by[i]);
-      for (int t = 0; t < count; ++t) {
-        const std::int32_t sum = residue[t] + static_cast<std::int32_t>(by_r);
-        const std::int32_t carry = sum >= W ? 1 : 0;
-        residue[count + t] = sum - carry * W;
-        quotient[count + t] = quotient[t] + static_cast<std::int32_t>(by_q) + carry;
-      }
-    }
-  }
-
-  int count = 0;  // 2^size
-  std::array<std::int32_t, kMost> residue, quotient;
-};
 
 }  // namespace
 
@@ -146,16 +128,23 @@ MatchCountSearcher::Letters MatchCountSearcher::LettersOf(const LetterTables& ta
                                                           std::string_view phrase) {
   Letters letters;
   letters.n = static_cast<std::int32_t>(tables.ActiveAlphabet.size());
-  std::array<std::int64_t, 256> occurrences{}, positions{};
+  // Each rank's entry, made when the rank is first met: a phrase holds few of the 255.
+  std::array<std::uint8_t, 256> entry_of;
+  std::bitset<256> met;
   for (std::size_t p = 0; p < phrase.size(); ++p) {
     const std::int32_t rank = tables.LetterRank[static_cast<unsigned char>(phrase[p])];
     if (rank == 0) continue;
-    ++occurrences[rank];
-    positions[rank] += static_cast<std::int64_t>(p + 1);
+    const auto r = static_cast<std::size_t>(rank);
+    if (!met[r]) {
+      met[r] = true;
+      entry_of[r] = static_cast<std::uint8_t>(letters.ranks.size());
+      letters.ranks.push_back({rank, 0, 0});
+    }
+    auto& [ignored, occurrences, positions] = letters.ranks[entry_of[r]];
+    ++occurrences;
+    positions += static_cast<std::int64_t>(p + 1);
   }
-  for (std::int32_t rank = 1; rank < 256; ++rank) {
-    if (occurrences[rank] != 0) letters.ranks.push_back({rank, occurrences[rank], positions[rank]});
-  }
+  std::sort(letters.ranks.begin(), letters.ranks.end());
   return letters;
 }
 
@@ -184,8 +173,8 @@ void MatchCountSearcher::Reduced::KeepHits() {
   // table of the depth marked at the start, the third pass's from that of its bounds.
   matches = {};
   hits.clear();
-  Reduce(letters, TableOf(first_deep_bounds), 0, 1, true, *this);
-  Reduce(letters, TableOf(deep_bounds), 2, 2, true, *this);
+  Reduce(letters, TableOf(first_deep_bounds), 0, 1, true, *this, nullptr);
+  Reduce(letters, TableOf(deep_bounds), 2, 2, true, *this, nullptr);
   hits_kept = true;
 }
 
@@ -207,63 +196,93 @@ std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int tier, std::int32_t 
   return (*by_mask[tier])[MirrorMask][reversed];
 }
 
-void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, int first_tier,
-                                int last_tier, bool keep_hits, Reduced& reduced) {
-  const std::int32_t n = letters.n;
-  // Per Reversed: how many shapes try the masks below 1 << bits, bits 0..8.
-  std::array<std::array<std::int64_t, 2>, kMaskBits + 1> shapes_by_bits{};
-  // Per weighting and mask bit: the weights and weighted columns of the letters in the rows
-  // of that bit. Each shape leaves them zeroed as it reads them.
-  std::array<std::array<std::int64_t, kMaskBits>, 2> row_w{}, row_col{};
-  // Per Reversed: each letter's place in the alphabet as laid out (0-based) with its
-  // weights, and per weighting the sum of weight * place. A = that sum - Columns * B.
-  struct Laid {
-    std::uint32_t index;
-    std::array<std::int64_t, 2> weight;  // occurrences, position sum
-  };
-  std::array<std::vector<Laid>, 2> laid;
-  std::array<std::array<std::int64_t, 2>, 2> index_sums{};
-  std::array<std::int64_t, 2> W{};  // the same under every shape
-  for (const int reversed : {0, 1}) {
-    laid[reversed].reserve(letters.ranks.size());
+// The walk over one phrase's table shapes in Reduce: the letters as each direction lays
+// them out, the sums every shape shares, and what the shapes found.
+struct MatchCountSearcher::ShapeWalk {
+  ShapeWalk(const Letters& letters, const PassTable& table, bool keep_hits, int first_tier,
+            int last_tier, Reduced& reduced)
+      : n(letters.n),
+        table(table),
+        keep_hits(keep_hits),
+        first_tier(first_tier),
+        last_tier(last_tier),
+        reduced(reduced) {
+    for (const int reversed : {0, 1}) {
+      laid[reversed].reserve(letters.ranks.size());
+      for (const auto& [rank, count, positions] : letters.ranks) {
+        const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
+        laid[reversed].push_back({index, {count, positions}});
+        last_place[reversed] = std::max(last_place[reversed], index);
+        index_sums[reversed][0] += count * index;
+        index_sums[reversed][1] += positions * index;
+      }
+    }
     for (const auto& [rank, count, positions] : letters.ranks) {
-      const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
-      laid[reversed].push_back({index, {count, positions}});
-      index_sums[reversed][0] += count * index;
-      index_sums[reversed][1] += positions * index;
+      W[0] += count;
+      W[1] += positions;
+    }
+    any_letter = W[0] != 0;
+    if (!any_letter) return;
+    for (int w = 0; w < 2; ++w) {
+      divisors[w].emplace(W[w]);
+      exact[w].emplace(W[w]);
+      for (const int reversed : {0, 1}) {
+        const std::int64_t A = index_sums[reversed][w];
+        FirstRowLines& lines = first_row_lines[reversed][w];
+        if ((kMatchTotal - A) % W[w] == 0) lines.plain = (kMatchTotal - A) / W[w];
+        if ((kMatchTotal + A) % W[w] == 0) lines.mirrored_from = (kMatchTotal + A) / W[w];
+      }
     }
   }
-  for (const auto& [rank, count, positions] : letters.ranks) {
-    W[0] += count;
-    W[1] += positions;
-  }
-  // No letter: every sum is 0, and no shape reaches 666.
-  const bool any_letter = W[0] != 0;
-  std::optional<FixedDivisor> divisors[2];
-  if (any_letter) {
-    divisors[0].emplace(W[0]);
-    divisors[1].emplace(W[1]);
+
+  // Whether the shape of `Columns` holds every letter in its first row, and its table
+  // lines are those of every wider shape: then FirstRowShape counts it.
+  bool AllInFirstRow(int reversed, std::int32_t Columns) const {
+    return !keep_hits && Columns >= kColumnKeys &&
+           static_cast<std::uint32_t>(Columns) > last_place[reversed];
   }
 
-  for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
-    for (const int reversed : {0, 1}) {
-      const std::int32_t masks = MasksTried(n, Columns, reversed == 1);
-      if (masks == 0) continue;
-      const int bits = std::countr_zero(static_cast<unsigned>(masks));
-      ++shapes_by_bits[bits][reversed];
-      if (!any_letter) continue;
+  // Adds the matches of such a shape: B is 0, so 666 lies under both RowSteps on the line
+  // (666 - A) / W, and with the row mirrored (A becomes (Columns - 1) * W - A) on the line
+  // (666 + A) / W - (Columns - 1). A few look-ups.
+  void FirstRowShape(int reversed, std::int32_t Columns, int bits) {
+    for (int w = 0; w < 2; ++w) {
+      const FirstRowLines& lines = first_row_lines[reversed][w];
+      // Mirrored or not, the row is one mask bit when tried (a row that mirrors onto
+      // itself reaches the same line twice, as the still bit would count it).
+      const bool moves = bits > 0;
+      std::array<std::int64_t, 3> pairs{};
+      for (int step = 0; step < 2; ++step) {
+        if (lines.plain) AddPairsOn(*lines.plain, step, Columns, pairs);
+        if (moves && lines.mirrored_from) {
+          AddPairsOn(*lines.mirrored_from - (Columns - 1), step, Columns, pairs);
+        }
+      }
+      AddFound(pairs, bits - (moves ? 1 : 0));
+    }
+  }
 
-      std::array<ShapeSums, 2> sums;  // unweighted, weighted
-      // The mask bits whose rows hold a letter.
-      unsigned occupied = 0;
-      // place / Columns by a multiplication: exact for numerators and divisors below 256,
-      // and much cheaper than a division per letter and shape.
-      const std::uint32_t reciprocal = (1u << 16) / static_cast<std::uint32_t>(Columns) + 1;
+  // Adds the matches of any shape, and keeps what it found in `keep` (none: not kept).
+  // Inlined into its one caller, the loop over every shape.
+  [[gnu::always_inline]] void Shape(int reversed, std::int32_t Columns, std::int32_t masks,
+                                    ShapeFound* keep) {
+    const int bits = std::countr_zero(static_cast<unsigned>(masks));
+    std::array<ShapeSums, 2> sums;  // unweighted, weighted
+    // The rows (mod 32) below 8 that hold a letter.
+    unsigned occupied = 0;
+    if (static_cast<std::uint32_t>(Columns) > last_place[reversed]) {
+      // Every letter in the first row: B is 0, and the row holds them all.
+      occupied = 1;
+      for (int w = 0; w < 2; ++w) {
+        row_w[w][0] = W[w];
+        row_col[w][0] = index_sums[reversed][w];
+      }
+    } else {
       for (const Laid& letter : laid[reversed]) {
-        const std::uint32_t row = (letter.index * reciprocal) >> 16;
+        const std::uint32_t row = PlaceDividedBy(letter.index, Columns);
         sums[0].B += letter.weight[0] * row;
         sums[1].B += letter.weight[1] * row;
-        if (const std::uint32_t bit = row % 32; bit < static_cast<std::uint32_t>(bits)) {
+        if (const std::uint32_t bit = row % 32; bit < kMaskBits) {
           const std::int64_t col = letter.index - row * static_cast<std::uint32_t>(Columns);
           occupied |= 1u << bit;
           row_w[0][bit] += letter.weight[0];
@@ -272,114 +291,185 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
           row_col[1][bit] += letter.weight[1] * col;
         }
       }
-      for (int w = 0; w < 2; ++w) {
-        sums[w].W = W[w];
-        sums[w].A = index_sums[reversed][w] - Columns * sums[w].B;
+    }
+    if (keep != nullptr) {
+      keep->occupied = static_cast<std::uint8_t>(occupied);
+      keep->bits = static_cast<std::uint8_t>(bits);
+    }
+    const unsigned tried = occupied & ((1u << bits) - 1);
+    for (int w = 0; w < 2; ++w) {
+      ShapeSums& s = sums[w];
+      s.W = W[w];
+      s.A = index_sums[reversed][w] - Columns * s.B;
+      // The mask bits that move A: the tried rows that hold a letter (and do not mirror
+      // onto themselves). The other bits only repeat what these give. Mirroring the rows
+      // of bit b adds (Columns - 1) * W_b - 2 * A_b to A.
+      std::array<std::int64_t, kMaskBits> moving_by;
+      std::array<int, kMaskBits> moving;
+      int moving_count = 0;
+      std::int32_t still = masks - 1;
+      // The least and the greatest A under any mask.
+      std::int64_t a_lowest = s.A, a_highest = s.A;
+      for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
+        const int bit = std::countr_zero(rows);
+        const std::int64_t by = std::int64_t{Columns - 1} * row_w[w][bit] - 2 * row_col[w][bit];
+        row_w[w][bit] = row_col[w][bit] = 0;
+        if (by == 0 || (tried >> bit & 1) == 0) continue;
+        moving_by[moving_count] = by;
+        moving[moving_count++] = bit;
+        still &= ~(1 << bit);
+        (by < 0 ? a_lowest : a_highest) += by;
       }
-
-      for (int w = 0; w < 2; ++w) {
-        const ShapeSums& s = sums[w];
-        const FixedDivisor& divisor = *divisors[w];
-        // The mask bits that move A: the tried rows that hold a letter (and do not
-        // mirror onto themselves). The other bits only repeat what these give. Mirroring
-        // the rows of bit b adds (Columns - 1) * W_b - 2 * A_b to A.
-        std::array<std::int64_t, kMaskBits> moving_by;
-        std::array<int, kMaskBits> moving;
-        int moving_count = 0;
-        std::int32_t still = masks - 1;
-        // The least and the greatest A under any mask.
-        std::int64_t a_lowest = s.A, a_highest = s.A;
-        for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
-          const int bit = std::countr_zero(rows);
-          const std::int64_t by = std::int64_t{Columns - 1} * row_w[w][bit] - 2 * row_col[w][bit];
-          row_w[w][bit] = row_col[w][bit] = 0;
-          if (by == 0) continue;
-          moving_by[moving_count] = by;
-          moving[moving_count++] = bit;
-          still &= ~(1 << bit);
-          (by < 0 ? a_lowest : a_highest) += by;
-        }
-        // 666 lies on the line (666 - RowStep*B - A) / W, which must be one of the table's:
-        // most shapes and weightings (a large RowStep*B) miss every line under every mask.
-        std::array<bool, 2> may_reach;
-        for (int step = 0; step < 2; ++step) {
-          const std::int64_t rest = kMatchTotal - kRowSteps[step] * s.B;
-          const IntSpan& reached = table.Reached(step, Columns);
-          may_reach[step] = !reached.Empty() && s.W * reached.high >= rest - a_highest &&
-                            s.W * reached.low <= rest - a_lowest;
-        }
-        if (!may_reach[0] && !may_reach[1]) continue;
-        // Meet in the middle: A = quotient * W + residue for every subset of the lower half
-        // of the moving bits (with A itself) and of the upper half, so that the subsets
-        // reaching 666 are the pairs whose residues add up to the rest's, found through a
-        // table of the lower half's residues: O(16 + 16) per shape and weighting, plus
-        // the pairs found, instead of O(256).
-        const int low_count = (moving_count + 1) / 2;
-        const HalfSums low(divisor, divisor.Divide(s.A), moving_by.data(), low_count);
-        const HalfSums high(divisor, {0, 0}, moving_by.data() + low_count,
-                            moving_count - low_count);
-        // The lower half's subsets by residue, chained through buckets of its low bits.
-        constexpr int kBuckets = 32;
-        std::array<std::int8_t, kBuckets> first_of;
-        first_of.fill(-1);
-        std::array<std::int8_t, HalfSums::kMost> next_of;
-        for (int i = 0; i < low.count; ++i) {
-          std::int8_t& head = first_of[low.residue[i] & (kBuckets - 1)];
-          next_of[i] = head;
-          head = static_cast<std::int8_t>(i);
-        }
-
-        // Pairs per pass on the lines reached, for every subset that reaches 666 (all three
-        // passes added, only those asked for kept).
-        std::array<std::int64_t, 3> pairs_found{};
-        const auto W = static_cast<std::int32_t>(s.W);
-        for (int step = 0; step < 2; ++step) {
-          if (!may_reach[step]) continue;
-          // The sum is 666 only when W divides 666 - RowStep*B - A, on the line
-          // (666 - RowStep*B - A) / W.
-          const auto [rest_quotient, rest_residue] =
-              divisor.Divide(kMatchTotal - kRowSteps[step] * s.B);
-          const PassTable::Pairs* row_of_lines = table.Row(step, Columns);
-          const auto width = static_cast<std::uint64_t>(table.Width(step));
-          const std::int64_t first_line = rest_quotient - table.lines[step].low;
-          for (int j = 0; j < high.count; ++j) {
-            // The lower half's residue that completes this upper half's.
-            std::int32_t wanted = static_cast<std::int32_t>(rest_residue) - high.residue[j];
-            if (wanted < 0) wanted += W;
-            for (int i = first_of[wanted & (kBuckets - 1)]; i >= 0; i = next_of[i]) {
-              if (low.residue[i] != wanted) continue;
-              // Residues adding up to W or more carry one into the quotient.
-              const std::int32_t carry = low.residue[i] + high.residue[j] >= W ? 1 : 0;
-              const auto offset = static_cast<std::uint64_t>(first_line - low.quotient[i] -
-                                                             high.quotient[j] - carry);
-              if (offset >= width) continue;
-              const PassTable::Pairs& on_line = row_of_lines[offset];
-              for (int tier = 0; tier < 3; ++tier) pairs_found[tier] += on_line[tier];
-              if (!keep_hits) continue;
-              const int t = i | (j << low_count);
-              std::int32_t mask = 0;
-              for (int k = 0; k < moving_count; ++k) {
-                if ((t >> k) & 1) mask |= 1 << moving[k];
-              }
-              for (int tier = first_tier; tier <= last_tier; ++tier) {
-                if (on_line[tier] != 0) {
-                  reduced.hits.push_back({mask, still, on_line[tier], tier, reversed});
-                }
-              }
+      // Pairs per pass on the lines reached, for every subset that reaches 666 (all three
+      // passes added, only those asked for kept). Subset t of the moving bits takes
+      // moving_by[k] when bit k of t is set.
+      std::array<std::int64_t, 3> pairs_found{};
+      // 666 lies on the line (666 - RowStep*B - A) / W, which must be one of the table's:
+      // shapes and weightings with a large RowStep*B miss every line under every mask.
+      std::array<bool, 2> may_reach;
+      for (int step = 0; step < 2; ++step) {
+        const std::int64_t rest = kMatchTotal - kRowSteps[step] * s.B;
+        const IntSpan& reached = table.Reached(step, Columns);
+        may_reach[step] = !reached.Empty() && s.W * reached.high >= rest - a_highest &&
+                          s.W * reached.low <= rest - a_lowest;
+      }
+      if (may_reach[0] || may_reach[1]) {
+        const auto found = [&](int t, const PassTable::Pairs& on_line) {
+          for (int tier = 0; tier < 3; ++tier) pairs_found[tier] += on_line[tier];
+          if (!keep_hits) return;
+          std::int32_t mask = 0;
+          for (int k = 0; k < moving_count; ++k) {
+            if ((t >> k) & 1) mask |= 1 << moving[k];
+          }
+          for (int tier = first_tier; tier <= last_tier; ++tier) {
+            if (on_line[tier] != 0) {
+              reduced.hits.push_back({mask, still, on_line[tier], tier, reversed});
             }
           }
+        };
+        if (moving_count > kDirectMost ||
+            !FindLinesDirectly(s, *exact[w], moving_by.data(), moving_count, may_reach, table,
+                               Columns, found)) {
+          FindLinesInTheMiddle(s, *divisors[w], moving_by.data(), moving_count, may_reach, table,
+                               Columns, found);
         }
-        // Each subset stands for every choice of the still bits.
-        const int still_bits = bits - moving_count;
-        for (int tier = 0; tier < 3; ++tier) {
-          if (tier >= first_tier && tier <= last_tier) {
-            reduced.matches[tier] += pairs_found[tier] << still_bits;
-          }
-        }
+      }
+      AddFound(pairs_found, bits - moving_count);
+      if (keep != nullptr) {
+        keep->pairs[w] = pairs_found;
+        keep->moving[w] = static_cast<std::uint8_t>(moving_count);
       }
     }
   }
 
+  // Adds what a shape found: each subset stands for every choice of the still bits.
+  void AddFound(const std::array<std::int64_t, 3>& pairs, int still_bits) {
+    for (int tier = 0; tier < 3; ++tier) matches[tier] += pairs[tier] << still_bits;
+  }
+
+  // Adds the pairs on `line` of the table's lines of `Columns` with RowStep kRowSteps[step].
+  void AddPairsOn(std::int64_t line, int step, std::int32_t Columns,
+                  std::array<std::int64_t, 3>& pairs) const {
+    const auto offset = static_cast<std::uint64_t>(line - table.lines[step].low);
+    if (offset >= static_cast<std::uint64_t>(table.Width(step))) return;
+    const PassTable::Pairs& on_line = table.Row(step, Columns)[offset];
+    for (int tier = 0; tier < 3; ++tier) pairs[tier] += on_line[tier];
+  }
+
+  const std::int32_t n;
+  const PassTable& table;
+  const bool keep_hits;
+  const int first_tier, last_tier;
+  Reduced& reduced;
+
+  // Per Reversed: the letters as laid out, their greatest place, and per weighting the sum
+  // of weight * place (A = that sum - Columns * B).
+  std::array<std::vector<Laid>, 2> laid;
+  std::array<std::uint32_t, 2> last_place{};
+  std::array<std::array<std::int64_t, 2>, 2> index_sums{};
+  std::array<std::int64_t, 2> W{};  // per weighting, the same under every shape
+  // No letter: every sum is 0, and no shape reaches 666.
+  bool any_letter = false;
+  std::array<std::optional<FixedDivisor>, 2> divisors;
+  std::array<std::optional<ExactDivision>, 2> exact;
+  // Per Reversed and weighting: the lines of the shapes that hold every letter in their
+  // first row, unmirrored and mirrored (less Columns - 1), where W divides.
+  struct FirstRowLines {
+    std::optional<std::int64_t> plain, mirrored_from;
+  };
+  std::array<std::array<FirstRowLines, 2>, 2> first_row_lines;
+
+  // Per weighting and mask bit: the weights and weighted columns of the letters in the rows
+  // of that bit. Each shape leaves them zeroed as it reads them.
+  std::array<std::array<std::int64_t, kMaskBits>, 2> row_w{}, row_col{};
+  // What the shapes found in every pass.
+  std::array<std::int64_t, 3> matches{};
+};
+
+void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, int first_tier,
+                                int last_tier, bool keep_hits, Reduced& reduced,
+                                std::vector<LaidFound>* laid_found) {
+  const std::int32_t n = letters.n;
+  ShapeWalk walk(letters, table, keep_hits, first_tier, last_tier, reduced);
+  // Per Reversed: what the shapes of the same letters laid out the same way found before,
+  // or where this phrase's shapes are kept for those to come.
+  std::array<LaidFound*, 2> same_laid{};
+  if (laid_found != nullptr && walk.any_letter && !keep_hits) {
+    // Made room for first: the pointers below stay valid.
+    laid_found->reserve(laid_found->size() + 2);
+    for (const int reversed : {0, 1}) {
+      for (LaidFound& before : *laid_found) {
+        if (before.table == &table && before.laid == walk.laid[reversed]) {
+          same_laid[reversed] = &before;
+        }
+      }
+      if (same_laid[reversed] == nullptr) {
+        laid_found->push_back({&table,
+                               walk.laid[reversed],
+                               n,
+                               std::unique_ptr<ShapeFound[]>(new ShapeFound[n + 1]),
+                               {}});
+        same_laid[reversed] = &laid_found->back();
+      }
+    }
+  }
+  // Per Reversed: how many shapes try the masks below 1 << bits, bits 0..8.
+  std::array<std::array<std::int64_t, 2>, kMaskBits + 1> shapes_by_bits{};
+
+  for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
+    for (const int reversed : {0, 1}) {
+      const std::int32_t masks = MasksTried(n, Columns, reversed == 1);
+      if (masks == 0) continue;
+      const int bits = std::countr_zero(static_cast<unsigned>(masks));
+      ++shapes_by_bits[bits][reversed];
+      if (!walk.any_letter) continue;
+      if (walk.AllInFirstRow(reversed, Columns)) {
+        walk.FirstRowShape(reversed, Columns, bits);
+        continue;
+      }
+      // A shape found before for the same letters at the same places is taken over when
+      // the same rows move A: when the occupied rows below either shape's mask bits are
+      // the same. Otherwise it is worked out, and kept when it is the first.
+      ShapeFound* keep = nullptr;
+      if (LaidFound* same = same_laid[reversed]; same != nullptr && Columns <= same->columns) {
+        const auto at = static_cast<std::size_t>(Columns);
+        const ShapeFound& before = same->by_columns[at];
+        if (!same->known[at]) {
+          keep = &same->by_columns[at];
+          same->known[at] = true;
+        } else if ((before.occupied & ((1u << bits) - 1)) ==
+                   (before.occupied & ((1u << before.bits) - 1))) {
+          for (int w = 0; w < 2; ++w) walk.AddFound(before.pairs[w], bits - before.moving[w]);
+          continue;
+        }
+      }
+      walk.Shape(reversed, Columns, masks, keep);
+    }
+  }
+
+  for (int tier = first_tier; tier <= last_tier; ++tier) {
+    reduced.matches[tier] += walk.matches[tier];
+  }
   reduced.shapes = {};
   for (int width = kMaskBits; width >= 0; --width) {
     for (const int reversed : {0, 1}) {
@@ -392,6 +482,7 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
 }
 
 void MatchCountSearcher::BeginSearch(SearchDepth depth) {
+  laid_found_.clear();
   expected_deep_.reset();
   if (depth != SearchDepth::kQuick) expected_deep_ = DeepPassBounds(depth);
 }
@@ -414,7 +505,7 @@ void MatchCountSearcher::BeginStringVariant(SearchSession& session, std::string_
     auto reduced = std::make_unique<Reduced>();
     reduced->letters = std::move(letters);
     reduced->first_deep_bounds = reduced->deep_bounds = expected_deep_;
-    Reduce(reduced->letters, TableOf(expected_deep_), 0, 2, false, *reduced);
+    Reduce(reduced->letters, TableOf(expected_deep_), 0, 2, false, *reduced, &laid_found_);
     current_ = reduced.get();
     reduced_.push_back(std::move(reduced));
   }
@@ -427,7 +518,8 @@ void MatchCountSearcher::PrepareDeepPass(std::int32_t high, std::int32_t low) {
   std::erase_if(current_->hits, [](const Hit& hit) { return hit.tier == 2; });
   current_->matches[2] = 0;
   current_->by_mask[2].reset();
-  Reduce(current_->letters, TableOf(std::pair{high, low}), 2, 2, current_->hits_kept, *current_);
+  Reduce(current_->letters, TableOf(std::pair{high, low}), 2, 2, current_->hits_kept, *current_,
+         &laid_found_);
   current_->deep_bounds = std::pair{high, low};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,11 +17,14 @@ namespace quarvex {
 // the line (666 - RowStep*B - A) / W, and how many of a pass's pairs lie on a line is
 // looked up in a table made once per pass. A MirrorMask changes only A, and only through
 // the rows it mirrors that hold a letter of the phrase: so per table shape the masks over
-// those rows are split into two halves whose sums are matched by remainder mod W, and a
-// shape whose sums reach no line of the table is passed over. Each string variant is
+// those rows are tried one by one when they are few (a multiplication tells whether W
+// divides), or else split into two halves whose sums are matched by remainder mod W, and
+// a shape whose sums reach no line of the table is passed over. Each string variant is
 // reduced this way, once for all passes, to its matches per pass, MirrorMask and
 // Reversed; the blocks add up what was worked out, so a stop between blocks counts
-// exactly what the other searchers count.
+// exactly what the other searchers count. A shape that holds every letter in its first
+// row is a few look-ups, and string variants that lay out the same letters at the same
+// places share their shapes.
 class MatchCountSearcher final : public BlockSearcher {
  public:
   MatchCountSearcher();
@@ -100,10 +104,40 @@ class MatchCountSearcher final : public BlockSearcher {
     void KeepHits();
   };
 
+  // A letter's place in the alphabet as laid out (0-based), with its weights.
+  struct Laid {
+    std::uint32_t index;
+    std::array<std::int64_t, 2> weight;  // occurrences, position sum
+    bool operator==(const Laid&) const = default;
+  };
+  // What one table shape found under both weightings, without hits. Left unset until
+  // found: a phrase has up to 255 shapes per layout, most of them never looked up again.
+  struct ShapeFound {
+    std::uint8_t occupied;  // the rows (mod 32) below 8 that hold a letter, as mask bits
+    std::uint8_t bits;      // how many mask bits the shape tried
+    std::array<std::uint8_t, 2> moving;                // per weighting: how many mask bits moved A
+    std::array<std::array<std::int64_t, 3>, 2> pairs;  // per weighting and pass
+  };
+  // The shapes of one phrase laid out one way, by Columns. Other string variants lay out
+  // the same letters at the same places (the phrase in small letters under the small
+  // letters, forward, and under the small letters before the capitals), and a shape's
+  // sums depend only on the places and Columns, so those take over what was found.
+  struct LaidFound {
+    const PassTable* table;
+    std::vector<Laid> laid;
+    std::int32_t columns;  // the shapes kept: Columns 1..columns
+    std::unique_ptr<ShapeFound[]> by_columns;
+    std::bitset<256> known;  // by Columns
+  };
+
+  struct ShapeWalk;
+
   // Adds the matches of `letters` in the passes of `table` of index `first_tier` to
   // `last_tier` (0..2) to `reduced` (and their hits when `keep_hits`), and sets its shapes.
+  // Shapes found before in `laid_found` are taken over, and new ones kept there (none:
+  // nothing kept).
   static void Reduce(const Letters& letters, const PassTable& table, int first_tier, int last_tier,
-                     bool keep_hits, Reduced& reduced);
+                     bool keep_hits, Reduced& reduced, std::vector<LaidFound>* laid_found);
   // The table of the passes' pairs per line, the third pass's with the bounds `deep`
   // (none: no third pass), made once per process.
   static const PassTable& TableOf(std::optional<std::pair<std::int32_t, std::int32_t>> deep);
@@ -114,6 +148,8 @@ class MatchCountSearcher final : public BlockSearcher {
 
   // The third pass's bounds that the depth marked at the start gives; none for Quick.
   std::optional<std::pair<std::int32_t, std::int32_t>> expected_deep_;
+  // What the shapes of the string variants met in this search found.
+  std::vector<LaidFound> laid_found_;
   // The different letters of the string variants met in this search.
   std::vector<std::unique_ptr<Reduced>> reduced_;
   // The string variants met so far and what each was reduced to.

@@ -117,6 +117,13 @@ std::vector<EdgeCase> EdgeCases() {
        c(high, low, (high + low).substr(0, 255), kQuick, kQuick)},
       {"every mask bit moves", c(upper, lower, pangram, kNormal, kNormal)},
       {"capitals and small letters alike", c(upper, lower, "WORD", kNormal, kNormal)},
+      // 200 capitals and 55 small letters: in 2 Columns the capitals alone have 100 rows
+      // (mask bits 0..3), joined 128 (no mask bit), so the letter at place 4 (row 2) is
+      // mirrored alone and not joined, though it lies at the same place.
+      {"capitals only, fewer mask bits alone than joined",
+       c(Letters(0x38, 200), Letters(0x01, 55),
+         {static_cast<char>(0x38 + 150), static_cast<char>(0x38 + 4), static_cast<char>(0x38 + 77)},
+         kNormal, kNormal)},
       {"Normal marked, Paranoic read later", c(upper, lower, "Fig leaf", kNormal, kParanoic)},
       {"Quick marked, Hard read later", c(upper, lower, "fig leaf", kQuick, kHard)},
       {"Hard marked, Quick read later", c(upper, lower, "Fig leaf", kHard, kQuick)},
