@@ -58,6 +58,46 @@ struct HalfSums {
 // the halves' table below.
 constexpr int kDirectMost = 4;
 
+// FindLinesDirectly for exactly kSize moving bits: the loops' lengths known, and unrolled.
+template <int kSize, typename Table, typename Found>
+[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s, const ExactDivision& exact,
+                                                      const std::int64_t* by,
+                                                      const std::array<bool, 2>& may_reach,
+                                                      const Table& table, std::int32_t Columns,
+                                                      const Found& found) {
+  constexpr int kSubsets = 1 << kSize;
+  std::array<std::int32_t, kSubsets> subset_a;
+  subset_a[0] = static_cast<std::int32_t>(s.A);
+#pragma GCC unroll 4
+  for (int i = 0; i < kSize; ++i) {
+#pragma GCC unroll 8
+    for (int t = 0; t < 1 << i; ++t) {
+      subset_a[(1 << i) + t] = subset_a[t] + static_cast<std::int32_t>(by[i]);
+    }
+  }
+  for (int step = 0; step < 2; ++step) {
+    if (!may_reach[step]) continue;
+    const auto rest = static_cast<std::int32_t>(kMatchTotal - kRowSteps[step] * s.B);
+    const auto width = static_cast<std::uint32_t>(table.Width(step));
+    const std::int64_t low = table.lines[step].low;
+    // Whether W divides is as good as random: the subsets are tested without a branch,
+    // and only those that reach a line are visited.
+    std::array<std::uint32_t, kSubsets> offsets;
+    unsigned reaching = 0;
+#pragma GCC unroll 16
+    for (int t = 0; t < kSubsets; ++t) {
+      offsets[t] = exact.OffsetOf(rest - subset_a[t], low);
+      reaching |= static_cast<unsigned>(offsets[t] < width) << t;
+    }
+    if (reaching == 0) continue;
+    const auto* row_of_lines = table.Row(step, Columns);
+    for (; reaching != 0; reaching &= reaching - 1) {
+      const int t = std::countr_zero(reaching);
+      found(t, row_of_lines[offsets[t]]);
+    }
+  }
+}
+
 // Calls found(t, pairs on the line) for each subset t of `by` (at most kDirectMost) under
 // which the sum of shape `s` is 666 on a line of `table` with RowStep kRowSteps[step], for
 // each step that `may_reach`. A subset's A is s.A plus its `by`; 666 lies on the line
@@ -75,31 +115,13 @@ template <typename Table, typename Found>
   for (int step = 0; step < 2; ++step) {
     if (may_reach[step] && !exact.Covers(table.lines[step].low, table.Width(step))) return false;
   }
-  std::array<std::int32_t, 1 << kDirectMost> subset_a;
-  subset_a[0] = static_cast<std::int32_t>(s.A);
-  for (int i = 0, count = 1; i < size; ++i, count *= 2) {
-    for (int t = 0; t < count; ++t) {
-      subset_a[count + t] = subset_a[t] + static_cast<std::int32_t>(by[i]);
-    }
-  }
-  for (int step = 0; step < 2; ++step) {
-    if (!may_reach[step]) continue;
-    const auto rest = static_cast<std::int32_t>(kMatchTotal - kRowSteps[step] * s.B);
-    const auto* row_of_lines = table.Row(step, Columns);
-    const auto width = static_cast<std::uint32_t>(table.Width(step));
-    const std::int64_t low = table.lines[step].low;
-    // Whether W divides is as good as random: the subsets are tested without a branch,
-    // and only those that reach a line are visited.
-    std::array<std::uint32_t, 1 << kDirectMost> offsets;
-    unsigned reaching = 0;
-    for (int t = 0; t < 1 << size; ++t) {
-      offsets[t] = exact.OffsetOf(rest - subset_a[t], low);
-      reaching |= static_cast<unsigned>(offsets[t] < width) << t;
-    }
-    for (; reaching != 0; reaching &= reaching - 1) {
-      const int t = std::countr_zero(reaching);
-      found(t, row_of_lines[offsets[t]]);
-    }
+  static_assert(kDirectMost == 4);
+  switch (size) {
+    case 0: FindLinesOfSubsets<0>(s, exact, by, may_reach, table, Columns, found); break;
+    case 1: FindLinesOfSubsets<1>(s, exact, by, may_reach, table, Columns, found); break;
+    case 2: FindLinesOfSubsets<2>(s, exact, by, may_reach, table, Columns, found); break;
+    case 3: FindLinesOfSubsets<3>(s, exact, by, may_reach, table, Columns, found); break;
+    default: FindLinesOfSubsets<4>(s, exact, by, may_reach, table, Columns, found); break;
   }
   return true;
 }
