@@ -221,6 +221,23 @@ struct MatchCountSearcher::ShapeWalk {
       W[0] += count;
       W[1] += positions;
     }
+    for (const int reversed : {0, 1}) {
+      // Laid out backward, the ranks ascending give the places descending.
+      std::vector<Laid> ascending = laid[reversed];
+      if (reversed) std::reverse(ascending.begin(), ascending.end());
+      RowSplits& splits = row_splits[reversed];
+      splits.places.reserve(ascending.size());
+      splits.before.resize(ascending.size() + 1);
+      for (std::size_t k = 0; k < ascending.size(); ++k) {
+        const Laid& letter = ascending[k];
+        splits.places.push_back(letter.index);
+        for (int w = 0; w < 2; ++w) {
+          splits.before[k + 1].w[w] = splits.before[k].w[w] + letter.weight[w];
+          splits.before[k + 1].col[w] =
+              splits.before[k].col[w] + letter.weight[w] * std::int64_t{letter.index};
+        }
+      }
+    }
     any_letter = W[0] != 0;
     if (!any_letter) return;
     for (int w = 0; w < 2; ++w) {
@@ -276,6 +293,21 @@ struct MatchCountSearcher::ShapeWalk {
       for (int w = 0; w < 2; ++w) {
         row_w[w][0] = W[w];
         row_col[w][0] = index_sums[reversed][w];
+      }
+    } else if (2 * static_cast<std::uint32_t>(Columns) > last_place[reversed]) {
+      // Two rows: the letters before Columns and those from it, read from running sums.
+      // Columns only grows, so the split only moves on.
+      RowSplits& splits = row_splits[reversed];
+      while (splits.places[splits.at] < static_cast<std::uint32_t>(Columns)) ++splits.at;
+      const RowSplits::Sums& first = splits.before[splits.at];
+      occupied = splits.at == 0 ? 2u : 3u;
+      for (int w = 0; w < 2; ++w) {
+        const std::int64_t second_w = W[w] - first.w[w];
+        sums[w].B = second_w;
+        row_w[w][0] = first.w[w];
+        row_col[w][0] = first.col[w];
+        row_w[w][1] = second_w;
+        row_col[w][1] = index_sums[reversed][w] - first.col[w] - Columns * second_w;
       }
     } else {
       for (const Laid& letter : laid[reversed]) {
@@ -398,6 +430,19 @@ struct MatchCountSearcher::ShapeWalk {
     std::optional<std::int64_t> plain, mirrored_from;
   };
   std::array<std::array<FirstRowLines, 2>, 2> first_row_lines;
+
+  // Per Reversed: the places in ascending order with the running sums before each, per
+  // weighting, of weight and weight * place, and how many places lie before the last
+  // two-row shape's Columns.
+  struct RowSplits {
+    struct Sums {
+      std::array<std::int64_t, 2> w{}, col{};
+    };
+    std::vector<std::uint32_t> places;
+    std::vector<Sums> before;
+    std::size_t at = 0;
+  };
+  std::array<RowSplits, 2> row_splits;
 
   // Per weighting and mask bit: the weights and weighted columns of the letters in the rows
   // of that bit. Each shape leaves them zeroed as it reads them.
