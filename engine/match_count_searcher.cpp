@@ -243,6 +243,9 @@ struct MatchCountSearcher::ShapeWalk {
     for (int w = 0; w < 2; ++w) {
       divisors[w].emplace(W[w]);
       exact[w].emplace(W[w]);
+      for (int step = 0; step < 2; ++step) {
+        exact_covers[w][step] = exact[w]->Covers(table.lines[step].low, table.Width(step));
+      }
       for (const int reversed : {0, 1}) {
         const std::int64_t A = index_sums[reversed][w];
         FirstRowLines& lines = first_row_lines[reversed][w];
@@ -366,7 +369,9 @@ struct MatchCountSearcher::ShapeWalk {
                           s.W * reached.low <= rest - a_lowest;
       }
       if (may_reach[0] || may_reach[1]) {
-        const auto found = [&](int t, const PassTable::Pairs& on_line) {
+        // Inlined: called for every subset that reaches a line.
+        const auto found = [&](int t, const PassTable::Pairs& on_line)
+            __attribute__((always_inline)) {
           for (int tier = 0; tier < 3; ++tier) pairs_found[tier] += on_line[tier];
           if (!keep_hits) return;
           std::int32_t mask = 0;
@@ -380,8 +385,8 @@ struct MatchCountSearcher::ShapeWalk {
           }
         };
         if (moving_count > kDirectMost ||
-            !FindLinesDirectly(s, *exact[w], moving_by.data(), moving_count, may_reach, table,
-                               Columns, found)) {
+            !FindLinesDirectly(s, *exact[w], exact_covers[w], moving_by.data(), moving_count,
+                               may_reach, table, Columns, found)) {
           FindLinesInTheMiddle(s, *divisors[w], moving_by.data(), moving_count, may_reach, table,
                                Columns, found);
         }
@@ -396,6 +401,8 @@ struct MatchCountSearcher::ShapeWalk {
 
   // Adds what a shape found: each subset stands for every choice of the still bits.
   void AddFound(const std::array<std::int64_t, 3>& pairs, int still_bits) {
+    // Most shapes find nothing.
+    if ((pairs[0] | pairs[1] | pairs[2]) == 0) return;
     for (int tier = 0; tier < 3; ++tier) matches[tier] += pairs[tier] << still_bits;
   }
 
@@ -424,6 +431,8 @@ struct MatchCountSearcher::ShapeWalk {
   bool any_letter = false;
   std::array<std::optional<FixedDivisor>, 2> divisors;
   std::array<std::optional<ExactDivision>, 2> exact;
+  // Per weighting and step: whether `exact` tells the table's lines apart.
+  std::array<std::array<bool, 2>, 2> exact_covers{};
   // Per Reversed and weighting: the lines of the shapes that hold every letter in their
   // first row, unmirrored and mirrored (less Columns - 1), where W divides.
   struct FirstRowLines {

@@ -60,7 +60,8 @@ constexpr int kDirectMost = 4;
 
 // FindLinesDirectly for exactly kSize moving bits: the loops' lengths known, and unrolled.
 template <int kSize, typename Table, typename Found>
-[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s, const ExactDivision& exact,
+[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s,
+                                                      const ExactDivision& exact,
                                                       const std::int64_t* by,
                                                       const std::array<bool, 2>& may_reach,
                                                       const Table& table, std::int32_t Columns,
@@ -103,25 +104,37 @@ template <int kSize, typename Table, typename Found>
 // each step that `may_reach`. A subset's A is s.A plus its `by`; 666 lies on the line
 // (666 - RowStep*B - A) / W when W divides that. Every magnitude is below 2^30 (W and every
 // |by| are at most 255 * 32640, and RowStep*B at most 100 times that). Returns false,
-// having called nothing, when `exact` cannot tell the table's lines apart.
+// having called nothing, when `exact` cannot tell apart the lines of a step that may reach
+// (`covers`: per step, whether it can, as ExactDivision::Covers says for the table's lines).
 // Inlined into its one caller: most shapes test a few subsets only, and a call costs as
 // much as they do.
 template <typename Table, typename Found>
 [[gnu::always_inline]] inline bool FindLinesDirectly(const ShapeSums& s, const ExactDivision& exact,
+                                                     const std::array<bool, 2>& covers,
                                                      const std::int64_t* by, int size,
                                                      const std::array<bool, 2>& may_reach,
                                                      const Table& table, std::int32_t Columns,
                                                      const Found& found) {
   for (int step = 0; step < 2; ++step) {
-    if (may_reach[step] && !exact.Covers(table.lines[step].low, table.Width(step))) return false;
+    if (may_reach[step] && !covers[step]) return false;
   }
   static_assert(kDirectMost == 4);
   switch (size) {
-    case 0: FindLinesOfSubsets<0>(s, exact, by, may_reach, table, Columns, found); break;
-    case 1: FindLinesOfSubsets<1>(s, exact, by, may_reach, table, Columns, found); break;
-    case 2: FindLinesOfSubsets<2>(s, exact, by, may_reach, table, Columns, found); break;
-    case 3: FindLinesOfSubsets<3>(s, exact, by, may_reach, table, Columns, found); break;
-    default: FindLinesOfSubsets<4>(s, exact, by, may_reach, table, Columns, found); break;
+    case 0:
+      FindLinesOfSubsets<0>(s, exact, by, may_reach, table, Columns, found);
+      break;
+    case 1:
+      FindLinesOfSubsets<1>(s, exact, by, may_reach, table, Columns, found);
+      break;
+    case 2:
+      FindLinesOfSubsets<2>(s, exact, by, may_reach, table, Columns, found);
+      break;
+    case 3:
+      FindLinesOfSubsets<3>(s, exact, by, may_reach, table, Columns, found);
+      break;
+    default:
+      FindLinesOfSubsets<4>(s, exact, by, may_reach, table, Columns, found);
+      break;
   }
   return true;
 }
