@@ -24,6 +24,7 @@ class ExactDivision {
     std::uint32_t inverse = odd;
     for (int i = 0; i < 4; ++i) inverse *= 2 - odd * inverse;
     inverse_ = inverse;
+    bias_scaled_ = bias_value_ * inverse_;
   }
 
   // Whether the quotients from `low` to `low + width - 1` all come out below every value
@@ -36,8 +37,30 @@ class ExactDivision {
   // `width` otherwise (or when the quotient lies outside [low, low + width)), for the low
   // and width that Covers admits. Requires |value| < 2^30.
   std::uint32_t OffsetOf(std::int32_t value, std::int64_t low) const {
-    const std::uint32_t moved = static_cast<std::uint32_t>(value) + bias_value_;
-    return std::rotr(moved * inverse_, shift_) - static_cast<std::uint32_t>(low + bias_);
+    return OffsetOfScaled(Scaled(value), low);
+  }
+
+  // `value` times the inverse, modulo 2^32. The map is linear: the scaled difference of two
+  // values is the difference of theirs, so sums of many values can be scaled once each.
+  std::uint32_t Scaled(std::int64_t value) const {
+    return static_cast<std::uint32_t>(value) * inverse_;
+  }
+
+  // OffsetOf the value whose Scaled is `scaled`.
+  std::uint32_t OffsetOfScaled(std::uint32_t scaled, std::int64_t low) const {
+    return std::rotr(scaled + bias_scaled_, shift_) - static_cast<std::uint32_t>(low + bias_);
+  }
+
+  // Four 32-bit lanes, as one SIMD register holds them (where there is none, the compiler
+  // works lane by lane).
+  using Lanes = std::uint32_t __attribute__((vector_size(16)));
+
+  // OffsetOfScaled of four scaled values at once.
+  Lanes OffsetsOfScaled(Lanes scaled, std::int64_t low) const {
+    const Lanes moved = scaled + bias_scaled_;
+    // A rotation by 0 shifts the other way by 0 too (not by 32, which lanes do not define).
+    const Lanes rotated = (moved >> shift_) | (moved << ((32 - shift_) & 31));
+    return rotated - static_cast<std::uint32_t>(low + bias_);
   }
 
  private:
@@ -46,6 +69,7 @@ class ExactDivision {
   std::uint32_t bias_;        // the quotient that moving a value up adds
   std::uint32_t bias_value_;  // bias_ * divisor, at least 2^30
   std::uint32_t inverse_ = 0;
+  std::uint32_t bias_scaled_ = 0;  // Scaled(bias_value_)
 };
 
 }  // namespace quarvex

@@ -3,7 +3,12 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/exact_division.h"
 #include "engine/fixed_divisor.h"
@@ -58,38 +63,55 @@ struct HalfSums {
 // the halves' table below.
 constexpr int kDirectMost = 4;
 
+// Bit i set when lane i of `values` is below `bound`.
+[[gnu::always_inline]] inline unsigned LanesBelow(ExactDivision::Lanes values, std::uint32_t bound) {
+  const auto below = values < bound;  // all ones or all zeros per lane
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(below))));
+#else
+  return static_cast<unsigned>((below[0] & 1) | (below[1] & 2) | (below[2] & 4) | (below[3] & 8));
+#endif
+}
+
 // FindLinesDirectly for exactly kSize moving bits: the loops' lengths known, and unrolled.
+// The subsets' A are kept scaled (ExactDivision::Scaled), so that telling whether W divides
+// rest - A takes no multiplication, and is done four subsets at a time.
 template <int kSize, typename Table, typename Found>
-[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s,
-                                                      const ExactDivision& exact,
+[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s, const ExactDivision& exact,
                                                       const std::int64_t* by,
                                                       const std::array<bool, 2>& may_reach,
                                                       const Table& table, std::int32_t Columns,
                                                       const Found& found) {
+  using Lanes = ExactDivision::Lanes;
   constexpr int kSubsets = 1 << kSize;
-  std::array<std::int32_t, kSubsets> subset_a;
-  subset_a[0] = static_cast<std::int32_t>(s.A);
+  constexpr int kGroups = (kSubsets + 3) / 4;
+  // Subsets past the last (under fewer than two bits) repeat subset 0, and are not visited.
+  alignas(16) std::array<std::uint32_t, 4 * kGroups> scaled_a;
+  scaled_a.fill(exact.Scaled(s.A));
 #pragma GCC unroll 4
   for (int i = 0; i < kSize; ++i) {
+    const std::uint32_t scaled_by = exact.Scaled(by[i]);
 #pragma GCC unroll 8
-    for (int t = 0; t < 1 << i; ++t) {
-      subset_a[(1 << i) + t] = subset_a[t] + static_cast<std::int32_t>(by[i]);
-    }
+    for (int t = 0; t < 1 << i; ++t) scaled_a[(1 << i) + t] = scaled_a[t] + scaled_by;
   }
   for (int step = 0; step < 2; ++step) {
     if (!may_reach[step]) continue;
-    const auto rest = static_cast<std::int32_t>(kMatchTotal - kRowSteps[step] * s.B);
+    const std::uint32_t scaled_rest = exact.Scaled(kMatchTotal - kRowSteps[step] * s.B);
     const auto width = static_cast<std::uint32_t>(table.Width(step));
     const std::int64_t low = table.lines[step].low;
     // Whether W divides is as good as random: the subsets are tested without a branch,
     // and only those that reach a line are visited.
-    std::array<std::uint32_t, kSubsets> offsets;
+    alignas(16) std::array<std::uint32_t, 4 * kGroups> offsets;
     unsigned reaching = 0;
-#pragma GCC unroll 16
-    for (int t = 0; t < kSubsets; ++t) {
-      offsets[t] = exact.OffsetOf(rest - subset_a[t], low);
-      reaching |= static_cast<unsigned>(offsets[t] < width) << t;
+#pragma GCC unroll 4
+    for (int g = 0; g < kGroups; ++g) {
+      Lanes group;
+      std::memcpy(&group, &scaled_a[4 * g], sizeof group);
+      const Lanes offset = exact.OffsetsOfScaled(scaled_rest - group, low);
+      std::memcpy(&offsets[4 * g], &offset, sizeof offset);
+      reaching |= LanesBelow(offset, width) << (4 * g);
     }
+    reaching &= (1u << kSubsets) - 1;
     if (reaching == 0) continue;
     const auto* row_of_lines = table.Row(step, Columns);
     for (; reaching != 0; reaching &= reaching - 1) {
