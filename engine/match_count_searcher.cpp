@@ -128,6 +128,7 @@ MatchCountSearcher::Letters MatchCountSearcher::LettersOf(const LetterTables& ta
                                                           std::string_view phrase) {
   Letters letters;
   letters.n = static_cast<std::int32_t>(tables.ActiveAlphabet.size());
+  letters.ranks.reserve(std::min<std::size_t>(phrase.size(), 255));
   // Each rank's entry, made when the rank is first met: a phrase holds few of the 255.
   std::array<std::uint8_t, 256> entry_of;
   std::bitset<256> met;
@@ -222,19 +223,19 @@ struct MatchCountSearcher::ShapeWalk {
       W[1] += positions;
     }
     for (const int reversed : {0, 1}) {
-      // Laid out backward, the ranks ascending give the places descending.
-      std::vector<Laid> ascending = laid[reversed];
-      if (reversed) std::reverse(ascending.begin(), ascending.end());
       RowSplits& splits = row_splits[reversed];
-      splits.places.reserve(ascending.size());
-      splits.before.resize(ascending.size() + 1);
-      for (std::size_t k = 0; k < ascending.size(); ++k) {
-        const Laid& letter = ascending[k];
-        splits.places.push_back(letter.index);
+      const std::vector<Laid>& letters_laid = laid[reversed];
+      const std::size_t size = letters_laid.size();
+      splits.before.resize(size + 1);
+      for (std::size_t k = 0; k < size; ++k) {
+        // Laid out backward, the ranks ascending give the places descending.
+        const Laid& letter = letters_laid[reversed ? size - 1 - k : k];
+        RowSplits::Before& next = splits.before[k + 1];
+        const RowSplits::Before& last = splits.before[k];
+        next.place = letter.index;
         for (int w = 0; w < 2; ++w) {
-          splits.before[k + 1].w[w] = splits.before[k].w[w] + letter.weight[w];
-          splits.before[k + 1].col[w] =
-              splits.before[k].col[w] + letter.weight[w] * std::int64_t{letter.index};
+          next.w[w] = last.w[w] + letter.weight[w];
+          next.col[w] = last.col[w] + letter.weight[w] * std::int64_t{letter.index};
         }
       }
     }
@@ -301,8 +302,8 @@ struct MatchCountSearcher::ShapeWalk {
       // Two rows: the letters before Columns and those from it, read from running sums.
       // Columns only grows, so the split only moves on.
       RowSplits& splits = row_splits[reversed];
-      while (splits.places[splits.at] < static_cast<std::uint32_t>(Columns)) ++splits.at;
-      const RowSplits::Sums& first = splits.before[splits.at];
+      while (splits.before[splits.at + 1].place < static_cast<std::uint32_t>(Columns)) ++splits.at;
+      const RowSplits::Before& first = splits.before[splits.at];
       occupied = splits.at == 0 ? 2u : 3u;
       for (int w = 0; w < 2; ++w) {
         const std::int64_t second_w = W[w] - first.w[w];
@@ -440,15 +441,16 @@ struct MatchCountSearcher::ShapeWalk {
   };
   std::array<std::array<FirstRowLines, 2>, 2> first_row_lines;
 
-  // Per Reversed: the places in ascending order with the running sums before each, per
-  // weighting, of weight and weight * place, and how many places lie before the last
-  // two-row shape's Columns.
+  // Per Reversed: the places in ascending order, and how many lie before the last two-row
+  // shape's Columns.
   struct RowSplits {
-    struct Sums {
+    // Entry k + 1: the k-th place and, per weighting, the sums of weight and of weight *
+    // place up to it; entry 0: none.
+    struct Before {
+      std::uint32_t place = 0;
       std::array<std::int64_t, 2> w{}, col{};
     };
-    std::vector<std::uint32_t> places;
-    std::vector<Sums> before;
+    std::vector<Before> before;
     std::size_t at = 0;
   };
   std::array<RowSplits, 2> row_splits;
