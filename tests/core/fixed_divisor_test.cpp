@@ -79,6 +79,16 @@ TEST(ExactDivisionTest, OffsetInRangeExactlyForMultiplesWithTheirQuotient) {
         if (inside) {
           EXPECT_EQ(offset, quotient - low);
         }
+        // The same value as a difference of scaled parts, alone and four lanes at once.
+        const std::int64_t part = value / 3 - 12345;
+        const std::uint32_t scaled = exact.Scaled(value + part) - exact.Scaled(part);
+        EXPECT_EQ(exact.OffsetOfScaled(scaled, low), offset);
+        const ExactDivision::Lanes lanes =
+            exact.OffsetsOfScaled(ExactDivision::Lanes{0, scaled, exact.Scaled(1), scaled}, low);
+        EXPECT_EQ(lanes[1], offset);
+        EXPECT_EQ(lanes[3], offset);
+        EXPECT_EQ(lanes[0], exact.OffsetOf(0, low));
+        EXPECT_EQ(lanes[2], exact.OffsetOf(1, low));
       }
     }
   }
