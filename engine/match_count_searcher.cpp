@@ -333,6 +333,10 @@ struct MatchCountSearcher::ShapeWalk {
       keep->bits = static_cast<std::uint8_t>(bits);
     }
     const unsigned tried = occupied & ((1u << bits) - 1);
+    // The steps whose table row holds a line at all. Bounding A by the masks to pass over
+    // the shapes that miss every line saves less than the bounds cost: few shapes do.
+    const std::array<bool, 2> may_reach = {!table.Reached(0, Columns).Empty(),
+                                           !table.Reached(1, Columns).Empty()};
     for (int w = 0; w < 2; ++w) {
       ShapeSums& s = sums[w];
       s.W = W[w];
@@ -344,8 +348,6 @@ struct MatchCountSearcher::ShapeWalk {
       std::array<int, kMaskBits> moving;
       int moving_count = 0;
       std::int32_t still = masks - 1;
-      // The least and the greatest A under any mask.
-      std::int64_t a_lowest = s.A, a_highest = s.A;
       for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
         const int bit = std::countr_zero(rows);
         const std::int64_t by = std::int64_t{Columns - 1} * row_w[w][bit] - 2 * row_col[w][bit];
@@ -354,21 +356,11 @@ struct MatchCountSearcher::ShapeWalk {
         moving_by[moving_count] = by;
         moving[moving_count++] = bit;
         still &= ~(1 << bit);
-        (by < 0 ? a_lowest : a_highest) += by;
       }
       // Pairs per pass on the lines reached, for every subset that reaches 666 (all three
       // passes added, only those asked for kept). Subset t of the moving bits takes
       // moving_by[k] when bit k of t is set.
       std::array<std::int64_t, 3> pairs_found{};
-      // 666 lies on the line (666 - RowStep*B - A) / W, which must be one of the table's:
-      // shapes and weightings with a large RowStep*B miss every line under every mask.
-      std::array<bool, 2> may_reach;
-      for (int step = 0; step < 2; ++step) {
-        const std::int64_t rest = kMatchTotal - kRowSteps[step] * s.B;
-        const IntSpan& reached = table.Reached(step, Columns);
-        may_reach[step] = !reached.Empty() && s.W * reached.high >= rest - a_highest &&
-                          s.W * reached.low <= rest - a_lowest;
-      }
       if (may_reach[0] || may_reach[1]) {
         // Inlined: called for every subset that reaches a line.
         const auto found = [&](int t, const PassTable::Pairs& on_line)

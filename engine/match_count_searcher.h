@@ -17,14 +17,14 @@ namespace quarvex {
 // the line (666 - RowStep*B - A) / W, and how many of a pass's pairs lie on a line is
 // looked up in a table made once per pass. A MirrorMask changes only A, and only through
 // the rows it mirrors that hold a letter of the phrase: so per table shape the masks over
-// those rows are tried one by one when they are few (a multiplication tells whether W
-// divides), or else split into two halves whose sums are matched by remainder mod W, and
-// a shape whose sums reach no line of the table is passed over. Each string variant is
-// reduced this way, once for all passes, to its matches per pass, MirrorMask and
-// Reversed; the blocks add up what was worked out, so a stop between blocks counts
+// those rows are tried one by one when they are few (a rotation tells whether W divides),
+// or else split into two halves whose sums are matched by remainder mod W. Each string
+// variant is reduced this way, once for all passes, to its matches per pass, MirrorMask
+// and Reversed; the blocks add up what was worked out, so a stop between blocks counts
 // exactly what the other searchers count. A shape that holds every letter in its first
-// row is a few look-ups, and string variants that lay out the same letters at the same
-// places share their shapes.
+// row is a few look-ups, one that holds them in two rows reads its rows from running
+// sums, and string variants that lay out the same letters at the same places share their
+// shapes.
 class MatchCountSearcher final : public BlockSearcher {
  public:
   MatchCountSearcher();
