@@ -256,11 +256,10 @@ struct MatchCountSearcher::ShapeWalk {
     }
   }
 
-  // Whether the shape of `Columns` holds every letter in its first row, and its table
-  // lines are those of every wider shape: then FirstRowShape counts it.
+  // Whether the shape of `Columns` holds every letter in its first row: then FirstRowShape
+  // counts it (when no hits are kept).
   bool AllInFirstRow(int reversed, std::int32_t Columns) const {
-    return !keep_hits && Columns >= kColumnKeys &&
-           static_cast<std::uint32_t>(Columns) > last_place[reversed];
+    return !keep_hits && static_cast<std::uint32_t>(Columns) > last_place[reversed];
   }
 
   // Adds the matches of such a shape: B is 0, so 666 lies under both RowSteps on the line
