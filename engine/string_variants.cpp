@@ -1,7 +1,6 @@
 #include "engine/string_variants.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quarvex {
 namespace {
@@ -12,26 +11,6 @@ ShortString Joined(const ShortString& first, const ShortString& second) {
   joined.append(first, 0, kShortStringMaxLength);
   joined.append(second, 0, kShortStringMaxLength - joined.size());
   return joined;
-}
-
-// Byte -> the letter at its position in the other case, as ToUpperLetter and
-// ToLowerLetter map it, made once for all the phrase's string variants rather than
-// searched for every character.
-using CaseMap = std::array<unsigned char, 256>;
-
-CaseMap MapByPosition(const ShortString& from, const ShortString& to) {
-  static constexpr CaseMap kSelf = [] {
-    CaseMap self{};
-    for (std::size_t c = 0; c < self.size(); ++c) self[c] = static_cast<unsigned char>(c);
-    return self;
-  }();
-  CaseMap map = kSelf;
-  // Visiting from the end leaves every repeated character at its first position.
-  for (std::size_t i = from.size(); i >= 1; --i) {
-    const auto c = static_cast<unsigned char>(from[i - 1]);
-    map[c] = i - 1 < to.size() ? static_cast<unsigned char>(to[i - 1]) : c;
-  }
-  return map;
 }
 
 ShortString Capitalised(const CaseMap& upper, const CaseMap& lower, const ShortString& phrase) {
@@ -66,8 +45,9 @@ std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
                                                const ShortString& phrase) {
   const ShortString& upper = tables.UpperAlphabet;
   const ShortString& lower = tables.LowerAlphabet;
-  const CaseMap to_upper = MapByPosition(lower, upper);
-  const CaseMap to_lower = MapByPosition(upper, lower);
+  // Made once for all the phrase's string variants.
+  const CaseMap to_upper = UpperCaseMap(tables);
+  const CaseMap to_lower = LowerCaseMap(tables);
   const ShortString upper_lower = Joined(upper, lower);
   std::vector<StringVariant> variants;
   variants.reserve(6);

@@ -82,10 +82,9 @@ std::vector<RankedVariant> Ranked(LetterTables& tables,
   return ranked;
 }
 
-// SetActiveAlphabet for `ranked`, with the ranks already made.
+// Installs the alphabet of `ranked` with the ranks already made.
 const StringVariant& Activate(LetterTables& tables, const RankedVariant& ranked) {
-  tables.ActiveAlphabet.assign(ranked.variant->Alphabet, 0, kShortStringMaxLength);
-  tables.LetterRank = ranked.rank;
+  SetActiveAlphabet(tables, ranked.variant->Alphabet, ranked.rank);
   return *ranked.variant;
 }
 

@@ -3,20 +3,34 @@
 namespace quarvex {
 namespace {
 
-unsigned char MapByPosition(const ShortString& from, const ShortString& to, unsigned char c) {
-  const auto found = from.find(static_cast<char>(c));
-  if (found == ShortString::npos || found >= to.size()) return c;
-  return static_cast<unsigned char>(to[found]);
+CaseMap MapByPosition(const ShortString& from, const ShortString& to) {
+  static constexpr CaseMap kSelf = [] {
+    CaseMap self{};
+    for (std::size_t c = 0; c < self.size(); ++c) self[c] = static_cast<unsigned char>(c);
+    return self;
+  }();
+  CaseMap map = kSelf;
+  // Visiting from the end leaves every repeated character at its first position.
+  for (std::size_t i = from.size(); i >= 1; --i) {
+    const auto c = static_cast<unsigned char>(from[i - 1]);
+    map[c] = i - 1 < to.size() ? static_cast<unsigned char>(to[i - 1]) : c;
+  }
+  return map;
+}
+
+// In place: the string variants of a count reuse one buffer.
+void AssignActiveAlphabet(LetterTables& tables, const ShortString& alphabet) {
+  tables.ActiveAlphabet.assign(alphabet, 0, kShortStringMaxLength);
 }
 
 }  // namespace
 
-unsigned char ToUpperLetter(const LetterTables& tables, unsigned char c) {
-  return MapByPosition(tables.LowerAlphabet, tables.UpperAlphabet, c);
+CaseMap UpperCaseMap(const LetterTables& tables) {
+  return MapByPosition(tables.LowerAlphabet, tables.UpperAlphabet);
 }
 
-unsigned char ToLowerLetter(const LetterTables& tables, unsigned char c) {
-  return MapByPosition(tables.UpperAlphabet, tables.LowerAlphabet, c);
+CaseMap LowerCaseMap(const LetterTables& tables) {
+  return MapByPosition(tables.UpperAlphabet, tables.LowerAlphabet);
 }
 
 std::uint8_t LetterPosition(const LetterTables& tables, unsigned char c) {
@@ -34,9 +48,14 @@ void BuildLetterRank(LetterTables& tables) {
 }
 
 void SetActiveAlphabet(LetterTables& tables, const ShortString& alphabet) {
-  // In place: the string variants of a count reuse one buffer.
-  tables.ActiveAlphabet.assign(alphabet, 0, kShortStringMaxLength);
+  AssignActiveAlphabet(tables, alphabet);
   BuildLetterRank(tables);
+}
+
+void SetActiveAlphabet(LetterTables& tables, const ShortString& alphabet,
+                       const std::array<std::uint8_t, 256>& rank) {
+  AssignActiveAlphabet(tables, alphabet);
+  tables.LetterRank = rank;
 }
 
 }  // namespace quarvex

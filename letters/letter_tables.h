@@ -19,12 +19,17 @@ struct LetterTables {
   std::array<std::uint8_t, 256> LetterRank{};
 };
 
-// The capital of `c` by position in LowerAlphabet; `c` itself when it is no small letter
-// (or its position lies beyond the end of UpperAlphabet).
-unsigned char ToUpperLetter(const LetterTables& tables, unsigned char c);
+// Character code -> character code, for turning a phrase into one case.
+using CaseMap = std::array<unsigned char, 256>;
 
-// The small letter of `c` by position in UpperAlphabet; `c` itself otherwise.
-unsigned char ToLowerLetter(const LetterTables& tables, unsigned char c);
+// Small letters -> capitals: a character of LowerAlphabet maps to the character at the
+// same position of UpperAlphabet (a repeated one by its first position); any other
+// character, or one whose position lies beyond the end of UpperAlphabet, to itself.
+// Made from the alphabets as they stand at the call; nothing is kept in `tables`.
+CaseMap UpperCaseMap(const LetterTables& tables);
+
+// Capitals -> small letters: UpperCaseMap with the two alphabets' roles swapped.
+CaseMap LowerCaseMap(const LetterTables& tables);
 
 // 1-based position of the first occurrence of `c` in ActiveAlphabet; 0 when absent.
 std::uint8_t LetterPosition(const LetterTables& tables, unsigned char c);
@@ -34,5 +39,11 @@ void BuildLetterRank(LetterTables& tables);
 
 // Installs `alphabet` (cut to 255 bytes) as ActiveAlphabet and rebuilds LetterRank.
 void SetActiveAlphabet(LetterTables& tables, const ShortString& alphabet);
+
+// Installs `alphabet` (cut to 255 bytes) as ActiveAlphabet with `rank` as LetterRank.
+// `rank` must be the LetterRank that SetActiveAlphabet(tables, alphabet) would leave: a
+// caller that switches among a few alphabets ranks each once and installs it many times.
+void SetActiveAlphabet(LetterTables& tables, const ShortString& alphabet,
+                       const std::array<std::uint8_t, 256>& rank);
 
 }  // namespace quarvex

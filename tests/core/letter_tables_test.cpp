@@ -15,22 +15,54 @@ LetterTables English() {
   return tables;
 }
 
-TEST(LetterTablesTest, CaseMapsTranslateByPositionAndPassOthersThrough) {
-  const LetterTables tables = English();
-  EXPECT_EQ(ToUpperLetter(tables, 'w'), 'W');
-  EXPECT_EQ(ToLowerLetter(tables, 'W'), 'w');
-  for (const unsigned char other : {' ', '7', '-', 'W'}) {
-    EXPECT_EQ(ToUpperLetter(tables, other), other) << other;
+// One character through UpperCaseMap or LowerCaseMap of the given alphabets.
+struct CaseCase {
+  const char* label;
+  const char* upper;
+  const char* lower;
+  bool to_upper;
+  unsigned char in;
+  unsigned char out;
+};
+
+TEST(LetterTablesTest, CaseMapsTranslateByFirstPosition) {
+  const CaseCase cases[] = {
+      {"small to capital", kUpper, kLower, true, 'w', 'W'},
+      {"capital to small", kUpper, kLower, false, 'W', 'w'},
+      {"capital stays capital", kUpper, kLower, true, 'W', 'W'},
+      {"small stays small", kUpper, kLower, false, 'q', 'q'},
+      {"space", kUpper, kLower, true, ' ', ' '},
+      {"digit", kUpper, kLower, false, '7', '7'},
+      {"hyphen", kUpper, kLower, true, '-', '-'},
+      {"small beyond the capitals' end", "AB", "abc", true, 'c', 'c'},
+      {"small within the capitals' end", "AB", "abc", true, 'b', 'B'},
+      {"capital beyond the smalls' end", "ABC", "ab", false, 'C', 'C'},
+      {"repeated small takes its first position", "XYZ", "xyx", true, 'x', 'X'},
+      {"repeated capital takes its first position", "XYX", "xyz", false, 'X', 'x'},
+      {"repeat first within, then beyond the end", "AB", "bab", true, 'b', 'A'},
+      {"high byte small to capital", "\xC0\xC1", "\xE0\xE1", true, 0xE1, 0xC1},
+      {"high byte capital to small", "\xC0\xC1", "\xE0\xE1", false, 0xC0, 0xE0},
+      {"empty alphabets", "", "", true, 'a', 'a'},
+  };
+  for (const CaseCase& c : cases) {
+    LetterTables tables;
+    tables.UpperAlphabet = c.upper;
+    tables.LowerAlphabet = c.lower;
+    const CaseMap map = c.to_upper ? UpperCaseMap(tables) : LowerCaseMap(tables);
+    EXPECT_EQ(map[c.in], c.out) << c.label;
   }
-  EXPECT_EQ(ToLowerLetter(tables, 'q'), 'q');
 }
 
-TEST(LetterTablesTest, CaseMapOfUnequalAlphabetsLeavesTheCharacterAlone) {
-  LetterTables tables;
-  tables.UpperAlphabet = "AB";
-  tables.LowerAlphabet = "abc";
-  EXPECT_EQ(ToUpperLetter(tables, 'c'), 'c');
-  EXPECT_EQ(ToUpperLetter(tables, 'b'), 'B');
+TEST(LetterTablesTest, CaseMapsLeaveEveryOtherByteAlone) {
+  const LetterTables tables = English();
+  const CaseMap upper = UpperCaseMap(tables);
+  const CaseMap lower = LowerCaseMap(tables);
+  for (int c = 0; c < 256; ++c) {
+    const bool small = c >= 'a' && c <= 'z';
+    const bool capital = c >= 'A' && c <= 'Z';
+    EXPECT_EQ(upper[c], small ? c - 'a' + 'A' : c) << c;
+    EXPECT_EQ(lower[c], capital ? c - 'A' + 'a' : c) << c;
+  }
 }
 
 TEST(LetterTablesTest, ConcatenatedAlphabetsShiftTheSecondHalf) {
@@ -61,6 +93,22 @@ TEST(LetterTablesTest, LongConcatenationIsCutAt255) {
   tables.LowerAlphabet.assign(200, 'l');
   SetActiveAlphabet(tables, tables.UpperAlphabet + tables.LowerAlphabet);
   EXPECT_EQ(tables.ActiveAlphabet.size(), 255u);
+}
+
+TEST(LetterTablesTest, ReadyRanksAreInstalledWithTheCutAlphabet) {
+  // Ranks made once from a long alphabet, installed into tables that held another.
+  ShortString alphabet(300, 'z');
+  alphabet[0] = 'q';
+  LetterTables ranked;
+  SetActiveAlphabet(ranked, alphabet);
+  LetterTables tables = English();
+  SetActiveAlphabet(tables, kUpper);
+  SetActiveAlphabet(tables, alphabet, ranked.LetterRank);
+  EXPECT_EQ(tables.ActiveAlphabet, ranked.ActiveAlphabet);
+  EXPECT_EQ(tables.ActiveAlphabet.size(), 255u);
+  EXPECT_EQ(tables.LetterRank, ranked.LetterRank);
+  EXPECT_EQ(tables.LetterRank['q'], 1);
+  EXPECT_EQ(tables.LetterRank['A'], 0);
 }
 
 TEST(LetterTablesTest, EmptyAlphabetRanksNothing) {
