@@ -64,7 +64,8 @@ struct HalfSums {
 constexpr int kDirectMost = 4;
 
 // Bit i set when lane i of `values` is below `bound`.
-[[gnu::always_inline]] inline unsigned LanesBelow(ExactDivision::Lanes values, std::uint32_t bound) {
+[[gnu::always_inline]] inline unsigned LanesBelow(ExactDivision::Lanes values,
+                                                  std::uint32_t bound) {
   const auto below = values < bound;  // all ones or all zeros per lane
 #if defined(__SSE2__)
   return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(reinterpret_cast<__m128i>(below))));
@@ -77,7 +78,8 @@ constexpr int kDirectMost = 4;
 // The subsets' A are kept scaled (ExactDivision::Scaled), so that telling whether W divides
 // rest - A takes no multiplication, and is done four subsets at a time.
 template <int kSize, typename Table, typename Found>
-[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s, const ExactDivision& exact,
+[[gnu::always_inline]] inline void FindLinesOfSubsets(const ShapeSums& s,
+                                                      const ExactDivision& exact,
                                                       const std::int64_t* by,
                                                       const std::array<bool, 2>& may_reach,
                                                       const Table& table, std::int32_t Columns,
