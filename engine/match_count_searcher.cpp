@@ -209,22 +209,13 @@ struct MatchCountSearcher::ShapeWalk {
         last_tier(last_tier),
         reduced(reduced) {
     for (const int reversed : {0, 1}) {
-      laid[reversed].reserve(letters.ranks.size());
+      std::vector<Laid>& letters_laid = laid[reversed];
+      letters_laid.reserve(letters.ranks.size());
       for (const auto& [rank, count, positions] : letters.ranks) {
         const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
-        laid[reversed].push_back({index, {count, positions}});
-        last_place[reversed] = std::max(last_place[reversed], index);
-        index_sums[reversed][0] += count * index;
-        index_sums[reversed][1] += positions * index;
+        letters_laid.push_back({index, {count, positions}});
       }
-    }
-    for (const auto& [rank, count, positions] : letters.ranks) {
-      W[0] += count;
-      W[1] += positions;
-    }
-    for (const int reversed : {0, 1}) {
       RowSplits& splits = row_splits[reversed];
-      const std::vector<Laid>& letters_laid = laid[reversed];
       const std::size_t size = letters_laid.size();
       splits.before.resize(size + 1);
       for (std::size_t k = 0; k < size; ++k) {
@@ -238,6 +229,11 @@ struct MatchCountSearcher::ShapeWalk {
           next.col[w] = last.col[w] + letter.weight[w] * std::int64_t{letter.index};
         }
       }
+      // The sums up to the last place are those of the whole phrase.
+      const RowSplits::Before& all = splits.before.back();
+      last_place[reversed] = all.place;
+      index_sums[reversed] = all.col;
+      W = all.w;
     }
     any_letter = W[0] != 0;
     if (!any_letter) return;
