@@ -118,8 +118,10 @@ void TForm2::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  // No keys: neither Escape nor Enter closes the window.
+  // Escape closes the window as a click does; Enter and the other keys do nothing, so a
+  // key meant for the main window does not dismiss it by accident.
   event->accept();
+  if (event->key() == Qt::Key_Escape) RunHandler(*state_.boxes, [this] { FormClick(); });
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {

@@ -11,8 +11,9 @@ namespace quarvex {
 
 // The about window: program name, version, authorship and web address on a framed
 // panel, without a title bar. A click anywhere closes it with the result Accepted (1),
-// except a click on the address, which opens the address and leaves it open. It handles
-// no keys. Created hidden at start and shown modally by the main window's About1.
+// except a click on the address, which opens the address and leaves it open. Escape closes
+// it as a click does; it handles no other key. Created hidden at start and shown modally by the
+// main window's About1.
 class TForm2 : public QDialog {
   Q_OBJECT
 

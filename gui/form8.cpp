@@ -50,6 +50,15 @@ TForm8::TForm8(QWidget* parent)
   BitBtn1->setAutoDefault(false);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
+  // Beside Ok.: from the menu it keeps the current language, at the first start it ends
+  // the program, as closing the dialog does.
+  BitBtn2 = new QPushButton("Cancel", this);
+  BitBtn2->setObjectName("BitBtn2");
+  BitBtn2->setFont(PixelFont(kDialogFamily, 11, false));
+  BitBtn2->setGeometry(423, 57, 75, 25);
+  BitBtn2->setAutoDefault(false);
+  connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setEditable(true);
@@ -64,7 +73,8 @@ TForm8::TForm8(QWidget* parent)
   Label1->adjustSize();
   Label2->adjustSize();
 
-  setTabOrder(BitBtn1, ComboBox1);
+  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(BitBtn2, ComboBox1);
   BitBtn1->setFocus();
 }
 

@@ -9,9 +9,9 @@ class QPushButton;
 namespace quarvex {
 
 // The language dialog "Form8": a prompt in English and in Russian, an editable list of
-// the available languages and an "Ok." button. Only that button accepts the dialog;
-// closing it any other way rejects it. The chosen language is ComboBox1's edit text.
-// It is never translated, and it is created once and reused, hidden between showings.
+// the available languages, an "Ok." button and a "Cancel" button. Only Ok. accepts the
+// dialog; Cancel, like closing it any other way, rejects it. The chosen language is ComboBox1's
+// edit text. It is never translated, and it is created once and reused, hidden between showings.
 class TForm8 : public QDialog {
   Q_OBJECT
 
@@ -24,6 +24,7 @@ class TForm8 : public QDialog {
   QLabel* Label1;
   QLabel* Label2;
   QPushButton* BitBtn1;
+  QPushButton* BitBtn2;  // Cancel
   QComboBox* ComboBox1;
 };
 

@@ -145,7 +145,9 @@ void TForm1::BuildControls() {
   Edit1->setCompleter(nullptr);
   Edit1->setFont(PixelFont("Arial", 16));
   Edit1->setGeometry(8, 16, 433, 26);
-  Edit1->setEditText(QStringLiteral("Введите строку на английском или русском языках"));
+  // The prompt is a placeholder: an untouched box is empty, so Start has nothing to count,
+  // and a change of language replaces the prompt without touching what was typed.
+  Edit1->lineEdit()->setPlaceholderText(QStringLiteral("Введите слово или фразу"));
   // A Hebrew or Arabic phrase reads right to left: the box takes the direction of the
   // text's first strong letter, as a browser's dir="auto" does. Set on the line edit
   // alone, so the list's arrow stays where it is.
@@ -293,23 +295,11 @@ void TForm1::FillAlphabetList() {
   ComboBox1->setCurrentIndex(-1);
 }
 
-void TForm1::SelectPhrasePrompt() {
-  QLineEdit* edit = Edit1->lineEdit();
-  const int length = static_cast<int>(edit->text().size());
-  // Selected from its end backwards: the cursor stays at the start, which keeps a prompt
-  // wider than the box showing from its first letter.
-  edit->setSelection(length, -length);
-}
-
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
   RunHandler(*state_.boxes, [this] { FormShow(); });
-  // As an edit control does when its window activates: the prompt is selected, so the
-  // first keystroke replaces it. Only here and after a change of language; a click
-  // places the cursor as usual.
-  SelectPhrasePrompt();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -375,8 +365,6 @@ void TForm1::Doyouspeak1Click() {
     return;
   }
   LanguageRefresh();
-  // The translation has put the new language's prompt into the phrase box.
-  SelectPhrasePrompt();
 }
 
 void TForm1::Surprise1Click() {

@@ -76,9 +76,6 @@ class TForm1 : public QMainWindow {
   // Refills ComboBox1 from the alphabet files for the interface language; leaves no entry
   // selected.
   void FillAlphabetList();
-  // Selects the whole text of the phrase box with the cursor at its start, so that typing
-  // replaces the prompt while the prompt still shows from its beginning.
-  void SelectPhrasePrompt();
 
   // The count command: checks, history, alphabet, search, outcome box, page, idle.
   void SpeedButton1Click();

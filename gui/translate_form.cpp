@@ -37,9 +37,12 @@ void TranslateHint(const FormSection& section, const std::string& name, QWidget*
   widget->setToolTip(section.Read(name + "_hint", widget->toolTip()));
 }
 
-// Entries by index, then the tooltip, then the edit text, which defaults to the empty
-// text: a file without the key empties the box's text.
+// Entries by index, then the tooltip, then key N, which defaults to the empty text. A
+// box the user types in takes it as its placeholder, so what was typed stays and the
+// prompt is never taken for a phrase; a list selects the entry it names.
 void TranslateComboBox(const FormSection& section, const std::string& name, QComboBox* box) {
+  // Renaming the current entry would put its name in the box's text.
+  const QString typed = box->currentText();
   const int count = box->count();
   for (int i = 0; i < count; ++i) {
     box->setItemText(i, section.Read(name + std::to_string(i), box->itemText(i)));
@@ -47,9 +50,8 @@ void TranslateComboBox(const FormSection& section, const std::string& name, QCom
   TranslateHint(section, name, box);
   const QString text = section.Read(name, QString());
   if (box->isEditable()) {
-    box->setEditText(text);
-    // Shown from its start: a text wider than the box would otherwise show only its end.
-    if (QLineEdit* edit = box->lineEdit()) edit->setCursorPosition(0);
+    if (box->currentText() != typed) box->setEditText(typed);
+    if (QLineEdit* edit = box->lineEdit()) edit->setPlaceholderText(text);
   } else {
     // A list without free text can only show one of its entries, or none.
     box->setCurrentIndex(text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly));

@@ -15,8 +15,9 @@ inline constexpr char kCaptionProperty[] = "caption";
 // `window`, whose objectName is the file's section and the key of its title. Then every
 // named object the window owns, in creation order, takes its texts by kind: labels,
 // buttons and panels their caption (key N) and tooltip (N_hint); line edits their
-// tooltip; combo boxes their entries (N0, N1, ...), tooltip and edit text (key N, the
-// empty text when missing); menus their title and actions their text (key N).
+// tooltip; combo boxes their entries (N0, N1, ...), tooltip and key N (the empty text
+// when missing): an editable box's placeholder, leaving its text alone, or the entry a
+// list selects; menus their title and actions their text (key N).
 // Every other read defaults to the text currently shown, so translation is cumulative.
 // Menu tooltips, progress bars and other kinds are left alone. Does nothing when
 // `language` is empty or `window` is null; a missing file reads as no keys.

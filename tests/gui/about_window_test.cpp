@@ -1,4 +1,4 @@
-// The about window: closing by a click, the link to the help page or a web address, no keys.
+// The about window: closing by a click or Escape, the link to the help page or a web address.
 #include "gui/about_window.h"
 
 #include <QAction>
@@ -63,8 +63,8 @@ class AboutWindowTest : public QObject {
     bed_.reset();
   }
 
-  // A click anywhere but on the address closes the window with the result OK; keys do
-  // nothing.
+  // A click anywhere but on the address closes the window with the result OK; Enter and
+  // other keys do nothing.
   void clickClosesExceptOnAddress_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QPoint>("offset");  // from the target's top left; (-1,-1) = centre
@@ -85,8 +85,8 @@ class AboutWindowTest : public QObject {
     bool open_after_address = false;
 
     const bool ran = WhileShownByAbout1([&] {
-      QTest::keyClick(about_.get(), Qt::Key_Escape);
       QTest::keyClick(about_.get(), Qt::Key_Return);
+      QTest::keyClick(about_.get(), Qt::Key_Space);
       open_after_keys = about_->isVisible();
       QTest::mouseClick(address, Qt::LeftButton);
       open_after_address = about_->isVisible();
@@ -133,6 +133,17 @@ class AboutWindowTest : public QObject {
     } else {
       QVERIFY(bed_->opener.urls.empty());
     }
+  }
+
+  // Escape closes the window at once, as a click does; it opens nothing.
+  void escapeCloses() {
+    bool closed_by_escape = false;
+    QVERIFY(WhileShownByAbout1([&] {
+      QTest::keyClick(about_.get(), Qt::Key_Escape);
+      closed_by_escape = !about_->isVisible();
+    }));
+    QVERIFY(closed_by_escape);
+    QVERIFY(bed_->opener.urls.empty());
   }
 
   // The window is reused: hidden after a click, shown again by the next About1.

@@ -266,13 +266,11 @@ class CountCommandTest : public QObject {
     QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
-    const QString prompt = form->Edit1->currentText();
 
-    // The prompt is ordinary text; then a repeat, a case variant and a two-character
-    // phrase with a blank.
-    const QStringList phrases = {prompt, "WORD", "WORD", "word", " a"};
+    // A phrase, a repeat, a case variant and a two-character phrase with a blank.
+    const QStringList phrases = {"WORD", "WORD", "word", " a"};
     for (const QString& phrase : phrases) {
-      if (phrase != prompt) form->Edit1->setEditText(phrase);
+      form->Edit1->setEditText(phrase);
       ClickStart(*form);
       QVERIFY(IsIdle(*form));
     }
@@ -285,7 +283,7 @@ class CountCommandTest : public QObject {
     }
     QStringList history;
     for (int i = 0; i < form->Edit1->count(); ++i) history << form->Edit1->itemText(i);
-    QCOMPARE(history, (QStringList{prompt, "WORD", "word", " a"}));
+    QCOMPARE(history, (QStringList{"WORD", "word", " a"}));
     QVERIFY(!bed_->folder.Exists(kResultPageName));
     QVERIFY(bed_->opener.urls.empty());
   }

@@ -99,8 +99,8 @@ class ProgramFolder {
            static_cast<qint64>(bytes.size());
   }
   // Makes `language` the only language of the folder, so that the window settles on it
-  // at creation without asking. Its file keeps the phrase box's designed prompt, which
-  // translation would otherwise empty. An empty name writes nothing.
+  // at creation without asking. Its file gives the phrase box a prompt. An empty name
+  // writes nothing.
   bool UseLanguage(const std::string& language) const {
     if (language.empty()) return true;
     return Write(language + ".lng",

@@ -28,6 +28,7 @@ enum class Answer {
   kOk,          // Press Ok.
   kCloseFrame,  // Close it as the window frame's close box does.
   kEscape,      // Press Escape.
+  kCancel,      // Press Cancel.
 };
 
 // Answers the dialog from inside its modal loop and records what it saw there. A
@@ -44,6 +45,14 @@ struct DialogAnswer {
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
       } else if (answer == Answer::kCloseFrame) {
         dialog.close();
+      } else if (answer == Answer::kCancel) {
+        QPushButton* cancel = dialog.findChild<QPushButton*>("BitBtn2");
+        button_found = cancel != nullptr;
+        if (button_found) {
+          QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+          dialog.reject();
+        }
       } else {
         QTest::keyClick(&dialog, Qt::Key_Escape);
       }
@@ -52,6 +61,7 @@ struct DialogAnswer {
 
   bool fired = false;
   bool shown_modal = false;
+  bool button_found = true;  // the button the answer presses was there
   QString edit_text_when_shown;
 };
 
@@ -94,6 +104,8 @@ const SettleCase kSettleCases[] = {
      "",
      {}},
     {"closed with Escape", {"ENGLISH.lng", "RUSSIAN.lng"}, {}, Answer::kEscape, "", false, "", {}},
+    // Cancel at the first start ends the program, as closing the dialog does.
+    {"cancelled", {"ENGLISH.lng", "RUSSIAN.lng"}, {}, Answer::kCancel, "RUSSIAN", false, "", {}},
     {"stored in small letters",
      {"ENGLISH.lng", "RUSSIAN.lng"},
      "[General]\nSearch=3\nLanguage=english\n",
@@ -158,6 +170,13 @@ const CommandCase kCommandCases[] = {
      {"ENGLISH.lng", "RUSSIAN.lng"},
      Answer::kEscape,
      "",
+     false,
+     "ENGLISH",
+     {}},
+    {"cancelled with its button",
+     {"ENGLISH.lng", "RUSSIAN.lng"},
+     Answer::kCancel,
+     "RUSSIAN",
      false,
      "ENGLISH",
      {}},
@@ -284,6 +303,7 @@ class LanguageSelectionTest : public QObject {
     QCOMPARE(SettleLanguageAtStartup(dialog, directory_, directory_, language_), c.expected_result);
 
     QCOMPARE(answer.fired, c.answer != Answer::kNone);
+    QVERIFY(answer.button_found);
     if (answer.fired) {
       QVERIFY(answer.shown_modal);
       // Each showing starts at the first language listed.
@@ -318,6 +338,7 @@ class LanguageSelectionTest : public QObject {
 
     QVERIFY(answer.fired);
     QVERIFY(answer.shown_modal);
+    QVERIFY(answer.button_found);
     QCOMPARE(QString::fromStdString(language_), c.expected_language);
     if (c.expected_stored) {
       QCOMPARE(StoredLanguage(), *c.expected_stored);

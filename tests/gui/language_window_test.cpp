@@ -77,7 +77,8 @@ QStringList ShippedTexts(const QString& language, const char* section, const QSt
 }
 
 // What `window` shows for the language file key `key`: the window's title, an object's
-// caption (a combo box's edit text, a menu's title) or, for "<name>_hint", its tooltip.
+// caption (an editable combo box's placeholder, a list's entry, a menu's title) or, for
+// "<name>_hint", its tooltip.
 QString Shown(const QWidget& window, const QString& key) {
   if (key == window.objectName()) return window.windowTitle();
   const bool hint = key.endsWith("_hint");
@@ -90,7 +91,9 @@ QString Shown(const QWidget& window, const QString& key) {
   }
   if (auto* label = qobject_cast<QLabel*>(object)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(object)) return button->text();
-  if (auto* box = qobject_cast<QComboBox*>(object)) return box->currentText();
+  if (auto* box = qobject_cast<QComboBox*>(object)) {
+    return box->isEditable() ? box->lineEdit()->placeholderText() : box->currentText();
+  }
   if (auto* menu = qobject_cast<QMenu*>(object)) return menu->title();
   if (auto* action = qobject_cast<QAction*>(object)) return action->text();
   return "<no caption>";
@@ -122,7 +125,7 @@ QStringList ShippedAlphabetNames(const char* language) {
 }
 
 // How the language dialog is answered.
-enum class Answer { kOk, kCloseFrame, kEscape };
+enum class Answer { kOk, kCloseFrame, kEscape, kCancel };
 
 // Answers the language dialog from inside its modal loop: a single-shot timer, started
 // when this is made, looks for the dialog as the active modal window, records what it
@@ -163,6 +166,14 @@ class LanguageDialogAnswer {
         break;
       case Answer::kEscape:
         QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+      case Answer::kCancel:
+        if (auto* cancel = dialog->findChild<QPushButton*>("BitBtn2")) {
+          QTest::mouseClick(cancel, Qt::LeftButton);
+        } else {
+          found = false;  // no such button: the test fails
+          dialog->close();
+        }
         break;
     }
   }
@@ -288,9 +299,6 @@ class LanguageWindowTest : public QObject {
 
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    // The Russian prompt is wider than the phrase box; it shows from its start.
-    QVERIFY(form->Edit1->lineEdit() != nullptr);
-    QCOMPARE(form->Edit1->lineEdit()->cursorPosition(), 0);
     const RecordedBox refused = EmptyPhraseBox(*form);
     QCOMPARE(refused.caption, ShippedMessage("RUSSIAN", "mNoWorkTitle"));
     QCOMPARE(refused.text, ShippedMessage("RUSSIAN", "mNoWork"));
@@ -342,9 +350,6 @@ class LanguageWindowTest : public QObject {
     }
     QCOMPARE(StoredLanguage(), std::string("ENGLISH"));
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("ENGLISH", "Form1", kMainWindowKeys));
-    // The new prompt is selected, so that typing replaces it.
-    QCOMPARE(form->Edit1->lineEdit()->selectedText(),
-             QString::fromStdString(ShippedValue("ENGLISH.lng", "Form1", "Edit1")));
     QCOMPARE(Entries(*alphabets), ShippedAlphabetNames("ENGLISH"));
     QCOMPARE(alphabets->currentText(), QString("English"));
     const RecordedBox refused = EmptyPhraseBox(*form);
@@ -352,6 +357,8 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(refused.text, ShippedMessage("ENGLISH", "mNoWork"));
     QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("ENGLISH", "Form2", kAboutWindowKeys));
 
+    // What the user typed stays through the change.
+    form->Edit1->setEditText(QStringLiteral("ΛΑΤΕΙΝΟΣ"));
     {
       LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN");
       speak->trigger();
@@ -359,10 +366,17 @@ class LanguageWindowTest : public QObject {
     }
     QCOMPARE(StoredLanguage(), std::string("RUSSIAN"));
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
+    QCOMPARE(form->Edit1->currentText(), QStringLiteral("ΛΑΤΕΙΝΟΣ"));
     QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
-    QCOMPARE(form->Edit1->lineEdit()->selectedText(),
-             QString::fromStdString(ShippedValue("RUSSIAN.lng", "Form1", "Edit1")));
-    QCOMPARE(form->Edit1->lineEdit()->cursorPosition(), 0);
+    form->Edit1->setEditText(QString());
+    // Cancel keeps the language and the window as they are.
+    {
+      LanguageDialogAnswer answer(Answer::kCancel, "ENGLISH");
+      speak->trigger();
+      QVERIFY(answer.found);
+    }
+    QCOMPARE(StoredLanguage(), std::string("RUSSIAN"));
+    QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
     QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("RUSSIAN", "Form2", kAboutWindowKeys));
     QCOMPARE(bed_->boxes.boxes.size(), size_t{1});  // only the refused phrase's
   }

@@ -188,31 +188,28 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // At the first showing the phrase box's whole prompt is selected, the cursor at its
-  // start, so that typing replaces it; a click still places the cursor where it lands.
-  void firstShowSelectsPromptForTyping() {
+  // The prompt is the phrase box's placeholder, not its text: an untouched box counts
+  // nothing and says so, and what the user types is the phrase alone.
+  void promptIsAPlaceholder() {
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
-    const QString prompt = QStringLiteral("Введите строку на английском или русском языках");
-    {
-      auto form = ShowWindow<TForm1>(bed_->state);
-      QVERIFY(form);
-      QLineEdit* edit = form->Edit1->lineEdit();
-      QVERIFY(edit != nullptr);
-      QCOMPARE(edit->selectedText(), prompt);
-      QCOMPARE(edit->cursorPosition(), 0);
-      QTest::keyClicks(edit, "Fig leaf");
-      QCOMPARE(form->Edit1->currentText(), QString("Fig leaf"));
-    }
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     QLineEdit* edit = form->Edit1->lineEdit();
-    const QPoint spot(edit->width() / 3, edit->height() / 2);
-    const int spot_position = edit->cursorPositionAt(spot);
-    QVERIFY(spot_position > 0 && spot_position < prompt.size());
-    QTest::mouseClick(edit, Qt::LeftButton, {}, spot);
-    QVERIFY(!edit->hasSelectedText());
-    QCOMPARE(edit->cursorPosition(), spot_position);
-    QCOMPARE(form->Edit1->currentText(), prompt);
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->placeholderText(),
+             QStringLiteral("Введите строку на английском или русском языках"));
+    QCOMPARE(form->Edit1->currentText(), QString());
+
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].caption, bed_->state.messages.mNoWorkTitle);
+    QCOMPARE(bed_->boxes.boxes[0].text, bed_->state.messages.mNoWork);
+    QCOMPARE(form->Edit1->count(), 0);
+    QVERIFY(!bed_->folder.Exists(kResultPageName));
+
+    QTest::keyClicks(edit, "Fig leaf");
+    QCOMPARE(form->Edit1->currentText(), QString("Fig leaf"));
   }
 
   // What FormShow restores from the settings file; the constructor leaves the designed

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,7 +39,8 @@ struct MainWindowFixture {
     edit->setObjectName("Edit1");
     edit->setEditable(true);
     edit->addItems({"first phrase", "second phrase", "third phrase"});
-    edit->setEditText("Type a phrase");
+    edit->setEditText("Typed phrase");
+    edit->lineEdit()->setPlaceholderText("Prompt");
     layout->addWidget(edit);
 
     label = new QLabel("Alphabet:", central);
@@ -147,12 +149,12 @@ class TranslateFormTest : public QObject {
     TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.window.windowTitle(), QString("Quarvex"));
     QCOMPARE(form.label->text(), QString("Alphabet:"));
-    // Even the combo boxes' edit texts, which a translation empties when unkeyed, stay.
-    QCOMPARE(form.edit->currentText(), QString("Type a phrase"));
+    // Even the list's selection, which a translation clears when unkeyed, stays.
+    QCOMPARE(form.edit->lineEdit()->placeholderText(), QString("Prompt"));
     QCOMPARE(form.list->currentIndex(), 0);
   }
 
-  void TranslationIsCumulativeButComboTextsEmpty() {
+  void TranslationIsCumulativeButComboKeysEmpty() {
     WriteFile("ENGLISH.lng",
               "[Form1]\n"
               "Form1=Quarvex EN\n"
@@ -171,7 +173,9 @@ class TranslateFormTest : public QObject {
     QCOMPARE(form.label->toolTip(), QString("The alphabet of the phrase"));
     QCOMPARE(form.button->text(), QString("Count"));
     QCOMPARE(form.button->toolTip(), QString("Start counting"));
-    QCOMPARE(form.edit->currentText(), QString("Type here"));
+    // The phrase box's key is its placeholder: what the user typed stays.
+    QCOMPARE(form.edit->lineEdit()->placeholderText(), QString("Type here"));
+    QCOMPARE(form.edit->currentText(), QString("Typed phrase"));
     QCOMPARE(form.edit->toolTip(), QString("The phrase"));
     QCOMPARE(form.list->currentIndex(), 1);
     QCOMPARE(form.list->toolTip(), QString("The alphabet"));
@@ -188,18 +192,20 @@ class TranslateFormTest : public QObject {
     QCOMPARE(form.edit->toolTip(), QString("The phrase"));
     QCOMPARE(form.Options1->title(), QString("Depth"));
     QCOMPARE(form.BestResults->text(), QString("Fast"));
-    // The one exception: an edit text without its key becomes empty.
-    QCOMPARE(form.edit->currentText(), QString());
+    // The one exception: a combo box's key, when missing, reads as the empty text.
+    QCOMPARE(form.edit->lineEdit()->placeholderText(), QString());
+    QCOMPARE(form.edit->currentText(), QString("Typed phrase"));
     QCOMPARE(form.list->currentIndex(), -1);
   }
 
-  void MissingFileEmptiesOnlyComboTexts() {
+  void MissingFileEmptiesOnlyComboKeys() {
     MainWindowFixture form;
     language_ = "NOFILE";
     TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.window.windowTitle(), QString("Quarvex"));
     QCOMPARE(form.button->text(), QString("Start"));
-    QCOMPARE(form.edit->currentText(), QString());
+    QCOMPARE(form.edit->lineEdit()->placeholderText(), QString());
+    QCOMPARE(form.edit->currentText(), QString("Typed phrase"));
     QCOMPARE(form.edit->count(), 3);
     QCOMPARE(form.list->currentIndex(), -1);
   }
@@ -215,7 +221,7 @@ class TranslateFormTest : public QObject {
     QCOMPARE(form.edit->itemText(0), QString("primera"));
     QCOMPARE(form.edit->itemText(1), QString("second phrase"));
     QCOMPARE(form.edit->itemText(2), QString("tercera"));
-    QCOMPARE(form.edit->currentText(), QString());
+    QCOMPARE(form.edit->currentText(), QString("Typed phrase"));
     QCOMPARE(form.list->count(), 2);
     QCOMPARE(form.list->itemText(0), QString("English"));
     // The edit text is read after the entries, so it finds the renamed entry.
