@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
@@ -22,6 +23,7 @@
 #include "core/alphabet_files.h"
 #include "core/settings_file.h"
 #include "gui/about_window.h"
+#include "gui/alphabet_follow.h"
 #include "gui/application_errors.h"
 #include "gui/form8.h"
 #include "gui/language_selection.h"
@@ -105,6 +107,25 @@ class DropDownOnTyping final : public QObject {
   }
 };
 
+// Enter in the phrase box clicks the start button, once: the key goes no further, since
+// the box would hand it on to its line again. A disabled button (a count runs) ignores it.
+class ClickOnEnter final : public QObject {
+ public:
+  ClickOnEnter(QAbstractButton* button, QObject* parent) : QObject(parent), button_(button) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    button_->click();
+    return true;
+  }
+
+ private:
+  QAbstractButton* button_;
+};
+
 }  // namespace
 
 TForm1::TForm1(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
@@ -155,6 +176,7 @@ void TForm1::BuildControls() {
   connect(phrase_line, &QLineEdit::textChanged, phrase_line, [phrase_line](const QString& text) {
     phrase_line->setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   });
+  connect(Edit1, &QComboBox::editTextChanged, this, [this] { FollowPhrase(); });
 
   Label1 = new QLabel(QStringLiteral("Строка была введена на языке:"), client);
   Label1->setObjectName("Label1");
@@ -166,6 +188,8 @@ void TForm1::BuildControls() {
   ComboBox1->setCursor(Qt::PointingHandCursor);
   ComboBox1->setGeometry(192, 48, 249, 21);
   ComboBox1->installEventFilter(new DropDownOnTyping(ComboBox1));
+  // Only the user's own choice (a click or a key in the list) activates an entry.
+  connect(ComboBox1, &QComboBox::activated, this, [this] { alphabet_picked_ = true; });
 
   // The stop button is made first so that the start button covers it.
   SpeedButton2 = MakeSpeedButton(client, "SpeedButton2", QStringLiteral("Преравать подсчёт"), kRed);
@@ -176,6 +200,7 @@ void TForm1::BuildControls() {
   button_group->setExclusive(true);
   button_group->addButton(SpeedButton2);
   SpeedButton1 = MakeSpeedButton(client, "SpeedButton1", QStringLiteral("Начать подсчёт"), kMaroon);
+  Edit1->lineEdit()->installEventFilter(new ClickOnEnter(SpeedButton1, Edit1->lineEdit()));
 
   ProgressBar1 = MakeProgressBar(client, "ProgressBar1", kProgress1Max,
                                  kClientHeight - 2 * kProgressBarHeight);
@@ -273,12 +298,31 @@ void TForm1::LanguageRefresh() {
   const std::string& language = state_.interface_language;
   LoadMessages(state_.messages, state_.directory, language);
   TranslateMainWindow();
+  const int picked = ComboBox1->currentIndex();
   FillAlphabetList();
   std::vector<std::string> names;
   for (int i = 0; i < ComboBox1->count(); ++i)
     names.push_back(ComboBox1->itemText(i).toStdString());
-  const int preselected = PreselectedAlphabetIndex(state_.directory, names, language);
-  if (preselected >= 0) ComboBox1->setCurrentIndex(preselected);
+  preselected_alphabet_ = PreselectedAlphabetIndex(state_.directory, names, language);
+  alphabet_texts_ = LoadAlphabetTexts(state_.directory);
+  // The user's own pick survives the change of language; otherwise the list starts at
+  // the language's alphabet and follows the phrase typed so far.
+  if (alphabet_picked_ && picked < ComboBox1->count()) {
+    ComboBox1->setCurrentIndex(picked);
+    return;
+  }
+  if (preselected_alphabet_ >= 0) ComboBox1->setCurrentIndex(preselected_alphabet_);
+  FollowPhrase();
+}
+
+void TForm1::FollowPhrase() {
+  if (alphabet_picked_) return;
+  const int index = AlphabetForPhrase(Edit1->currentText());
+  if (index >= 0 && index < ComboBox1->count()) ComboBox1->setCurrentIndex(index);
+}
+
+int TForm1::AlphabetForPhrase(const QString& phrase) const {
+  return FollowedAlphabetIndex(alphabet_texts_, phrase.toStdString());
 }
 
 void TForm1::TranslateMainWindow() {

@@ -76,6 +76,9 @@ class TForm1 : public QMainWindow {
   // Refills ComboBox1 from the alphabet files for the interface language; leaves no entry
   // selected.
   void FillAlphabetList();
+  // Until the user picks an alphabet himself, selects the one the phrase box's text is
+  // written in (FollowedAlphabetIndex); a text without letters keeps the selection.
+  void FollowPhrase();
 
   // The count command: checks, history, alphabet, search, outcome box, page, idle.
   void SpeedButton1Click();
@@ -124,6 +127,8 @@ class TForm1 : public QMainWindow {
   void BuildControls();
   void BuildMenu();
   void ConnectHandlers();
+  // The alphabet list's entry for `phrase` while the list follows the phrase.
+  int AlphabetForPhrase(const QString& phrase) const;
   // The first step of FormCreate; false asks the program to end.
   bool SettleLanguageAtStartup();
   // The translation step of LanguageRefresh.
@@ -141,6 +146,12 @@ class TForm1 : public QMainWindow {
   std::optional<CountedPhrase> last_counted_;
   std::unique_ptr<TForm3> figures_window_;
   bool stop_requested_ = false;
+  // The alphabet files as the last language refresh read them, for following the phrase.
+  std::vector<AlphabetText> alphabet_texts_;
+  // The entry the interface language preselects; -1 for none.
+  int preselected_alphabet_ = -1;
+  // Whether the user picked an alphabet himself; the list then stops following the phrase.
+  bool alphabet_picked_ = false;
   // The language dialog, created with the window and reused until the program ends.
   std::unique_ptr<TForm8> language_dialog_;
   bool counting_ = false;

@@ -255,7 +255,6 @@ class CountCommandTest : public QObject {
     QTest::addColumn<std::string>("alphabet_file");
     QTest::addColumn<QString>("language");
     QTest::newRow("no alphabet file") << std::string() << QString("ENGLISH");
-    QTest::newRow("no entry selected") << LatinAlphabetFile() << QString("GERMAN");
     QTest::newRow("file without letters")
         << std::string("[General]\n[ENGLISH]\nlanguage=English\n") << QString("ENGLISH");
   }

@@ -357,7 +357,7 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(refused.text, ShippedMessage("ENGLISH", "mNoWork"));
     QCOMPARE(AboutTextsViaAbout1(*form, about), ShippedTexts("ENGLISH", "Form2", kAboutWindowKeys));
 
-    // What the user typed stays through the change.
+    // What the user typed stays through the change; the list follows it.
     form->Edit1->setEditText(QStringLiteral("ΛΑΤΕΙΝΟΣ"));
     {
       LanguageDialogAnswer answer(Answer::kOk, "RUSSIAN");
@@ -367,7 +367,7 @@ class LanguageWindowTest : public QObject {
     QCOMPARE(StoredLanguage(), std::string("RUSSIAN"));
     QCOMPARE(ShownTexts(*form, kMainWindowKeys), ShippedTexts("RUSSIAN", "Form1", kMainWindowKeys));
     QCOMPARE(form->Edit1->currentText(), QStringLiteral("ΛΑΤΕΙΝΟΣ"));
-    QCOMPARE(alphabets->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(alphabets->currentText(), QStringLiteral("Греческий"));
     form->Edit1->setEditText(QString());
     // Cancel keeps the language and the window as they are.
     {

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/count_run.h"
 #include "core/settings_file.h"
 #include "gui_test_support.h"
 #include "report/report_document.h"
@@ -210,6 +211,63 @@ class MainWindowTest : public QObject {
 
     QTest::keyClicks(edit, "Fig leaf");
     QCOMPARE(form->Edit1->currentText(), QString("Fig leaf"));
+  }
+
+  // Enter in the phrase box counts the phrase, as the start button does.
+  void enterInPhraseBoxCounts() {
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    QLineEdit* edit = form->Edit1->lineEdit();
+    QTest::keyClicks(edit, "WORD");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(form->LastCount().stage, CountStage::kCounted);
+    QCOMPARE(form->LastCount().outcome, CountOutcome::kFound);
+    QCOMPARE(Entries(*form->Edit1), QStringList{"WORD"});
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QVERIFY(IsIdle(*form));
+  }
+
+  // The alphabet list follows the phrase as it is typed, letter by letter, until the
+  // user picks an entry; a text without letters of any alphabet keeps the entry shown.
+  void alphabetListFollowsThePhraseUntilPicked() {
+    for (const char* name : {"1.abc", "2.abc", "3.abc", "ENGLISH.lng"}) {
+      QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/") + name,
+                          QString::fromStdString(bed_->folder.PathOf(name))));
+    }
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QCOMPARE(form->ComboBox1->currentText(), QString("English"));
+    QLineEdit* edit = form->Edit1->lineEdit();
+
+    struct Typed {
+      const char* label;
+      QString text;  // replaces the box's text, typed key by key
+      QString shown;
+    };
+    const Typed steps[] = {
+        {"Greek", QStringLiteral("ΛΑΤΕΙΝΟΣ"), "Greek"},
+        {"digits keep the entry", "666", "Greek"},
+        {"Cyrillic", QStringLiteral("Зверь"), "Russian"},
+        {"Latin", "Fig leaf", "English"},
+        {"Greek after a space", QStringLiteral(" λ"), "Greek"},
+    };
+    for (const Typed& step : steps) {
+      edit->clear();
+      for (const QChar letter : step.text) {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+      }
+      QVERIFY2(form->ComboBox1->currentText() == step.shown, step.label);
+    }
+
+    // A key in the list is the user's pick: the list keeps it from then on.
+    QTest::keyClick(form->ComboBox1, Qt::Key_Up);
+    QCOMPARE(form->ComboBox1->currentText(), QString("Russian"));
+    edit->clear();
+    QTest::keyClicks(edit, "Fig leaf");
+    QCOMPARE(form->ComboBox1->currentText(), QString("Russian"));
   }
 
   // What FormShow restores from the settings file; the constructor leaves the designed
