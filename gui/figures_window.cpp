@@ -1,12 +1,13 @@
 #include "gui/figures_window.h"
 
-#include <QCoreApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
@@ -18,29 +19,15 @@
 namespace quarvex {
 namespace {
 
-// The figures' host: the depth of the count they belong to, the window's bar, and the
-// window's stop; the event loop runs at every step, so the window can be closed.
-class FiguresHost final : public CountHost {
- public:
-  FiguresHost(SearchDepth depth, QProgressBar& bar, const bool& stop)
-      : depth_(depth), bar_(bar), stop_(stop) {}
+// How often the bar follows the worker.
+constexpr int kProgressIntervalMs = 50;
 
-  SearchDepth CheckedDepth() override { return depth_; }
-  void SetProgress2Range(int maximum) override {
-    bar_.setRange(0, maximum);
-    bar_.setValue(0);
-  }
-  bool ProgressStep(int /*progress1*/, int progress2) override {
-    bar_.setValue(progress2);
-    QCoreApplication::processEvents();
-    return stop_;
-  }
+// The designed texts of the labels that the language file replaces.
+constexpr char kHeadingFormat[] = "\u201c%1\u201d: %2, %3";
+constexpr char kWorkingNote[] = "Working out the figures\u2026";
+constexpr char kBandLegend[] = "The middle half of the totals";
 
- private:
-  SearchDepth depth_;
-  QProgressBar& bar_;
-  const bool& stop_;
-};
+const QColor kBandColour(0xf0, 0xa0, 0x00, 0x4c);
 
 QLabel* MakeSentence(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -48,6 +35,12 @@ QLabel* MakeSentence(QWidget* parent, const char* name) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
+}
+
+// The phrase isolated from the text around it, so a right-to-left phrase keeps its
+// place in a left-to-right sentence and the other way round.
+QString Isolated(const std::string& text) {
+  return QChar(0x2068) + QString::fromStdString(text) + QChar(0x2069);
 }
 
 }  // namespace
@@ -58,10 +51,13 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   // Modal, so no count starts and no language changes while the figures are worked out.
   setWindowModality(Qt::ApplicationModal);
 
+  Label5 = MakeSentence(this, "Label5");
   Label1 = MakeSentence(this, "Label1");
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
+  Label6 = MakeSentence(this, "Label6");
+  Label6->setText(kWorkingNote);
   Label3 = new QLabel("numberings", this);
   Label3->setObjectName("Label3");
   Chart1 = new SweepChart(this);
@@ -69,6 +65,16 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   Label4 = new QLabel("total", this);
   Label4->setObjectName("Label4");
   Label4->setAlignment(Qt::AlignHCenter);
+  // The band's legend: a patch of its colour and what it stands for.
+  auto* band_patch = new QFrame(this);
+  band_patch->setFixedSize(24, 12);
+  band_patch->setAutoFillBackground(true);
+  QPalette patch_palette = band_patch->palette();
+  patch_palette.setColor(QPalette::Window, kBandColour);
+  band_patch->setPalette(patch_palette);
+  band_patch->setFrameShape(QFrame::Box);
+  Label7 = new QLabel(kBandLegend, this);
+  Label7->setObjectName("Label7");
   Label2 = MakeSentence(this, "Label2");
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
@@ -77,49 +83,95 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   Button1 = new QPushButton("Close", this);
   Button1->setObjectName("Button1");
 
+  auto* legend = new QHBoxLayout;
+  legend->addStretch();
+  legend->addWidget(band_patch);
+  legend->addWidget(Label7);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Button1);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label5);
   layout->addWidget(Label1);
+  layout->addWidget(Label6);
   layout->addWidget(Label3);
   layout->addWidget(Chart1, 1);
   layout->addWidget(Label4);
+  layout->addLayout(legend);
   layout->addWidget(Label2);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);
-  resize(640, 460);
+  resize(640, 480);
+  band_patch_ = band_patch;
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  progress_timer_ = new QTimer(this);
+  progress_timer_->setInterval(kProgressIntervalMs);
+  connect(progress_timer_, &QTimer::timeout, this, [this] { ShowProgress(); });
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3() {
+  // The worker's thread ends before the window's parts go.
+  worker_.Stop();
+}
 
-void TForm3::ShowFiguresOf(const CountedPhrase& counted) {
+void TForm3::ShowFiguresOf(const CountedPhrase& counted, const CountedNames& names) {
   if (working_) return;
   counted_ = counted;
   figures_ = {};
   ShowFigures();
+  // The designed texts first, so a language file without a key leaves the designed text
+  // rather than a former showing's.
+  Label5->setText(kHeadingFormat);
   TranslateForm(this, state_.directory, state_.interface_language);
+  Label5->setText(Label5->text().arg(Isolated(counted.phrase),
+                                     QString::fromStdString(names.alphabet),
+                                     QString::fromStdString(names.depth)));
   stop_requested_ = false;
   working_ = true;
+  ProgressBar1->setRange(0, 0);
   ProgressBar1->show();
+  Label6->show();
   open();
-  QTimer::singleShot(0, this, [this] { RunHandler(*state_.boxes, [this] { WorkOut(); }); });
+  QTimer::singleShot(0, this, [this] { RunHandler(*state_.boxes, [this] { StartWork(); }); });
 }
 
-void TForm3::WorkOut() {
-  struct Done {
-    bool& working;
-    ~Done() { working = false; }
-  } done_on_exit{working_};
-  FiguresHost host(counted_.depth, *ProgressBar1, stop_requested_);
+void TForm3::StartWork() {
+  if (stop_requested_) {
+    // Closed before the work began: nothing to stop.
+    working_ = false;
+    ProgressBar1->hide();
+    Label6->hide();
+    return;
+  }
   CountRequest request{state_.directory, counted_.phrase, counted_.alphabet_index, &state_.messages,
                        nullptr};
   if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
   request.figures = {kFiguresRange, kFiguresPhrases, kDefaultBaselineSeed, kFiguresPhrases,
                      word_lists_.get()};
-  const CountReport report = RunCount(request, host);
-  ProgressBar1->hide();
+  worker_.Start(request, counted_.depth, [this] {
+    QMetaObject::invokeMethod(
+        this, [this] { RunHandler(*state_.boxes, [this] { WorkDone(); }); }, Qt::QueuedConnection);
+  });
+  progress_timer_->start();
+}
+
+void TForm3::ShowProgress() {
+  const int maximum = worker_.Maximum();
+  if (maximum > 0 && ProgressBar1->maximum() != maximum) ProgressBar1->setRange(0, maximum);
+  ProgressBar1->setValue(std::min(worker_.Progress(), maximum));
+}
+
+void TForm3::WorkDone() {
+  struct Done {
+    TForm3& window;
+    ~Done() {
+      window.working_ = false;
+      window.progress_timer_->stop();
+      window.ProgressBar1->hide();
+      window.Label6->hide();
+    }
+  } done_on_exit{*this};
+  const CountReport report = worker_.Finish();
   if (report.figures.Complete()) figures_ = report.figures;
   ShowFigures();
 }
@@ -129,6 +181,8 @@ void TForm3::ShowFigures() {
   Label1->clear();
   Label2->clear();
   Chart1->SetSweep(kFiguresRange, {}, std::nullopt);
+  Label7->hide();
+  band_patch_->hide();
   if (!figures_.Complete()) return;
   if (figures_.verdict) Label1->setText(QString::fromStdString(figures_.verdict->text));
   // A phrase without a letter of its alphabet has its verdict alone.
@@ -136,6 +190,8 @@ void TForm3::ShowFigures() {
   if (figures_.range) {
     Chart1->SetSweep(*figures_.range, figures_.sweep,
                      SummarizeSweep(*figures_.range, figures_.sweep).rank);
+    Label7->show();
+    band_patch_->show();
   }
   QStringList comparisons;
   if (figures_.baseline) {
@@ -149,7 +205,10 @@ void TForm3::ShowFigures() {
 
 void TForm3::done(int result) {
   // Closed while the figures are worked out: they stop at their next step.
-  if (working_) stop_requested_ = true;
+  if (working_) {
+    stop_requested_ = true;
+    worker_.Stop();
+  }
   QDialog::done(result);
 }
 

@@ -6,11 +6,14 @@
 
 #include "core/count_run.h"
 #include "engine/search_depth.h"
+#include "gui/figures_worker.h"
 #include "gui/program_state.h"
 
+class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace quarvex {
 
@@ -28,11 +31,20 @@ struct CountedPhrase {
   SearchDepth depth = SearchDepth::kNormal;
 };
 
-// "How surprising?": the figures of one count. The verdict on top (Label1), the
-// chart of how many variants reach each total (Chart1) between its axis titles (Label3
-// above, Label4 below), and the comparisons under it (Label2). The figures are worked out
-// when the window opens, with its bar (ProgressBar1) moving; closing it stops them. It is
-// translated like the other windows, under section Form3.
+// What the figures window names above its figures, as the main window shows them: the
+// alphabet list's entry and the depth item's text, in the interface language.
+struct CountedNames {
+  std::string alphabet;
+  std::string depth;
+};
+
+// "How surprising?": the figures of one count. What they describe on top (Label5: the
+// phrase, the alphabet and the depth), then the verdict (Label1), the chart of how many
+// variants reach each total (Chart1) between its axis titles (Label3 above, Label4
+// below) with the legend of its band (Label7), and the comparisons under it (Label2).
+// The figures are worked out on a thread of their own (FiguresWorker) when the window
+// opens, with its bar (ProgressBar1) moving and a note (Label6) in place of the verdict;
+// closing it stops them. It is translated like the other windows, under section Form3.
 class TForm3 : public QDialog {
   Q_OBJECT
 
@@ -48,13 +60,16 @@ class TForm3 : public QDialog {
   QLabel* Label2 = nullptr;  // the comparisons: random phrases, phrases of real words
   QLabel* Label3 = nullptr;  // the count axis's title
   QLabel* Label4 = nullptr;  // the total axis's title
+  QLabel* Label5 = nullptr;  // what the figures describe; %1 phrase, %2 alphabet, %3 depth
+  QLabel* Label6 = nullptr;  // shown while the figures are worked out
+  QLabel* Label7 = nullptr;  // the legend of the chart's band
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* Button1 = nullptr;  // closes the window
 
-  // Opens the window (modal, without blocking the caller), translated, and works out the
-  // figures of `counted` in the interface language from the event loop's next turn. Does
-  // nothing while figures are being worked out.
-  void ShowFiguresOf(const CountedPhrase& counted);
+  // Opens the window (modal, without blocking the caller), translated, naming `counted`
+  // with `names`, and works out its figures in the interface language from the event
+  // loop's next turn. Does nothing while figures are being worked out.
+  void ShowFiguresOf(const CountedPhrase& counted, const CountedNames& names);
   // Whether figures are being worked out now.
   bool Working() const { return working_; }
   // The figures last worked out in full; none before, and none after a stop.
@@ -64,7 +79,11 @@ class TForm3 : public QDialog {
   void done(int result) override;
 
  private:
-  void WorkOut();
+  // Starts the worker, unless the window was closed before.
+  void StartWork();
+  // The worker is done: takes its figures and shows them.
+  void WorkDone();
+  void ShowProgress();
   void ShowFigures();
 
   ProgramState& state_;
@@ -74,6 +93,11 @@ class TForm3 : public QDialog {
   CountFigures figures_;
   bool working_ = false;
   bool stop_requested_ = false;
+  FiguresWorker worker_;
+  // Moves the bar while the worker runs.
+  QTimer* progress_timer_ = nullptr;
+  // The patch of the band's colour beside its legend, shown with it.
+  QFrame* band_patch_ = nullptr;
 };
 
 }  // namespace quarvex

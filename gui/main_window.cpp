@@ -370,12 +370,7 @@ void TForm1::FormShow() {
   }
 }
 
-SearchDepth TForm1::CheckedDepth() const {
-  if (BestResults->isChecked()) return SearchDepth::kQuick;
-  if (HardSearch->isChecked()) return SearchDepth::kHard;
-  if (Paranoicsearch1->isChecked()) return SearchDepth::kParanoic;
-  return SearchDepth::kNormal;
-}
+SearchDepth TForm1::CheckedDepth() const { return DepthOfItem(DepthGroup->checkedAction()); }
 
 void TForm1::ChooseDepth(QAction* item, SearchDepth depth) {
   item->setChecked(true);
@@ -412,7 +407,23 @@ void TForm1::Doyouspeak1Click() {
 }
 
 void TForm1::Surprise1Click() {
-  if (last_counted_ && !counting_) figures_window_->ShowFiguresOf(*last_counted_);
+  if (!last_counted_ || counting_) return;
+  // Named as the window shows them now, in the interface language.
+  CountedNames names;
+  names.alphabet = ComboBox1->itemText(last_counted_->alphabet_index).toStdString();
+  for (QAction* item : DepthGroup->actions()) {
+    if (DepthOfItem(item) == last_counted_->depth) {
+      names.depth = item->text().remove('&').toStdString();
+    }
+  }
+  figures_window_->ShowFiguresOf(*last_counted_, names);
+}
+
+SearchDepth TForm1::DepthOfItem(const QAction* item) const {
+  if (item == BestResults) return SearchDepth::kQuick;
+  if (item == HardSearch) return SearchDepth::kHard;
+  if (item == Paranoicsearch1) return SearchDepth::kParanoic;
+  return SearchDepth::kNormal;
 }
 
 }  // namespace quarvex

@@ -108,6 +108,8 @@ class TForm1 : public QMainWindow {
 
   // The depth the marks stand for.
   SearchDepth CheckedDepth() const;
+  // The depth that depth item `item` stands for.
+  SearchDepth DepthOfItem(const QAction* item) const;
   // Whether FormCreate asked the program to end; the window is then not to be shown.
   bool TerminateRequested() const { return terminate_requested_; }
   // What the latest count reported (figures, page path and status, boxes).

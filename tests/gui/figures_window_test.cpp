@@ -116,6 +116,11 @@ class FiguresWindowTest : public QObject {
     TForm3* window = form->FiguresWindow();
     QCOMPARE(window->objectName(), QString("Form3"));
     QVERIFY(!window->ProgressBar1->isVisible());
+    QVERIFY(!window->Label6->isVisible());
+    // It names what it describes: the phrase, the alphabet and the depth, as the main
+    // window shows them.
+    QCOMPARE(window->Label5->text(),
+             QString("\u201c\u2068%1\u2069\u201d: English, Quick search").arg(phrase));
 
     const QJsonObject cli =
         QJsonDocument::fromJson(QByteArray::fromStdString(CliFigures(phrase.toStdString(), true)))
@@ -125,9 +130,13 @@ class FiguresWindowTest : public QObject {
     QCOMPARE(window->Label1->text(), verdict["text"].toString());
     if (verdict["judgement"].toString() == "no_letters") {
       QVERIFY(window->Chart1->Counts().empty());
+      QVERIFY(!window->Label7->isVisible());
       QVERIFY(window->Label2->text().isEmpty());
       return;
     }
+    // The band's legend, under the chart.
+    QVERIFY(window->Label7->isVisible());
+    QCOMPARE(window->Label7->text(), QString("The middle half of the totals"));
 
     std::vector<std::int64_t> counts;
     for (const QJsonValue& count : cli["sweep"].toObject()["counts"].toArray()) {
@@ -202,6 +211,29 @@ class FiguresWindowTest : public QObject {
     QVERIFY(!form->FiguresWindow()->isVisible());
   }
 
+  // While the figures are worked out the window names them and says it is working on
+  // them; the note goes once they are shown.
+  void saysWhatItDoesWhileWorking() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    QVERIFY(CopyWordList("english.txt"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    Count(*form, "Ronald Wilson Reagan");
+    QAction* item = Surprise1(*form);
+    QVERIFY(item != nullptr && item->isEnabled());
+    TForm3* window = form->FiguresWindow();
+    item->trigger();
+    QVERIFY(window->isVisible());
+    QVERIFY(window->Label6->isVisible());
+    QCOMPARE(window->Label6->text(), QString("Working out the figures\u2026"));
+    QVERIFY(window->Label5->text().contains("Ronald Wilson Reagan"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 60000);
+    QVERIFY(window->Figures().Complete());
+    QVERIFY(!window->Label6->isVisible());
+    QVERIFY(!window->Label1->text().isEmpty());
+    window->Button1->click();
+  }
+
   // Closed before its figures are done, the window stops them and shows none.
   void closingStopsTheFigures() {
     QVERIFY(UseShippedFiles("ENGLISH"));
@@ -240,6 +272,11 @@ class FiguresWindowTest : public QObject {
     QCOMPARE(window->Label3->text(), shipped("Label3"));
     QCOMPARE(window->Label4->text(), shipped("Label4"));
     QCOMPARE(window->Button1->text(), shipped("Button1"));
+    QCOMPARE(window->Label7->text(), shipped("Label7"));
+    QCOMPARE(window->Label5->text(),
+             shipped("Label5").arg(
+                 QStringLiteral("\u2068Зверь\u2069"), QStringLiteral("Русский"),
+                 QString::fromStdString(russian.Read("Form1", "BestResults", "<missing>"))));
     const QString label = window->Chart1->Label666();
     QVERIFY2(label.startsWith(shipped("Chart1").section('%', 0, 0)), qPrintable(label));
     QCOMPARE(Surprise1(*form)->text(),
