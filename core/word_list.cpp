@@ -53,11 +53,16 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
   };
   for (const ListLine& line : SplitBatchLines(bytes)) {
     if (!IsValidUtf8(line.text)) continue;
-    const std::string text =
-        counted_as != nullptr ? FoldPhrase(line.text, *counted_as) : std::string(line.text);
-    ShortString word = fold(code.Encode(text));
+    ShortString word = fold(code.Encode(line.text));
+    // Most words are spelt in the alphabet's letters already, and folding leaves those as
+    // they are: only the others pay for it.
+    std::string folded;
+    if (word.empty() && counted_as != nullptr) {
+      folded = FoldPhrase(line.text, *counted_as);
+      word = fold(code.Encode(folded));
+    }
     // An alphabet of capitals alone still takes a list written in small letters.
-    if (word.empty()) word = fold(code.Encode(ToUpperText(text)));
+    if (word.empty()) word = fold(code.Encode(ToUpperText(counted_as ? folded : line.text)));
     if (word.empty() || word.size() > kShortStringMaxLength) continue;
     if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
     list.by_length[word.size()].push_back(std::move(word));
