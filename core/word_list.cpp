@@ -40,7 +40,7 @@ const std::vector<ShortString>& WordList::OfLength(std::size_t letters) const {
 }
 
 WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
-                       const CountCodePage& code) {
+                       const CountCodePage& code, const AlphabetText* counted_as) {
   const std::array<char, 256> folded = FoldedLetters(alphabet);
   WordList list;
   // The word in the list's form, or empty when it holds a byte that is no letter.
@@ -54,8 +54,15 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
   for (const ListLine& line : SplitBatchLines(bytes)) {
     if (!IsValidUtf8(line.text)) continue;
     ShortString word = fold(code.Encode(line.text));
+    // Most words are spelt in the alphabet's letters already, and folding leaves those as
+    // they are: only the others pay for it.
+    std::string folded;
+    if (word.empty() && counted_as != nullptr) {
+      folded = FoldPhrase(line.text, *counted_as);
+      word = fold(code.Encode(folded));
+    }
     // An alphabet of capitals alone still takes a list written in small letters.
-    if (word.empty()) word = fold(code.Encode(ToUpperText(line.text)));
+    if (word.empty()) word = fold(code.Encode(ToUpperText(counted_as ? folded : line.text)));
     if (word.empty() || word.size() > kShortStringMaxLength) continue;
     if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
     list.by_length[word.size()].push_back(std::move(word));
@@ -104,7 +111,12 @@ WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet
     }
   }
   if (found.left_out == WordsLeftOut::kNone) {
-    auto list = std::make_unique<WordList>(ParseWordList(bytes, alphabet, code));
+    // A shipped list holds real words as they are written (accents, final forms), which
+    // count as the alphabet counts a typed phrase.
+    const AlphabetText counted_as =
+        own_ ? AlphabetText() : LoadAlphabetText(directory_, alphabet_index);
+    auto list = std::make_unique<WordList>(
+        ParseWordList(bytes, alphabet, code, own_ ? nullptr : &counted_as));
     found.list = list.get();
     lists_[key] = std::move(list);
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
 #include "platform/code_page.h"
 
@@ -33,8 +34,11 @@ struct WordList {
 // that are made only of letters of `alphabet`, in the count's 8-bit code page `code`. Lines
 // holding anything else (an apostrophe, a letter the alphabet lacks) are left out; a
 // word whose small letters the alphabet lacks is taken in capitals when it has those.
+// With `counted_as` (the same alphabet as its file gives it), each word is first folded
+// as a phrase of it is counted (FoldPhrase): a real word's accents, marks and final forms
+// then count as the phrase's do, where they would otherwise leave the word out.
 WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
-                       const CountCodePage& code = {});
+                       const CountCodePage& code = {}, const AlphabetText* counted_as = nullptr);
 
 // What is wrong with a word list of the user's own.
 enum class WordListFault { kNone, kNotUtf8, kNoWords };
@@ -67,9 +71,10 @@ class WordLists {
   WordLists& operator=(const WordLists&) = delete;
 
   // The list for the alphabet of list entry `alphabet_index`, loaded as `alphabet` in the
-  // count's code page `code`. An alphabet's letters take the same bytes in every own table
-  // of it (its characters come first), so one list serves windows-1251 and one every own
-  // table.
+  // count's code page `code`; a shipped list's words are folded to that alphabet as its
+  // file gives it, the user's own are taken as written. An alphabet's letters take the same bytes
+  // in every own table of it (its characters come first), so one list serves windows-1251 and one
+  // every own table.
   struct Found {
     const WordList* list = nullptr;  // null when left out; lives as long as this object
     std::string name;                // the list's file name or the user's path; may be empty

@@ -56,6 +56,7 @@ TForm2::TForm2(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   const QColor black(Qt::black);
   Label1 = MakeLabel(Panel1, "Label1", "Quarvex", 64, 16, "Arial", 19, true, QColor(0x80, 0, 0));
   Label3 = MakeLabel(Panel1, "Label3", kProgramVersion, 80, 40, "Sans Serif", 11, true, black);
+  Label5 = MakeLabel(Panel1, "Label5", kLicenceName, 12, 66, "Sans Serif", 11, false, black);
   Label2 = MakeLabel(Panel1, "Label2", kAuthorName, 24, 88, "Sans Serif", 11, false, black);
   Label4 = MakeLabel(Panel1, "Label4", kHelpPageName, kAddressLeft, 104, "Sans Serif", 11, false,
                      QColor(0, 0, 0x80));
@@ -91,7 +92,7 @@ void TForm2::FormShow() {
 }
 
 void TForm2::FitLabels() {
-  for (QLabel* label : {Label1, Label2, Label3, Label4}) label->adjustSize();
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
   // A full web address is wider than the place the window was designed with; it moves
   // left as far as needed to stay whole on the panel.
   const int right_limit = Panel1->contentsRect().right() - kAddressRightMargin;

@@ -9,7 +9,7 @@ class QLabel;
 
 namespace quarvex {
 
-// The about window: program name, version, authorship and web address on a framed
+// The about window: program name, version, licence, authorship and web address on a framed
 // panel, without a title bar. A click anywhere closes it with the result Accepted (1),
 // except a click on the address, which opens the address and leaves it open. Escape closes
 // it as a click does; it handles no other key. Created hidden at start and shown modally by the
@@ -29,6 +29,7 @@ class TForm2 : public QDialog {
   QLabel* Label2 = nullptr;  // authorship
   QLabel* Label3 = nullptr;  // version
   QLabel* Label4 = nullptr;  // web address; its current text is the address opened
+  QLabel* Label5 = nullptr;  // licence
 
   // Ends the modal showing with the result Accepted; the window is hidden, not destroyed.
   void FormClick();

@@ -9,5 +9,7 @@ inline constexpr const char* kAuthorName = "The Quarvex developers";
 // so the result page's credit line carries no link.
 inline constexpr const char* kHelpPageName = "Quarvex.htm";
 inline constexpr const char* kProgramVersion = "ver. 0.2";
+// The licence, as the about window names it; the help page gives its terms.
+inline constexpr const char* kLicenceName = "Licence: GNU GPL 3 or later";
 
 }  // namespace quarvex

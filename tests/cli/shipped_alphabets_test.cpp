@@ -12,6 +12,9 @@
 
 #include "cli/cli_app.h"
 #include "core/alphabet_files.h"
+#include "core/word_list.h"
+#include "platform/ini_file.h"
+#include "platform/utf8.h"
 #include "support/shipped_data.h"
 #include "support/temp_dir.h"
 
@@ -72,6 +75,50 @@ TEST(ShippedAlphabetsTest, EveryFileCountsAPhraseOfItsScriptToAMatch) {
     const nlohmann::json figures = nlohmann::json::parse(out.str());
     EXPECT_EQ(figures["alphabet"], file);
     EXPECT_GE(figures["matches"].get<long long>(), 1);
+  }
+}
+
+// Each file names a shipped list with its licence beside it, and the phrases drawn from it
+// for the file's phrase are words of the alphabet's letters: a list in another encoding,
+// or of words the alphabet cannot spell, would leave the real words out.
+TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
+  for (int file = 1; file <= ShippedAlphabetFiles(); ++file) {
+    const auto phrase = kScriptPhrases.find(file);
+    if (phrase == kScriptPhrases.end()) continue;  // reported by the test above
+    SCOPED_TRACE(std::to_string(file) + ".abc: " + phrase->second);
+    const std::string list =
+        ReadIniString(AlphabetPath(kShipped, file), "General", kWordListKey, "");
+    ASSERT_FALSE(list.empty()) << "names no word list";
+    const std::string words = kShipped + kWordListFolder;
+    const std::string licence = list.substr(0, list.rfind('.')) + ".copyright";
+    EXPECT_TRUE(std::filesystem::is_regular_file(words + list)) << list;
+    EXPECT_TRUE(std::filesystem::is_regular_file(words + licence)) << licence;
+
+    testing::TempDir scratch;
+    std::ostringstream out;
+    std::ostringstream err;
+    RunCli({"--dir", kShipped, "--language", "ENGLISH", "--alphabet", std::to_string(file),
+            "--depth", "quick", "--output", scratch.path() + "result.html", "--json", "--words",
+            "--word-phrases", "3", phrase->second},
+           out, err);
+    const nlohmann::json figures = nlohmann::json::parse(out.str(), nullptr, false);
+    ASSERT_TRUE(figures.contains("words")) << out.str() << err.str();
+    const nlohmann::json& drawn = figures["words"];
+    EXPECT_EQ(drawn["list"], list);
+    EXPECT_FALSE(drawn.contains("left_out")) << drawn.dump();
+    EXPECT_EQ(drawn["phrases"], 3);
+    const AlphabetText alphabet = LoadAlphabetText(kShipped, file - 1);
+    ASSERT_FALSE(drawn["top"].empty());
+    for (const nlohmann::json& top : drawn["top"]) {
+      const std::string text = top["phrase"].get<std::string>();
+      const std::string counted =
+          figures.value("counted_phrase", figures["phrase"].get<std::string>());
+      EXPECT_EQ(CharacterCount(text), CharacterCount(counted)) << text;
+      for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t code = NextCodePoint(text, pos);
+        EXPECT_TRUE(code == U' ' || ListsLetter(alphabet, code)) << text;
+      }
+    }
   }
 }
 

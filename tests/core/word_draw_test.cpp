@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "core/silent_host.h"
@@ -185,6 +186,46 @@ TEST(WordDrawTest, StopLeavesTheFiguresCutShort) {
     EXPECT_TRUE(figures.stopped) << threads;
     EXPECT_LT(figures.phrases, 10) << threads;
     EXPECT_TRUE(figures.top.empty()) << threads;
+  }
+}
+
+// A shipped list holds words as they are written; each counts as the alphabet counts a
+// typed phrase, so accents, final forms, marks and the file's own pairs keep the word in.
+TEST(WordListsTest, FoldsAShippedListsWordsAsTheAlphabetFoldsAPhrase) {
+  struct Case {
+    const char* label;
+    std::string upper, lower, extra, list;
+    std::vector<std::string> expected;  // the words of 5 letters, UTF-8, sorted as bytes
+  };
+  const Case cases[] = {
+      {"Greek accents and final sigma", "ΑΓΛΟΣ", "αγλοσ", "", "Λόγος\nλόγοσ\n", {"λογοσ"}},
+      {"Hebrew final forms as their letters", "אבמ", "", "", "אבאבם\n", {"אבאבמ"}},
+      {"Hebrew final forms as letters of their own", "אבמם", "", "", "אבאבם\n", {"אבאבם"}},
+      {"Arabic marks, hamza seat and the file's pairs",
+       "اكتبه",
+       "",
+       "counts_as=ة=ه\n",
+       "كَاتِبَة\nأكتبه\n",
+       {"اكتبه", "كاتبه"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() + kWordListFolder);
+    dir.Write("1.abc", "[General]\nbig_abc=" + c.upper + "\nsmall_abc=" + c.lower + "\n" + c.extra +
+                           "words=list.txt\n");
+    dir.Write(std::string(kWordListFolder) + "list.txt", c.list);
+    const std::optional<CountCodePage> code = CountCodePage::For({c.upper, c.lower});
+    ASSERT_TRUE(code.has_value());
+    const LetterTables alphabet =
+        testing::AlphabetTables(code->Encode(c.upper), code->Encode(c.lower));
+    WordLists lists(dir.path());
+    const WordLists::Found found = lists.For(0, alphabet, *code);
+    ASSERT_NE(found.list, nullptr);
+    std::vector<std::string> words;
+    for (const ShortString& word : found.list->OfLength(5)) words.push_back(code->Decode(word));
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(words, c.expected);
   }
 }
 

@@ -71,6 +71,7 @@ class AboutWindowTest : public QObject {
     QTest::newRow("name") << "Label1" << QPoint(-1, -1);
     QTest::newRow("authorship") << "Label2" << QPoint(-1, -1);
     QTest::newRow("version") << "Label3" << QPoint(-1, -1);
+    QTest::newRow("licence") << "Label5" << QPoint(-1, -1);
     QTest::newRow("panel border") << "Panel1" << QPoint(1, 1);
     QTest::newRow("panel") << "Panel1" << QPoint(10, 70);
   }
