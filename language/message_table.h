@@ -58,8 +58,9 @@ struct MessageTable {
   std::string mVerdictWords = "%1 of %2 phrases of real words";
   // Joins the two comparisons.
   std::string mVerdictAnd = "and";
-  // The mark between the count and the comparisons; a space follows it. Greek writes its
-  // own (the ano teleia), as its ";" is a question mark.
+  // The mark between two clauses of one line: the verdict's count and comparisons, and
+  // the found box's count and time. Greek writes its own (the ano teleia), as its ";" is
+  // a question mark.
   std::string mVerdictClauseMark = ";";
   // %1 the comparisons.
   std::string mVerdictAsOften = "%1 of the same shape reach 666 as often";

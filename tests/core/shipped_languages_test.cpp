@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/alphabet_files.h"
+#include "core/count_texts.h"
+#include "language/message_table.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
 #include "support/shipped_data.h"
@@ -116,6 +118,25 @@ TEST(ShippedLanguagesTest, EachLanguagePreselectsItsOwnAlphabet) {
     const std::vector<std::string> names = AlphabetDisplayNames(kShipped, language);
     EXPECT_EQ(PreselectedAlphabetIndex(kShipped, names, language), expected->second - 1)
         << language;
+  }
+}
+
+// Marks that mean something else in a language: Greek asks with ";". Such a mark may
+// only end a text, where it asks; the lines the program joins from texts (the found box's
+// caption) hold it nowhere.
+TEST(ShippedLanguagesTest, NoMarkMeansSomethingElseInItsLanguage) {
+  const std::map<std::string, std::string> kQuestionMark = {{"GREEK", ";"}};
+  for (const auto& [language, mark] : kQuestionMark) {
+    for (const auto& [section, entry] : Entries(kShipped + language + ".lng")) {
+      const std::string& text = entry.second;
+      const std::size_t at = text.find(mark);
+      EXPECT_TRUE(at == std::string::npos || at + mark.size() == text.size())
+          << language << " [" << section << "] " << entry.first << ": " << text;
+    }
+    MessageTable messages;
+    LoadMessages(messages, kShipped, language);
+    const MessageBoxText found = OutcomeBox(messages, CountOutcome::kFound, 960, 18, "/r.html");
+    EXPECT_EQ(found.caption.find(mark), std::string::npos) << language << ": " << found.caption;
   }
 }
 
