@@ -6,6 +6,7 @@
 #include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
 #include "core/searched_page.h"
+#include "core/verdict.h"
 #include "platform/clock.h"
 
 namespace quarvex {
@@ -113,8 +114,9 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
                              MessageIcon::kError}});
   }
   if (report.page_status.code() == Status::Code::kWriteFailed) {
-    report.boxes.push_back({CountBoxKind::kWriteFailed,
-                            {PageWriteErrorText(report.page_status), "", MessageIcon::kError}});
+    report.boxes.push_back(
+        {CountBoxKind::kWriteFailed,
+         {PageWriteErrorText(messages, report.page_status), "", MessageIcon::kError}});
   }
   report.boxes.push_back({CountBoxKind::kOutcome, OutcomeBoxOf(report, messages)});
   host.CountDone(report);
@@ -130,8 +132,8 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   return report;
 }
 
-std::string PageWriteErrorText(const Status& status) {
-  return "Unable to write the result page \"" + status.path() + "\": " + status.reason();
+std::string PageWriteErrorText(const MessageTable& messages, const Status& status) {
+  return FillIn(messages.mPageWriteFailed, {status.path(), status.reason()});
 }
 
 }  // namespace quarvex

@@ -81,6 +81,26 @@ struct MessageTable {
   std::string mWordsNoLength =
       "The word list %1 has no word of %2 letters, so real words are left out.";
 
+  // The command line's lines around the outcome box. %1 the alphabet's display name.
+  std::string mAlphabetChosen = "Alphabet: %1, chosen for the phrase's letters";
+  // %1 the phrase as counted, where folding changed it; also under the page's heading.
+  std::string mCountedAs = "Counted as: %1";
+  // %1 the page's path.
+  std::string mResultPage = "Result page: %1";
+  // Box of a page that broke while being written: %1 its path, %2 the system's reason.
+  std::string mPageWriteFailed = "Unable to write the result page \"%1\": %2";
+  // %1 how far the count has got, in percent.
+  std::string mCountingProgress = "Counting... %1%";
+  // The command line's sweep table: its title (%1 and %2 the first and last total), the
+  // row labels, and the rows' values (%1 a count; %1 a rank, %2 the number of totals).
+  std::string mSweepTotals = "Totals %1..%2";
+  std::string mSweep666Count = "%1 counting variants";
+  std::string mSweep666Outside = "not in the range";
+  std::string mSweepMedian = "median count";
+  std::string mSweepMostReached = "most reached";
+  std::string mSweepRank = "rank of 666";
+  std::string mSweepRankOf = "%1 of %2";
+
   // Box of a count whose alphabet and phrase need more characters beyond ASCII than one
   // count's table holds; %1 is how many they need.
   std::string mTooManyCharacters =

@@ -160,8 +160,8 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
                    [&](std::int64_t a, std::int64_t b) { return counts[a - 1] > counts[b - 1]; });
   std::string most_reached;
   for (std::size_t i = 0; i < 5; ++i) {
-    most_reached += (i == 0 ? "" : ", ") + std::to_string(totals[i]) + " (" +
-                    std::to_string(counts[totals[i] - 1]) + ")";
+    most_reached += (i == 0 ? "" : ", ") + GroupDigits(totals[i], ",") + " (" +
+                    GroupDigits(counts[totals[i] - 1], ",") + ")";
   }
   const std::int64_t rank =
       1 + std::count_if(counts.begin(), counts.end(), [&](std::int64_t c) { return c > 1492; });
@@ -183,11 +183,11 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   const std::vector<std::string> lines = OutLines();
   ASSERT_EQ(lines.size(), 8u) << out_.str();
   EXPECT_EQ(lines[0].rfind("Found 1492 correspondence(-s):;  Time spent: ", 0), 0u);
-  EXPECT_EQ(lines[1], "Totals 1..1000");
-  EXPECT_EQ(lines[2], "  666             1492 variants");
-  EXPECT_EQ(lines[3], "  median count    " + std::to_string(median));
+  EXPECT_EQ(lines[1], "Totals 1..1,000");
+  EXPECT_EQ(lines[2], "  666             1,492 counting variants");
+  EXPECT_EQ(lines[3], "  median count    " + GroupDigits(median, ","));
   EXPECT_EQ(lines[4], "  most reached    " + most_reached);
-  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1000");
+  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1,000");
   EXPECT_EQ(lines[6], std::to_string(at_least) +
                           " of 20 random phrases of the same shape reach 666 at least as often.");
   // The verdict last: some random phrases reach 666 as often, so it is nothing special.

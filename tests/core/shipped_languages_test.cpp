@@ -101,6 +101,15 @@ TEST(ShippedLanguagesTest, EveryFileHasEveryEnglishTextWithItsPlaceholders) {
   }
 }
 
+// Every text of the table is in the English file, so the test above asks every language
+// for it: a text added to the program but to no file would stay English everywhere.
+TEST(ShippedLanguagesTest, EveryMessageOfTheTableIsInTheEnglishFile) {
+  const IniReader english(kShipped + "ENGLISH.lng");
+  for (const MessageEntry& entry : MessageEntries()) {
+    EXPECT_NE(english.Read(kMessagesSection, entry.key, "\x01missing"), "\x01missing") << entry.key;
+  }
+}
+
 // The language refresh's choice in the shipped folder, as the window and the web page
 // both make it: ENGLISH and RUSSIAN by the alphabet's name, the others by the alphabet
 // file's declaration. French has no alphabet of its own; it writes the English letters.
