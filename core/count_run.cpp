@@ -98,9 +98,10 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
 
   report.stage = CountStage::kCounted;
   if (request.page != nullptr) report.page_path = request.page->Path();
+  const PagePhrase heading{request.phrase, report.counted_phrase};
   const std::int64_t start = MillisecondClock();
-  const SearchedPage searched =
-      SearchWithPage(session, host, phrase, request.engine, messages, request.page, *code);
+  const SearchedPage searched = SearchWithPage(session, host, phrase, request.engine, messages,
+                                               request.page, *code, &heading);
   report.page_status = searched.page_status;
   report.milliseconds = MillisecondClock() - start;
   report.counts = session.Counts();
