@@ -62,7 +62,7 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
-  Label3 = new QLabel("numberings", this);
+  Label3 = new QLabel("counting variants", this);
   Label3->setObjectName("Label3");
   Chart1 = new SweepChart(this);
   Chart1->setObjectName("Chart1");
@@ -135,7 +135,8 @@ void TForm3::ShowFigures() {
   if (figures_.no_letters) return;
   if (figures_.range) {
     Chart1->SetSweep(*figures_.range, figures_.sweep,
-                     SummarizeSweep(*figures_.range, figures_.sweep).rank);
+                     SummarizeSweep(*figures_.range, figures_.sweep).rank,
+                     state_.messages.mDigitGroupSeparator);
   }
   QStringList comparisons;
   if (figures_.baseline) {

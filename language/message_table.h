@@ -50,7 +50,7 @@ struct MessageTable {
   std::string mVerdictOrdinary = "Nothing special";
   std::string mVerdictUnusual = "Unusual";
   // %1 the matches, %2 the variants.
-  std::string mVerdictCount = "666 comes out in %1 of %2 numberings";
+  std::string mVerdictCount = "666 comes out in %1 of %2 counting variants";
   // %1 the percentile, %2 and %3 the sweep's first and last total.
   std::string mVerdictPercentile = "more often than %1% of the totals from %2 to %3";
   // %1 how many reached 666 at least as often, %2 how many were counted.
@@ -63,10 +63,10 @@ struct MessageTable {
   // a question mark.
   std::string mVerdictClauseMark = ";";
   // %1 the comparisons.
-  std::string mVerdictAsOften = "%1 of the same shape reach 666 as often";
+  std::string mVerdictAsOften = "%1 of the same shape reach 666 at least as often";
   // The whole verdict on a phrase without a letter of its alphabet.
   std::string mVerdictNoLetters =
-      "The phrase has no letter of its alphabet, so every numbering gives it 0: there is "
+      "The phrase has no letter of its alphabet, so every counting variant gives it 0: there is "
       "nothing to judge.";
   // Between groups of three digits in the verdict's numbers.
   std::string mDigitGroupSeparator = ",";
@@ -74,7 +74,7 @@ struct MessageTable {
   // were counted, %3 the list, %4 the drawn phrase with the most numberings, %5 those.
   std::string mWordsSentence =
       "%1 of %2 phrases of real words of the same shape (%3) reach 666 at least as often; for "
-      "instance \"%4\" reaches it in %5 numberings.";
+      "instance \"%4\" reaches it in %5 counting variants.";
   // Why the phrases of real words are left out; %1 the list, %2 a number of letters.
   std::string mWordsNoList = "This alphabet names no word list, so real words are left out.";
   std::string mWordsUnreadable = "The word list %1 cannot be read, so real words are left out.";

@@ -130,6 +130,64 @@ TEST(ShippedLanguagesTest, EachLanguagePreselectsItsOwnAlphabet) {
   }
 }
 
+// One word for one thing in each language: every text that names the counting variants
+// uses the term of the count's box and page (mcorrespondences), no text calls them
+// anything else, and the comparisons all say "at least as often" the same way.
+TEST(ShippedLanguagesTest, OneTermForTheCountingVariantsAndForAtLeastAsOften) {
+  struct Wording {
+    std::string term;                 // part of mcorrespondences
+    std::vector<std::string> rivals;  // other words for them
+    std::string at_least_as_often;
+  };
+  const std::map<std::string, Wording> kWordings = {
+      {"ENGLISH", {"ounting variant", {"numbering"}, "at least as often"}},
+      {"GERMAN", {"ählvariante", {"Nummerierung"}, "mindestens ebenso oft"}},
+      {"GREEK", {"μέτρησης", {"αριθμήσ", "αρίθμησ"}, "τουλάχιστον εξίσου συχνά"}},
+      {"FRENCH", {"de comptage", {"numérotation"}, "au moins aussi souvent"}},
+      {"SPANISH", {"de cómputo", {"numeraci"}, "al menos con la misma frecuencia"}},
+      {"RUSSIAN", {"подсчёта", {"нумерац"}, "не реже"}},
+      {"UKRAINIAN", {"підрахунку", {"нумерац"}, "не рідше"}},
+      {"POLISH", {"liczenia", {"numeracj"}, "co najmniej równie często"}},
+  };
+  const std::vector<std::pair<std::string, std::string>> kNamingTheVariants = {
+      {"Messages", "mcorrespondences"},
+      {"Messages", "mVerdictCount"},
+      {"Messages", "mWordsSentence"},
+      {"Messages", "mVerdictNoLetters"},
+      {"Messages", "mSweep666Count"},
+      {"Form1", "SweepTitle"},
+      {"Form1", "SweepRank"},
+      {"Form1", "SweepAxisCount"},
+      {"Form3", "Label3"},
+      {"Form3", "Label3_hint"},
+      {"Form3", "Chart1"},
+  };
+  for (const std::string& language : ShippedLanguages()) {
+    const auto wording = kWordings.find(language);
+    if (wording == kWordings.end()) {
+      ADD_FAILURE() << language << " ships without its wording here";
+      continue;
+    }
+    const Wording& w = wording->second;
+    const IniReader reader(kShipped + language + ".lng");
+    for (const auto& [section, key] : kNamingTheVariants) {
+      const std::string text = reader.Read(section, key, "");
+      EXPECT_NE(text.find(w.term), std::string::npos) << language << " " << key << ": " << text;
+    }
+    for (const auto& [section, entry] : Entries(kShipped + language + ".lng")) {
+      for (const std::string& rival : w.rivals) {
+        EXPECT_EQ(entry.second.find(rival), std::string::npos)
+            << language << " [" << section << "] " << entry.first << ": " << entry.second;
+      }
+    }
+    for (const char* key : {"mBaselineSentence", "mWordsSentence", "mVerdictAsOften"}) {
+      const std::string text = reader.Read(kMessagesSection, key, "");
+      EXPECT_NE(text.find(w.at_least_as_often), std::string::npos)
+          << language << " " << key << ": " << text;
+    }
+  }
+}
+
 // Marks that mean something else in a language: Greek asks with ";". Such a mark may
 // only end a text, where it asks; the lines the program joins from texts (the found box's
 // caption) hold it nowhere.
