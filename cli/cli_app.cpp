@@ -134,14 +134,15 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   // fails and says so.
   if (write_page && !options.output) MakeFolders(run.writable.page);
   PageFile page(options.output ? *options.output : run.writable.page + kResultPageName);
-  CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
+  CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step, run.messages.mCountingProgress);
   const CountReport report =
       RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
                 write_page ? &page : nullptr, EngineOf(options), nullptr,
                 FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
                host);
   host.FinishProgress();
-  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
+  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
+                     AlphabetDisplayName(run.directory, language, report.alphabet_index + 1)},
                     out, err);
 }
 

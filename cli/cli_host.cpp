@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/verdict.h"
+
 namespace quarvex {
 namespace {
 
@@ -24,8 +26,12 @@ void InstallStopSignal() {
 bool StopSignalRaised() { return g_stop_signal.load(); }
 
 CliHost::CliHost(SearchDepth depth, std::ostream& err, bool show_progress,
-                 std::function<void(int step)> on_step)
-    : depth_(depth), err_(err), show_progress_(show_progress), on_step_(std::move(on_step)) {}
+                 std::function<void(int step)> on_step, std::string progress_text)
+    : depth_(depth),
+      err_(err),
+      show_progress_(show_progress),
+      on_step_(std::move(on_step)),
+      progress_text_(std::move(progress_text)) {}
 
 void CliHost::SetProgress2Range(int maximum) { maximum_ = maximum; }
 
@@ -35,7 +41,7 @@ bool CliHost::ProgressStep(int, int progress2) {
     const int percent = static_cast<int>(100LL * progress2 / maximum_);
     if (percent != shown_percent_) {
       shown_percent_ = percent;
-      err_ << "\rCounting... " << percent << "%" << std::flush;
+      err_ << "\r" << FillIn(progress_text_, {std::to_string(percent)}) << std::flush;
     }
   }
   // The pump of the command line: a Ctrl+C since the last step is the stop button.

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "core/count_host.h"
 
@@ -18,10 +19,11 @@ bool StopSignalRaised();
 // by the threads of the baseline and of a list (one per core).
 class CliHost final : public CountHost {
  public:
-  // `err` receives the progress line when `show_progress`. `on_step` (may be empty) runs
-  // at every progress step, before the stop flag is polled.
+  // `err` receives the progress line when `show_progress`: `progress_text` (the
+  // interface language's mCountingProgress) with %1 the percent. `on_step` (may be empty)
+  // runs at every progress step, before the stop flag is polled.
   CliHost(SearchDepth depth, std::ostream& err, bool show_progress,
-          std::function<void(int step)> on_step);
+          std::function<void(int step)> on_step, std::string progress_text = {});
 
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override;
@@ -37,6 +39,7 @@ class CliHost final : public CountHost {
   std::ostream& err_;
   bool show_progress_;
   std::function<void(int)> on_step_;
+  std::string progress_text_;
   int maximum_ = 0;
   int shown_percent_ = -1;
 };

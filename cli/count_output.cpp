@@ -3,6 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
 #include "core/count_json.h"
+#include "core/verdict.h"
 
 namespace quarvex {
 namespace {
@@ -47,8 +48,7 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
         err << box.box.caption << ": " << box.box.text << "\n";
         break;
       case CountBoxKind::kWriteFailed:
-        err << "quarvex-cli: could not write the result page " << report.page_status.path() << ": "
-            << report.page_status.reason() << "\n";
+        err << "quarvex-cli: " << box.box.text << "\n";
         break;
       case CountBoxKind::kOutcome:
         if (count.json) {
@@ -64,11 +64,12 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
 
 void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostream& out) {
   const CountReport& report = *count.report;
+  const MessageTable& messages = *count.messages;
   if (report.alphabet_chosen) {
-    out << "Alphabet: " << report.alphabet_path << ", chosen for the phrase's letters\n";
+    out << FillIn(messages.mAlphabetChosen, {count.alphabet_name}) << "\n";
   }
   if (!report.counted_phrase.empty() && report.counted_phrase != count.phrase) {
-    out << "Counted as: " << report.counted_phrase << "\n";
+    out << FillIn(messages.mCountedAs, {report.counted_phrase}) << "\n";
   }
   // The box says whether the page was written; the page is named only when it was.
   if (report.outcome == CountOutcome::kStopped || count.page_asked) {
@@ -79,9 +80,9 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
     if (report.outcome != CountOutcome::kFound) out << box.text << "\n";
   }
   if (report.outcome != CountOutcome::kFound && report.page_written) {
-    out << "Result page: " << report.page_path << "\n";
+    out << FillIn(messages.mResultPage, {report.page_path}) << "\n";
   }
-  PrintFiguresText(out, *count.messages, report.figures);
+  PrintFiguresText(out, messages, report.figures);
 }
 
 }  // namespace quarvex

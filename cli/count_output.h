@@ -17,6 +17,8 @@ struct CliCount {
   bool json = false;
   const MessageTable* messages = nullptr;
   const CountReport* report = nullptr;
+  // The display name of the alphabet counted with, in the interface language.
+  std::string alphabet_name;
 };
 
 // Refused input or options: `message` goes to `err`, and with `json` one object saying

@@ -12,9 +12,9 @@
 
 namespace quarvex {
 
-// Prints the sweep as a short table: 666's count, the median count of the range, the
-// five most reached totals and 666's rank.
-void PrintSweepTable(std::ostream& out, const TotalRange& range,
+// Prints the sweep as a short table in the interface language of `messages`: 666's
+// count, the median count of the range, the five most reached totals and 666's rank.
+void PrintSweepTable(std::ostream& out, const MessageTable& messages, const TotalRange& range,
                      const std::vector<std::int64_t>& counts);
 
 // Prints, when `figures` are complete, the sweep table (when a sweep was asked for), the

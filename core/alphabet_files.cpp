@@ -29,6 +29,17 @@ std::vector<std::string> AlphabetDisplayNames(const std::string& directory,
   return names;
 }
 
+std::string AlphabetDisplayName(const std::string& directory, const std::string& language,
+                                int number) {
+  const IniReader reader(AlphabetPath(directory, number));
+  for (const std::string& section : {language, std::string("ENGLISH")}) {
+    if (section.empty()) continue;
+    std::string name = reader.Read(section, "language", "");
+    if (!name.empty()) return name;
+  }
+  return std::to_string(number) + ".abc";
+}
+
 void LoadAlphabet(LetterTables& tables, const std::string& directory, int index) {
   const IniReader reader(AlphabetPath(directory, index + 1));
   tables.UpperAlphabet = ToShortString(reader.Read("General", "big_abc", ""));

@@ -20,6 +20,11 @@ std::string AlphabetPath(const std::string& directory, int number);
 std::vector<std::string> AlphabetDisplayNames(const std::string& directory,
                                               const std::string& language);
 
+// The name by which texts name alphabet file `number`: its display name in `language`,
+// else in ENGLISH, else the file's name (N.abc).
+std::string AlphabetDisplayName(const std::string& directory, const std::string& language,
+                                int number);
+
 // Fills UpperAlphabet and LowerAlphabet from the file of list entry `index` (file
 // index + 1; -1 for no selection names 0.abc): keys "big_abc" and "small_abc" of section
 // "General", converted to the 8-bit code page and cut at 255. A missing file or key

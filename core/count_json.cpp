@@ -1,9 +1,11 @@
 #include "core/count_json.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/count_names.h"
 #include "core/skeptic_figures.h"
+#include "core/verdict.h"
 #include "platform/code_page.h"
 
 namespace quarvex {
@@ -87,6 +89,26 @@ void AddFigures(Json& json, const CountFigures& figures) {
   }
 }
 
+// The numbers the page's chart writes, grouped as the verdict groups them: 666's count
+// and rank (when 666 lies in the range), the number of totals, the highest count and the
+// range's ends.
+Json ChartNumbers(const MessageTable& messages, const TotalRange& range,
+                  const std::vector<std::int64_t>& counts) {
+  const auto grouped = [&](std::int64_t n) {
+    return GroupDigits(n, messages.mDigitGroupSeparator);
+  };
+  Json numbers = {{"totals", grouped(static_cast<std::int64_t>(counts.size()))},
+                  {"highest", grouped(std::max<std::int64_t>(
+                                  1, *std::max_element(counts.begin(), counts.end())))},
+                  {"from", grouped(range.from)},
+                  {"to", grouped(range.to)}};
+  if (const SweepSummary summary = SummarizeSweep(range, counts); summary.rank) {
+    numbers["count_666"] = grouped(*summary.count_666);
+    numbers["rank"] = grouped(*summary.rank);
+  }
+  return numbers;
+}
+
 Json CountObject(std::string_view phrase, SearchDepth depth, const CountReport& report) {
   Json json = {
       {"phrase", std::string(phrase)},
@@ -160,6 +182,9 @@ std::string WorkerFiguresJson(const CountReport& report, const MessageTable& mes
   AddFigures(json, figures);
   if (figures.Complete() && figures.baseline) {
     json["sentence"] = BaselineSentence(messages, *figures.baseline);
+  }
+  if (figures.Complete() && figures.range && !figures.sweep.empty()) {
+    json["chart_numbers"] = ChartNumbers(messages, *figures.range, figures.sweep);
   }
   return Dump(json);
 }

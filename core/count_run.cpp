@@ -6,6 +6,7 @@
 #include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
 #include "core/searched_page.h"
+#include "core/verdict.h"
 #include "platform/clock.h"
 
 namespace quarvex {
@@ -97,9 +98,10 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
 
   report.stage = CountStage::kCounted;
   if (request.page != nullptr) report.page_path = request.page->Path();
+  const PagePhrase heading{request.phrase, report.counted_phrase};
   const std::int64_t start = MillisecondClock();
-  const SearchedPage searched =
-      SearchWithPage(session, host, phrase, request.engine, messages, request.page, *code);
+  const SearchedPage searched = SearchWithPage(session, host, phrase, request.engine, messages,
+                                               request.page, *code, &heading);
   report.page_status = searched.page_status;
   report.milliseconds = MillisecondClock() - start;
   report.counts = session.Counts();
@@ -113,8 +115,9 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
                              MessageIcon::kError}});
   }
   if (report.page_status.code() == Status::Code::kWriteFailed) {
-    report.boxes.push_back({CountBoxKind::kWriteFailed,
-                            {PageWriteErrorText(report.page_status), "", MessageIcon::kError}});
+    report.boxes.push_back(
+        {CountBoxKind::kWriteFailed,
+         {PageWriteErrorText(messages, report.page_status), "", MessageIcon::kError}});
   }
   report.boxes.push_back({CountBoxKind::kOutcome, OutcomeBoxOf(report, messages)});
   host.CountDone(report);
@@ -130,8 +133,8 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   return report;
 }
 
-std::string PageWriteErrorText(const Status& status) {
-  return "Unable to write the result page \"" + status.path() + "\": " + status.reason();
+std::string PageWriteErrorText(const MessageTable& messages, const Status& status) {
+  return FillIn(messages.mPageWriteFailed, {status.path(), status.reason()});
 }
 
 }  // namespace quarvex

@@ -103,7 +103,8 @@ struct CountReport {
 // box. Shows nothing itself: the boxes come back in the report.
 CountReport RunCount(const CountRequest& request, CountHost& host);
 
-// The text of the box that reports a page that broke while being written.
-std::string PageWriteErrorText(const Status& status);
+// The text of the box that reports a page that broke while being written, in the
+// language of `messages`.
+std::string PageWriteErrorText(const MessageTable& messages, const Status& status);
 
 }  // namespace quarvex

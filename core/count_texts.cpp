@@ -50,8 +50,8 @@ MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
                             : messages.mFoundVariantsWereNotWritten) +
                   " \"" + page_path + "\"",
               messages.mFound + " " + std::to_string(match_count) + " " +
-                  messages.mcorrespondences + ";  " + messages.mTimeSpent + ": " +
-                  std::to_string(milliseconds) + " ms",
+                  messages.mcorrespondences + messages.mVerdictClauseMark + "  " +
+                  messages.mTimeSpent + ": " + std::to_string(milliseconds) + " ms",
               MessageIcon::kInformation};
     case CountOutcome::kStopped:
       return {messages.mExecutionTerminatedByUser, messages.mSearchNotComplete,

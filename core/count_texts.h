@@ -42,7 +42,8 @@ MessageBoxText AlphabetErrorBox(const MessageTable& messages);
 // The three outcomes of a count.
 enum class CountOutcome { kFound, kStopped, kNotFound };
 
-// The outcome box: after a find, "Found 3 correspondence(-s):;  Time spent: 1250 ms" over
+// The outcome box: after a find, "Found 3 correspondence(-s):;  Time spent: 1250 ms" (the
+// language's clause mark in place of the ";", which is a question mark in Greek) over
 // the text naming the page's full path in double quotes, which says that the page was
 // written there, or with `page_written` false that it could not be; after a stop or
 // without a find, the warning boxes.

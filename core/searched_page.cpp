@@ -44,7 +44,8 @@ class BufferSink final : public PageSink {
 // writing itself, and memory stays the same whatever the page's size.
 Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                            const MessageTable& messages, PageTarget* target,
-                           const CountCodePage& code, int* result, bool* cut_short) {
+                           const CountCodePage& code, const PagePhrase& heading, int* result,
+                           bool* cut_short) {
   if (target == nullptr) {
     // Without a page nothing is retraced: the count-only searcher gives the same counters
     // many times faster.
@@ -58,7 +59,7 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
   const std::unique_ptr<PageSink> sink = target->Open(&status);
   if (!sink) return status;
   PageStream page(*sink, &code);
-  page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
+  page.Head(messages, heading, session.Counts());
   const SearchTrace& trace = tracing.trace();
   SectionWriter sections(page, trace.texts.front().second);
   // Writing a big page takes the web page's worker a while: its stop button is heard
@@ -81,7 +82,7 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
 // gather in memory, then the page.
 Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                           const MessageTable& messages, PageTarget* target,
-                          const CountCodePage& code, int* result) {
+                          const CountCodePage& code, const PagePhrase& heading, int* result) {
   BufferSink body;
   PageStream sections_page(body, &code);
   SectionWriter sections(sections_page, messages);
@@ -95,7 +96,7 @@ Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortS
   const std::unique_ptr<PageSink> sink = target->Open(&status);
   if (!sink) return status;
   PageStream page(*sink, &code);
-  page.Head(messages, phrase.substr(0, kShortStringMaxLength), session.Counts());
+  page.Head(messages, heading, session.Counts());
   page.Body(body.bytes());
   return page.Finish();
 }
@@ -104,13 +105,18 @@ Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortS
 
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target,
-                            const CountCodePage& code) {
+                            const CountCodePage& code, const PagePhrase* heading) {
+  // Without a heading of its own the page shows the phrase as it was searched.
+  const std::string searched_phrase =
+      heading == nullptr ? code.Decode(phrase.substr(0, kShortStringMaxLength)) : std::string();
+  const PagePhrase shown = heading != nullptr ? *heading : PagePhrase{searched_phrase, {}};
   SearchedPage searched;
   searched.page_status =
       engine == SearchEngine::kPlain
-          ? SearchAndWritePage(session, host, phrase, messages, target, code, &searched.result)
-          : SearchAndStreamPage(session, host, phrase, messages, target, code, &searched.result,
-                                &searched.page_cut_short);
+          ? SearchAndWritePage(session, host, phrase, messages, target, code, shown,
+                               &searched.result)
+          : SearchAndStreamPage(session, host, phrase, messages, target, code, shown,
+                                &searched.result, &searched.page_cut_short);
   return searched;
 }
 

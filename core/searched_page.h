@@ -28,8 +28,11 @@ struct SearchedPage {
 // may alter during the search; it and `target` must outlive the call. The fast engine
 // asks the host for a stop between the sections (PageStep) unless the search was stopped.
 // `code` is the table the phrase and the alphabets are in; an own table makes a UTF-8 page.
+// `heading` (may be null: `phrase` itself) is the phrase as typed and as counted, which
+// the page's heading shows.
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target,
-                            const CountCodePage& code = CountCodePage());
+                            const CountCodePage& code = CountCodePage(),
+                            const PagePhrase* heading = nullptr);
 
 }  // namespace quarvex

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/verdict.h"
+
 namespace quarvex {
 namespace {
 
@@ -53,8 +55,8 @@ SweepSummary SummarizeSweep(const TotalRange& range, const std::vector<std::int6
 
 std::string BaselineSentence(const MessageTable& messages, const BaselineFigures& figures) {
   std::string text = messages.mBaselineSentence;
-  ReplaceAll(text, "%2", std::to_string(figures.phrases));
-  ReplaceAll(text, "%1", std::to_string(figures.at_least));
+  ReplaceAll(text, "%2", GroupDigits(figures.phrases, messages.mDigitGroupSeparator));
+  ReplaceAll(text, "%1", GroupDigits(figures.at_least, messages.mDigitGroupSeparator));
   return text;
 }
 

@@ -58,7 +58,7 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   Label1->setFont(bold);
   Label6 = MakeSentence(this, "Label6");
   Label6->setText(kWorkingNote);
-  Label3 = new QLabel("numberings", this);
+  Label3 = new QLabel("counting variants", this);
   Label3->setObjectName("Label3");
   Chart1 = new SweepChart(this);
   Chart1->setObjectName("Chart1");
@@ -189,7 +189,8 @@ void TForm3::ShowFigures() {
   if (figures_.no_letters) return;
   if (figures_.range) {
     Chart1->SetSweep(*figures_.range, figures_.sweep,
-                     SummarizeSweep(*figures_.range, figures_.sweep).rank);
+                     SummarizeSweep(*figures_.range, figures_.sweep).rank,
+                     state_.messages.mDigitGroupSeparator);
     Label7->show();
     band_patch_->show();
   }

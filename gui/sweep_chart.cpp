@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "core/verdict.h"
 #include "gui/translate_form.h"
 
 namespace quarvex {
@@ -24,27 +25,31 @@ CountBand MiddleHalf(const std::vector<std::int64_t>& counts) {
 }
 
 SweepChart::SweepChart(QWidget* parent) : QFrame(parent) {
-  setProperty(kCaptionProperty, QStringLiteral("666: %1 variants, rank %2 of %3"));
+  setProperty(kCaptionProperty, QStringLiteral("666: %1 counting variants, rank %2 of %3"));
   setMinimumSize(480, 220);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void SweepChart::SetSweep(const TotalRange& range, std::vector<std::int64_t> counts,
-                          std::optional<std::int64_t> rank) {
+                          std::optional<std::int64_t> rank, std::string digit_separator) {
   range_ = range;
+  digit_separator_ = std::move(digit_separator);
   counts_ = std::move(counts);
   rank_ = rank;
   band_ = counts_.empty() ? std::nullopt : std::optional<CountBand>(MiddleHalf(counts_));
   update();
 }
 
+QString SweepChart::Grouped(std::int64_t number) const {
+  return QString::fromStdString(GroupDigits(number, digit_separator_));
+}
+
 QString SweepChart::Label666() const {
   if (counts_.empty() || !range_.Contains(666) || !rank_) return {};
   return property(kCaptionProperty)
       .toString()
-      .arg(counts_[666 - range_.from])
-      .arg(*rank_)
-      .arg(static_cast<qint64>(counts_.size()));
+      .arg(Grouped(counts_[666 - range_.from]), Grouped(*rank_),
+           Grouped(static_cast<std::int64_t>(counts_.size())));
 }
 
 void SweepChart::paintEvent(QPaintEvent* event) {
@@ -55,7 +60,7 @@ void SweepChart::paintEvent(QPaintEvent* event) {
   const QFontMetrics metrics = painter.fontMetrics();
   const std::int64_t highest =
       std::max<std::int64_t>(1, *std::max_element(counts_.begin(), counts_.end()));
-  const QString highest_text = QString::number(highest);
+  const QString highest_text = Grouped(highest);
   const double left = metrics.horizontalAdvance(highest_text) + 8;
   const double right = width() - 8;
   const double top = metrics.height() * 1.5 + 4;
@@ -83,8 +88,8 @@ void SweepChart::paintEvent(QPaintEvent* event) {
                    Qt::AlignRight | Qt::AlignVCenter, highest_text);
   painter.drawText(QRectF(0, base - metrics.height(), left - 4, metrics.height()),
                    Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0"));
-  painter.drawText(QPointF(left, text_y), QString::number(range_.from));
-  const QString to_text = QString::number(range_.to);
+  painter.drawText(QPointF(left, text_y), Grouped(range_.from));
+  const QString to_text = Grouped(range_.to);
   painter.drawText(QPointF(right - metrics.horizontalAdvance(to_text), text_y), to_text);
 
   if (!range_.Contains(666)) return;

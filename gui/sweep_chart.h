@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/total_sweep.h"
@@ -28,10 +29,11 @@ class SweepChart final : public QFrame {
  public:
   explicit SweepChart(QWidget* parent = nullptr);
 
-  // Shows `counts` (counts[i] for range.from + i) with 666's `rank`; an empty `counts`
-  // clears the chart.
+  // Shows `counts` (counts[i] for range.from + i) with 666's `rank`, numbers grouped by
+  // threes with `digit_separator` as the interface language groups them; an empty
+  // `counts` clears the chart.
   void SetSweep(const TotalRange& range, std::vector<std::int64_t> counts,
-                std::optional<std::int64_t> rank);
+                std::optional<std::int64_t> rank, std::string digit_separator = {});
 
   const std::vector<std::int64_t>& Counts() const { return counts_; }
   // The band drawn; none while the chart is empty.
@@ -43,10 +45,14 @@ class SweepChart final : public QFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // `number` as the chart writes it.
+  QString Grouped(std::int64_t number) const;
+
   TotalRange range_{1, 999};
   std::vector<std::int64_t> counts_;
   std::optional<std::int64_t> rank_;
   std::optional<CountBand> band_;
+  std::string digit_separator_;
 };
 
 }  // namespace quarvex

@@ -58,6 +58,18 @@ constexpr MessageEntry kEntries[] = {
     {"mWordsNoList", &MessageTable::mWordsNoList},
     {"mWordsUnreadable", &MessageTable::mWordsUnreadable},
     {"mWordsNoLength", &MessageTable::mWordsNoLength},
+    {"mAlphabetChosen", &MessageTable::mAlphabetChosen},
+    {"mCountedAs", &MessageTable::mCountedAs},
+    {"mResultPage", &MessageTable::mResultPage},
+    {"mPageWriteFailed", &MessageTable::mPageWriteFailed},
+    {"mCountingProgress", &MessageTable::mCountingProgress},
+    {"mSweepTotals", &MessageTable::mSweepTotals},
+    {"mSweep666Count", &MessageTable::mSweep666Count},
+    {"mSweep666Outside", &MessageTable::mSweep666Outside},
+    {"mSweepMedian", &MessageTable::mSweepMedian},
+    {"mSweepMostReached", &MessageTable::mSweepMostReached},
+    {"mSweepRank", &MessageTable::mSweepRank},
+    {"mSweepRankOf", &MessageTable::mSweepRankOf},
 };
 
 }  // namespace

@@ -50,7 +50,7 @@ struct MessageTable {
   std::string mVerdictOrdinary = "Nothing special";
   std::string mVerdictUnusual = "Unusual";
   // %1 the matches, %2 the variants.
-  std::string mVerdictCount = "666 comes out in %1 of %2 numberings";
+  std::string mVerdictCount = "666 comes out in %1 of %2 counting variants";
   // %1 the percentile, %2 and %3 the sweep's first and last total.
   std::string mVerdictPercentile = "more often than %1% of the totals from %2 to %3";
   // %1 how many reached 666 at least as often, %2 how many were counted.
@@ -58,14 +58,15 @@ struct MessageTable {
   std::string mVerdictWords = "%1 of %2 phrases of real words";
   // Joins the two comparisons.
   std::string mVerdictAnd = "and";
-  // The mark between the count and the comparisons; a space follows it. Greek writes its
-  // own (the ano teleia), as its ";" is a question mark.
+  // The mark between two clauses of one line: the verdict's count and comparisons, and
+  // the found box's count and time. Greek writes its own (the ano teleia), as its ";" is
+  // a question mark.
   std::string mVerdictClauseMark = ";";
   // %1 the comparisons.
-  std::string mVerdictAsOften = "%1 of the same shape reach 666 as often";
+  std::string mVerdictAsOften = "%1 of the same shape reach 666 at least as often";
   // The whole verdict on a phrase without a letter of its alphabet.
   std::string mVerdictNoLetters =
-      "The phrase has no letter of its alphabet, so every numbering gives it 0: there is "
+      "The phrase has no letter of its alphabet, so every counting variant gives it 0: there is "
       "nothing to judge.";
   // Between groups of three digits in the verdict's numbers.
   std::string mDigitGroupSeparator = ",";
@@ -73,12 +74,32 @@ struct MessageTable {
   // were counted, %3 the list, %4 the drawn phrase with the most numberings, %5 those.
   std::string mWordsSentence =
       "%1 of %2 phrases of real words of the same shape (%3) reach 666 at least as often; for "
-      "instance \"%4\" reaches it in %5 numberings.";
+      "instance \"%4\" reaches it in %5 counting variants.";
   // Why the phrases of real words are left out; %1 the list, %2 a number of letters.
   std::string mWordsNoList = "This alphabet names no word list, so real words are left out.";
   std::string mWordsUnreadable = "The word list %1 cannot be read, so real words are left out.";
   std::string mWordsNoLength =
       "The word list %1 has no word of %2 letters, so real words are left out.";
+
+  // The command line's lines around the outcome box. %1 the alphabet's display name.
+  std::string mAlphabetChosen = "Alphabet: %1, chosen for the phrase's letters";
+  // %1 the phrase as counted, where folding changed it; also under the page's heading.
+  std::string mCountedAs = "Counted as: %1";
+  // %1 the page's path.
+  std::string mResultPage = "Result page: %1";
+  // Box of a page that broke while being written: %1 its path, %2 the system's reason.
+  std::string mPageWriteFailed = "Unable to write the result page \"%1\": %2";
+  // %1 how far the count has got, in percent.
+  std::string mCountingProgress = "Counting... %1%";
+  // The command line's sweep table: its title (%1 and %2 the first and last total), the
+  // row labels, and the rows' values (%1 a count; %1 a rank, %2 the number of totals).
+  std::string mSweepTotals = "Totals %1..%2";
+  std::string mSweep666Count = "%1 counting variants";
+  std::string mSweep666Outside = "not in the range";
+  std::string mSweepMedian = "median count";
+  std::string mSweepMostReached = "most reached";
+  std::string mSweepRank = "rank of 666";
+  std::string mSweepRankOf = "%1 of %2";
 
   // Box of a count whose alphabet and phrase need more characters beyond ASCII than one
   // count's table holds; %1 is how many they need.

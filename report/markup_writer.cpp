@@ -48,6 +48,13 @@ MarkupWriter& MarkupWriter::Text(const CountCodePage* code, std::string_view utf
   return Raw(code != nullptr && code->own() ? std::string(utf8) : ToCodePageMarkup(utf8));
 }
 
+MarkupWriter& MarkupWriter::PhraseText(const CountCodePage* code, std::string_view utf8) {
+  std::string escaped;
+  AppendEscaped(escaped, utf8, false);
+  if (code != nullptr && code->own()) return Raw("<bdi>").Raw(escaped).Raw("</bdi>");
+  return Raw(ToCodePageMarkup(escaped));
+}
+
 MarkupWriter& MarkupWriter::CountedText(const CountCodePage* code, std::string_view bytes,
                                         bool isolated) {
   if (code == nullptr || !code->own()) return Escaped(bytes);

@@ -35,6 +35,10 @@ class MarkupWriter {
   // windows-1251 (a character it cannot hold as a character reference), else UTF-8 as it
   // stands. Texts are markup: nothing is escaped.
   MarkupWriter& Text(const CountCodePage* code, std::string_view utf8);
+  // A phrase (UTF-8) in the page's encoding, escaped: on a windows-1251 page a character
+  // that it cannot hold becomes a character reference (&#1504;), so the phrase reads as
+  // typed; on an own table's page (UTF-8) it stands within <bdi>.
+  MarkupWriter& PhraseText(const CountCodePage* code, std::string_view utf8);
   // The count's own bytes (phrase or letter) in the page's encoding, escaped: as they
   // stand on a windows-1251 page; decoded to UTF-8 on an own table's page, and there
   // within <bdi> when `isolated`, so that right-to-left text keeps its own order.

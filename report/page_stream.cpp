@@ -2,7 +2,7 @@
 
 namespace quarvex {
 
-void PageStream::Head(const MessageTable& messages, std::string_view phrase,
+void PageStream::Head(const MessageTable& messages, const PagePhrase& phrase,
                       const SearchCounts& counts) {
   sink_.Append(PageHead(messages, phrase, counts, code_));
 }

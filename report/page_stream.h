@@ -29,7 +29,7 @@ class PageStream {
   PageStream& operator=(const PageStream&) = delete;
 
   // The page's head, with the figures of the whole count.
-  void Head(const MessageTable& messages, std::string_view phrase, const SearchCounts& counts);
+  void Head(const MessageTable& messages, const PagePhrase& phrase, const SearchCounts& counts);
   // The section of one match; the arguments are those of AppendMatchSection.
   void Section(const LetterTables& tables, const MessageTable& messages, std::string_view phrase,
                const FoundVariant& match);

@@ -15,9 +15,21 @@ void TierLink(MarkupWriter& out, std::string_view anchor, const std::string& tit
   out.Raw(" - <font color=red>").Number(count).Raw("</font></big></a><br>");
 }
 
+// The line under the heading that names the phrase as counted: mCountedAs with %1 the
+// phrase in blue (after the text when it has no %1).
+void CountedAs(MarkupWriter& out, const MessageTable& messages, std::string_view counted,
+               const CountCodePage* code) {
+  const std::string& text = messages.mCountedAs;
+  const std::size_t at = text.find("%1");
+  out.Raw("<br><small>").Text(code, at == std::string::npos ? text + " " : text.substr(0, at));
+  out.Raw("<font color=blue>").PhraseText(code, counted).Raw("</font>");
+  if (at != std::string::npos) out.Text(code, text.substr(at + 2));
+  out.Raw("</small>");
+}
+
 }  // namespace
 
-std::string PageHead(const MessageTable& messages, std::string_view phrase,
+std::string PageHead(const MessageTable& messages, const PagePhrase& phrase,
                      const SearchCounts& counts, const CountCodePage* code) {
   std::string head;
   head.reserve(2048);
@@ -30,10 +42,11 @@ std::string PageHead(const MessageTable& messages, std::string_view phrase,
   out.Raw("box-shadow: 5px 5px 5px #663300;}</style></head><body bgcolor=#ffffd0>").Raw(kLineEnd);
   out.Raw("<center><h2>").Text(code, messages.mCorrespondence).Raw("<br>").Raw(kLineEnd);
   out.Raw("<small>").Text(code, messages.mForString).Raw("</small><br>").Raw(kLineEnd);
-  out.Raw("<b>\"<font color=blue>")
-      .CountedText(code, phrase, true)
-      .Raw("</font>\"</b></h2>")
-      .Raw(kLineEnd);
+  out.Raw("<b>\"<font color=blue>").PhraseText(code, phrase.typed).Raw("</font>\"</b>");
+  if (!phrase.counted.empty() && phrase.counted != phrase.typed) {
+    CountedAs(out, messages, phrase.counted, code);
+  }
+  out.Raw("</h2>").Raw(kLineEnd);
   const std::string correspondences =
       utf8 ? messages.mcorrespondences : ToCodePageMarkup(messages.mcorrespondences);
   out.Raw("<big><i>").Text(code, messages.mSearched).Raw(" <b>").Number(counts.VariantCount);

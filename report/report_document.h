@@ -17,12 +17,21 @@ inline constexpr const char* kResultPageName = "result.html";
 inline constexpr const char* kCreateFailedCaption =
     "If such file exists - remove it and try one more time";
 
+// The phrase of the page's heading, both forms UTF-8.
+struct PagePhrase {
+  // As the user typed it: the heading shows it.
+  std::string_view typed = {};
+  // As it was counted; where it differs from `typed` (folding changed it), one line
+  // under the heading says so (mCountedAs).
+  std::string_view counted = {};
+};
+
 // Everything of the page that stands before ReportBody: lines 1 to 6, each ended by
 // CR LF, and the start of line 7 (link block and warning). windows-1251 bytes; the
-// phrase (8-bit, as typed) is escaped, message texts are inserted as markup.
-// With `code` an own table (not windows-1251), the page is UTF-8 and says so, and the
-// phrase (bytes of that table) is written in UTF-8 within <bdi>.
-std::string PageHead(const MessageTable& messages, std::string_view phrase,
+// phrase is escaped, a character windows-1251 cannot hold written as a character
+// reference; message texts are inserted as markup. With `code` an own table (not
+// windows-1251), the page is UTF-8 and says so, and the phrase stands within <bdi>.
+std::string PageHead(const MessageTable& messages, const PagePhrase& phrase,
                      const SearchCounts& counts, const CountCodePage* code = nullptr);
 
 // Everything after ReportBody: the credit line, the closing tags and the final CR LF.

@@ -276,9 +276,7 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
   }
 
   EXPECT_EQ(Run({"--depth", "quick", "Фиговый листок"}), kExitFound);
-  EXPECT_EQ(
-      out_.str().rfind("Alphabet: " + dir_.path() + "2.abc, chosen for the phrase's letters\n", 0),
-      0u)
+  EXPECT_EQ(out_.str().rfind("Alphabet: Russian, chosen for the phrase's letters\n", 0), 0u)
       << out_.str();
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "2", "Фиговый листок"}), kExitFound);
   EXPECT_EQ(out_.str().find("Alphabet:"), std::string::npos) << "a given alphabet goes unsaid";

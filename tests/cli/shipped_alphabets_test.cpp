@@ -122,5 +122,41 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
   }
 }
 
+// The page's heading shows the phrase as typed, with its final letters and marks, and
+// the form it was counted in once, below it.
+TEST(ShippedAlphabetsTest, PagesShowThePhraseAsTypedAndOnceAsCounted) {
+  struct Case {
+    const char* phrase;
+    int file;
+    std::string typed;    // as the page writes it
+    std::string counted;  // the same
+  };
+  const Case cases[] = {
+      {"Café crème", 1, "Caf&#233; cr&#232;me", "Cafe creme"},
+      {"נרון קסר", 5, "<bdi>נרון קסר</bdi>", "<bdi>נרונ קסר</bdi>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    testing::TempDir scratch;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunCli({"--dir", kShipped, "--language", "ENGLISH", "--alphabet", std::to_string(c.file),
+                "--depth", "quick", "--output", scratch.path() + "result.html", c.phrase},
+               out, err),
+        kExitFound)
+        << err.str();
+    const std::string page = scratch.Read("result.html");
+    EXPECT_NE(page.find("<b>\"<font color=blue>" + c.typed +
+                        "</font>\"</b><br><small>Counted as: "
+                        "<font color=blue>" +
+                        c.counted + "</font></small></h2>"),
+              std::string::npos)
+        << page.substr(0, 1200);
+    const std::size_t sections = page.find("<dir>");
+    EXPECT_EQ(page.find(c.counted), page.rfind(c.counted, sections)) << "counted as, once";
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -160,8 +160,8 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
                    [&](std::int64_t a, std::int64_t b) { return counts[a - 1] > counts[b - 1]; });
   std::string most_reached;
   for (std::size_t i = 0; i < 5; ++i) {
-    most_reached += (i == 0 ? "" : ", ") + std::to_string(totals[i]) + " (" +
-                    std::to_string(counts[totals[i] - 1]) + ")";
+    most_reached += (i == 0 ? "" : ", ") + GroupDigits(totals[i], ",") + " (" +
+                    GroupDigits(counts[totals[i] - 1], ",") + ")";
   }
   const std::int64_t rank =
       1 + std::count_if(counts.begin(), counts.end(), [&](std::int64_t c) { return c > 1492; });
@@ -183,22 +183,22 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   const std::vector<std::string> lines = OutLines();
   ASSERT_EQ(lines.size(), 8u) << out_.str();
   EXPECT_EQ(lines[0].rfind("Found 1492 correspondence(-s):;  Time spent: ", 0), 0u);
-  EXPECT_EQ(lines[1], "Totals 1..1000");
-  EXPECT_EQ(lines[2], "  666             1492 variants");
-  EXPECT_EQ(lines[3], "  median count    " + std::to_string(median));
+  EXPECT_EQ(lines[1], "Totals 1..1,000");
+  EXPECT_EQ(lines[2], "  666             1,492 counting variants");
+  EXPECT_EQ(lines[3], "  median count    " + GroupDigits(median, ","));
   EXPECT_EQ(lines[4], "  most reached    " + most_reached);
-  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1000");
+  EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1,000");
   EXPECT_EQ(lines[6], std::to_string(at_least) +
                           " of 20 random phrases of the same shape reach 666 at least as often.");
-  // The verdict last: some random phrases reach 666 as often, so it is nothing special.
+  // The verdict last: some random phrases reach 666 at least as often, so it is nothing special.
   const auto fewer =
       std::count_if(counts.begin(), counts.end(), [](std::int64_t c) { return c < 1492; });
   EXPECT_EQ(lines[7],
-            "Nothing special: 666 comes out in 1,492 of 3,884,584 numberings, more "
+            "Nothing special: 666 comes out in 1,492 of 3,884,584 counting variants, more "
             "often than " +
                 std::to_string(100 * fewer / 1000) + "% of the totals from 1 to 1,000; " +
                 std::to_string(at_least) +
-                " of 20 random phrases of the same shape reach 666 as often.");
+                " of 20 random phrases of the same shape reach 666 at least as often.");
 
   ASSERT_EQ(Run({"--depth", "quick", "--baseline", "20", "--json", "WORD"}), kExitFound);
   EXPECT_EQ(nlohmann::json::parse(out_.str())["baseline"]["at_least"], at_least);
@@ -579,10 +579,11 @@ TEST_F(SkepticCliTest, WordsFromTheListTheAlphabetNames) {
   EXPECT_EQ(verdict["judgement"], ordinary ? "ordinary" : "unusual");
   EXPECT_EQ(verdict["text"], std::string(ordinary ? "Nothing special" : "Unusual") +
                                  ": 666 comes out in " + GroupDigits(report["matches"], ",") +
-                                 " of " + GroupDigits(report["variants"], ",") + " numberings; " +
+                                 " of " + GroupDigits(report["variants"], ",") +
+                                 " counting variants; " +
                                  std::to_string(words["at_least"].get<std::int64_t>()) +
-                                 " of 10 phrases of real words of the same shape reach 666 as "
-                                 "often.");
+                                 " of 10 phrases of real words of the same shape reach 666 at "
+                                 "least as often.");
 
   // The same count as text: the words' sentence, then the verdict; and "--words PHRASE"
   // takes the word for the phrase.
@@ -599,7 +600,7 @@ TEST_F(SkepticCliTest, WordsFromTheListTheAlphabetNames) {
                             " of 10 phrases of real words of the same shape (pets.txt) reach 666 "
                             "at least as often; for instance \"" +
                             words["top"][0]["phrase"].get<std::string>() + "\" reaches it in " +
-                            GroupDigits(words["top"][0]["matches"], ",") + " numberings.");
+                            GroupDigits(words["top"][0]["matches"], ",") + " counting variants.");
     EXPECT_EQ(lines[3], verdict["text"]);
   }
 

@@ -124,11 +124,22 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     EXPECT_EQ(report.figures.baseline->max, expected.baseline->max);
     EXPECT_EQ(report.figures.baseline->at_least, expected.baseline->at_least);
 
-    // Nothing but the bytes differ: the UTF-8 page, its phrase taken out of <bdi> and its
-    // declaration put back, is the single-byte page once converted.
-    const std::string page = dir_.Read("result.html");
+    // Nothing but the bytes differ: the UTF-8 page, its heading showing the phrase as
+    // counted (not as typed), its phrase taken out of <bdi> and its declaration put back,
+    // is the single-byte page once converted.
+    std::string page = dir_.Read("result.html");
     EXPECT_NE(page.find("charset=utf-8\">"), std::string::npos);
-    EXPECT_NE(page.find("<font color=blue><bdi>" + c.counted + "</bdi></font>"), std::string::npos);
+    const std::string counted_heading =
+        "<font color=blue><bdi>" + c.counted + "</bdi></font>\"</b>";
+    const std::string heading =
+        c.typed == c.counted
+            ? counted_heading
+            : "<font color=blue><bdi>" + c.typed +
+                  "</bdi></font>\"</b><br><small>Counted as: " + "<font color=blue><bdi>" +
+                  c.counted + "</bdi></font></small>";
+    const std::size_t at = page.find(heading + "</h2>");
+    ASSERT_NE(at, std::string::npos) << page.substr(0, 600);
+    page.replace(at, heading.size(), counted_heading);
     std::string as_single_byte = WithoutAll(WithoutAll(page, "<bdi>"), "</bdi>");
     as_single_byte.replace(as_single_byte.find("charset=utf-8"), 13, "charset=windows-1251");
     EXPECT_EQ(FirstDifference(Convert(as_single_byte, c.code_page), plain.page), "none");

@@ -125,10 +125,21 @@ TEST(CountJsonTest, WorkerReplies) {
   MessageTable messages;
   EXPECT_EQ(WorkerFiguresJson(report, messages), "") << "no figures were worked out";
   report.figures = Figures({665, 667}, {9, 7, 8});
-  EXPECT_EQ(WorkerFiguresJson(report, messages),
-            R"({"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
-            R"("rank":3,"sentence":"1 of 3 random phrases of the same shape reach 666 at least as )"
-            R"(often.","stopped":false,"sweep":{"counts":[9,7,8],"from":665,"to":667}})");
+  EXPECT_EQ(
+      WorkerFiguresJson(report, messages),
+      R"({"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
+      R"("chart_numbers":{"count_666":"7","from":"665","highest":"9","rank":"3","to":"667",)"
+      R"("totals":"3"},"rank":3,"sentence":"1 of 3 random phrases of the same shape reach )"
+      R"(666 at least as often.","stopped":false,"sweep":{"counts":[9,7,8],"from":665,"to":667}})");
+  // The chart's numbers are grouped as the interface language groups them.
+  MessageTable german;
+  german.mDigitGroupSeparator = ".";
+  report.figures = Figures({665, 667}, {9000, 7000, 12345});
+  EXPECT_NE(WorkerFiguresJson(report, german)
+                .find(R"("chart_numbers":{"count_666":"7.000","from":"665","highest":"12.345",)"
+                      R"("rank":"3","to":"667","totals":"3"})"),
+            std::string::npos)
+      << WorkerFiguresJson(report, german);
   report.figures.stopped = true;
   EXPECT_EQ(WorkerFiguresJson(report, messages), R"({"stopped":true})");
 

@@ -77,12 +77,13 @@ TEST_F(PageStreamTest, SectionsPastTheFlushSizeGiveThePageWrittenInOnePiece) {
     Append(whole, s);
     largest_section = std::max(largest_section, whole.ReportBody.size() - before);
   }
-  const std::string expected = PageHead(messages_, kPhrase, counts) + whole.ReportBody + PageTail();
+  const std::string expected =
+      PageHead(messages_, {kPhrase}, counts) + whole.ReportBody + PageTail();
   ASSERT_GT(whole.ReportBody.size(), 3 * PageStream::kFlushBytes);
 
   PieceSink sink;
   PageStream page(sink);
-  page.Head(messages_, kPhrase, counts);
+  page.Head(messages_, {kPhrase}, counts);
   for (const Section& s : sections) Write(page, s);
   EXPECT_TRUE(page.Finish().ok());
   EXPECT_TRUE(sink.closed);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "report/page_file.h"
 #include "report/page_stream.h"
@@ -26,7 +27,7 @@ const std::string kFooter =
 // The whole page in memory.
 std::string RenderPage(const MessageTable& messages, std::string_view phrase,
                        const SearchCounts& counts, std::string_view report_body) {
-  return PageHead(messages, phrase, counts) + std::string(report_body) + PageTail();
+  return PageHead(messages, {phrase}, counts) + std::string(report_body) + PageTail();
 }
 
 // The page with the sections `report_body`, written to `path` as a count writes it.
@@ -37,7 +38,7 @@ Status WriteReport(const std::string& path, const MessageTable& messages, std::s
   const std::unique_ptr<PageSink> sink = file.Open(&status);
   if (!sink) return status;
   PageStream page(*sink);
-  page.Head(messages, phrase, counts);
+  page.Head(messages, {phrase}, counts);
   page.Body(report_body);
   return page.Finish();
 }
@@ -72,7 +73,7 @@ TEST(ReportDocumentTest, MessageTextsAreReadAsTheyStandAndConvertedToTheCodePage
   MessageTable messages;
   messages.mNumber666 = "Число 666";
   messages.mWarning = "<u>Осторожно</u>";
-  const std::string page = RenderPage(messages, "\xD1\xEB\xEE\xE2\xEE", {1, 0, 0, 0}, "");
+  const std::string page = RenderPage(messages, "Слово", {1, 0, 0, 0}, "");
   EXPECT_NE(page.find("<title>\xD7\xE8\xF1\xEB\xEE 666</title>"), std::string::npos);
   EXPECT_NE(page.find("<i><u>\xCE\xF1\xF2\xEE\xF0\xEE\xE6\xED\xEE</u></i>"), std::string::npos);
   EXPECT_NE(page.find("<font color=blue>\xD1\xEB\xEE\xE2\xEE</font>"), std::string::npos);
@@ -91,6 +92,51 @@ TEST(ReportDocumentTest, MessageLettersBeyondTheCodePageBecomeCharacterReference
   // The dash is in windows-1251 and stays one byte.
   EXPECT_NE(page.find("<title>Zahl 666 \x96 &#937;</title>"), std::string::npos) << page;
   EXPECT_NE(page.find("Z&#228;hlvariante(n) &#382;:</big>"), std::string::npos) << page;
+}
+
+// The heading shows the phrase as typed, whatever the page's encoding can hold; the form
+// it was counted in stands once under it, only where folding changed it.
+TEST(ReportDocumentTest, HeadingShowsThePhraseAsTypedAndOnceAsCounted) {
+  struct Case {
+    const char* label;
+    PagePhrase phrase;
+    bool own_table;
+    std::string heading;  // line 4 of the page
+  };
+  const std::optional<CountCodePage> hebrew = CountCodePage::For({"נרונ קסר"});
+  ASSERT_TRUE(hebrew && hebrew->own());
+  const Case cases[] = {
+      {"marks folded on a windows-1251 page",
+       {"Café <crème>", "Cafe <creme>"},
+       false,
+       "<b>\"<font color=blue>Caf&#233; &lt;cr&#232;me&gt;</font>\"</b><br><small>Counted as: "
+       "<font color=blue>Cafe &lt;creme&gt;</font></small></h2>"},
+      {"final form folded on an own table's page",
+       {"נרון קסר", "נרונ קסר"},
+       true,
+       "<b>\"<font color=blue><bdi>נרון קסר</bdi></font>\"</b><br><small>Counted as: "
+       "<font color=blue><bdi>נרונ קסר</bdi></font></small></h2>"},
+      {"counted as typed",
+       {"Слово", "Слово"},
+       false,
+       "<b>\"<font color=blue>\xD1\xEB\xEE\xE2\xEE</font>\"</b></h2>"},
+      {"no counted form", {"WORD", ""}, false, "<b>\"<font color=blue>WORD</font>\"</b></h2>"},
+  };
+  for (const Case& c : cases) {
+    const MessageTable messages;
+    const std::string head =
+        PageHead(messages, c.phrase, {1, 0, 0, 0}, c.own_table ? &*hebrew : nullptr);
+    const std::size_t line4 = head.find("\r\n<b>");
+    ASSERT_NE(line4, std::string::npos) << c.label;
+    EXPECT_EQ(head.substr(line4 + 2, head.find("\r\n", line4 + 2) - line4 - 2), c.heading)
+        << c.label;
+  }
+  // The text of a language without the placeholder: the phrase follows it.
+  MessageTable messages;
+  messages.mCountedAs = "gezählt:";
+  EXPECT_NE(PageHead(messages, {"Straße", "Strasse"}, {1, 0, 0, 0})
+                .find("<small>gez&#228;hlt: <font color=blue>Strasse</font></small>"),
+            std::string::npos);
 }
 
 TEST(ReportDocumentTest, WriteReplacesAnEarlierPageWhole) {

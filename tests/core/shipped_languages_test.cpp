@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/alphabet_files.h"
+#include "core/count_texts.h"
+#include "language/message_table.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
 #include "support/shipped_data.h"
@@ -99,6 +101,15 @@ TEST(ShippedLanguagesTest, EveryFileHasEveryEnglishTextWithItsPlaceholders) {
   }
 }
 
+// Every text of the table is in the English file, so the test above asks every language
+// for it: a text added to the program but to no file would stay English everywhere.
+TEST(ShippedLanguagesTest, EveryMessageOfTheTableIsInTheEnglishFile) {
+  const IniReader english(kShipped + "ENGLISH.lng");
+  for (const MessageEntry& entry : MessageEntries()) {
+    EXPECT_NE(english.Read(kMessagesSection, entry.key, "\x01missing"), "\x01missing") << entry.key;
+  }
+}
+
 // The language refresh's choice in the shipped folder, as the window and the web page
 // both make it: ENGLISH and RUSSIAN by the alphabet's name, the others by the alphabet
 // file's declaration. French has no alphabet of its own; it writes the English letters.
@@ -116,6 +127,83 @@ TEST(ShippedLanguagesTest, EachLanguagePreselectsItsOwnAlphabet) {
     const std::vector<std::string> names = AlphabetDisplayNames(kShipped, language);
     EXPECT_EQ(PreselectedAlphabetIndex(kShipped, names, language), expected->second - 1)
         << language;
+  }
+}
+
+// One word for one thing in each language: every text that names the counting variants
+// uses the term of the count's box and page (mcorrespondences), no text calls them
+// anything else, and the comparisons all say "at least as often" the same way.
+TEST(ShippedLanguagesTest, OneTermForTheCountingVariantsAndForAtLeastAsOften) {
+  struct Wording {
+    std::string term;                 // part of mcorrespondences
+    std::vector<std::string> rivals;  // other words for them
+    std::string at_least_as_often;
+  };
+  const std::map<std::string, Wording> kWordings = {
+      {"ENGLISH", {"ounting variant", {"numbering"}, "at least as often"}},
+      {"GERMAN", {"ählvariante", {"Nummerierung"}, "mindestens ebenso oft"}},
+      {"GREEK", {"μέτρησης", {"αριθμήσ", "αρίθμησ"}, "τουλάχιστον εξίσου συχνά"}},
+      {"FRENCH", {"de comptage", {"numérotation"}, "au moins aussi souvent"}},
+      {"SPANISH", {"de cómputo", {"numeraci"}, "al menos con la misma frecuencia"}},
+      {"RUSSIAN", {"подсчёта", {"нумерац"}, "не реже"}},
+      {"UKRAINIAN", {"підрахунку", {"нумерац"}, "не рідше"}},
+      {"POLISH", {"liczenia", {"numeracj"}, "co najmniej równie często"}},
+  };
+  const std::vector<std::pair<std::string, std::string>> kNamingTheVariants = {
+      {"Messages", "mcorrespondences"},
+      {"Messages", "mVerdictCount"},
+      {"Messages", "mWordsSentence"},
+      {"Messages", "mVerdictNoLetters"},
+      {"Messages", "mSweep666Count"},
+      {"Form1", "SweepTitle"},
+      {"Form1", "SweepRank"},
+      {"Form1", "SweepAxisCount"},
+      {"Form3", "Label3"},
+      {"Form3", "Label3_hint"},
+      {"Form3", "Chart1"},
+  };
+  for (const std::string& language : ShippedLanguages()) {
+    const auto wording = kWordings.find(language);
+    if (wording == kWordings.end()) {
+      ADD_FAILURE() << language << " ships without its wording here";
+      continue;
+    }
+    const Wording& w = wording->second;
+    const IniReader reader(kShipped + language + ".lng");
+    for (const auto& [section, key] : kNamingTheVariants) {
+      const std::string text = reader.Read(section, key, "");
+      EXPECT_NE(text.find(w.term), std::string::npos) << language << " " << key << ": " << text;
+    }
+    for (const auto& [section, entry] : Entries(kShipped + language + ".lng")) {
+      for (const std::string& rival : w.rivals) {
+        EXPECT_EQ(entry.second.find(rival), std::string::npos)
+            << language << " [" << section << "] " << entry.first << ": " << entry.second;
+      }
+    }
+    for (const char* key : {"mBaselineSentence", "mWordsSentence", "mVerdictAsOften"}) {
+      const std::string text = reader.Read(kMessagesSection, key, "");
+      EXPECT_NE(text.find(w.at_least_as_often), std::string::npos)
+          << language << " " << key << ": " << text;
+    }
+  }
+}
+
+// Marks that mean something else in a language: Greek asks with ";". Such a mark may
+// only end a text, where it asks; the lines the program joins from texts (the found box's
+// caption) hold it nowhere.
+TEST(ShippedLanguagesTest, NoMarkMeansSomethingElseInItsLanguage) {
+  const std::map<std::string, std::string> kQuestionMark = {{"GREEK", ";"}};
+  for (const auto& [language, mark] : kQuestionMark) {
+    for (const auto& [section, entry] : Entries(kShipped + language + ".lng")) {
+      const std::string& text = entry.second;
+      const std::size_t at = text.find(mark);
+      EXPECT_TRUE(at == std::string::npos || at + mark.size() == text.size())
+          << language << " [" << section << "] " << entry.first << ": " << text;
+    }
+    MessageTable messages;
+    LoadMessages(messages, kShipped, language);
+    const MessageBoxText found = OutcomeBox(messages, CountOutcome::kFound, 960, 18, "/r.html");
+    EXPECT_EQ(found.caption.find(mark), std::string::npos) << language << ": " << found.caption;
   }
 }
 

@@ -69,36 +69,45 @@ TEST(VerdictTest, JudgementAndWordingFromTheFigures) {
        messages.mVerdictNoLetters},
       {"beats every comparison", WithComparisons(Swept(660, kTenTotals), 4, 2), Judgement::kUnusual,
        90,
-       "Unusual: 666 comes out in 50 of 1,234,567 numberings, more often than 90% of the totals "
+       "Unusual: 666 comes out in 50 of 1,234,567 counting variants, more often than 90% of the "
+       "totals "
        "from 660 to 669; 4 of 100 random phrases and 2 of 100 phrases of real words of the same "
-       "shape reach 666 as often."},
+       "shape reach 666 at least as often."},
       {"random phrases reach it often enough", WithComparisons(Swept(660, kTenTotals), 49, 61),
        Judgement::kOrdinary, 90,
-       "Nothing special: 666 comes out in 50 of 1,234,567 numberings, more often than 90% of the "
+       "Nothing special: 666 comes out in 50 of 1,234,567 counting variants, more often than 90% "
+       "of the "
        "totals from 660 to 669; 49 of 100 random phrases and 61 of 100 phrases of real words of "
-       "the same shape reach 666 as often."},
+       "the same shape reach 666 at least as often."},
       {"5% of one comparison is enough", WithComparisons({}, 5, 0), Judgement::kOrdinary,
        std::nullopt,
-       "Nothing special: 666 comes out in 50 of 1,234,567 numberings; 5 of 100 random phrases and "
-       "0 of 100 phrases of real words of the same shape reach 666 as often."},
+       "Nothing special: 666 comes out in 50 of 1,234,567 counting variants; 5 of 100 random "
+       "phrases and "
+       "0 of 100 phrases of real words of the same shape reach 666 at least as often."},
       {"just under 5% is not", WithComparisons({}, 5, std::nullopt, 101), Judgement::kUnusual,
        std::nullopt,
-       "Unusual: 666 comes out in 50 of 1,234,567 numberings; 5 of 101 random phrases of the same "
-       "shape reach 666 as often."},
+       "Unusual: 666 comes out in 50 of 1,234,567 counting variants; 5 of 101 random phrases of "
+       "the same "
+       "shape reach 666 at least as often."},
       {"words alone", WithComparisons({}, std::nullopt, 7), Judgement::kOrdinary, std::nullopt,
-       "Nothing special: 666 comes out in 50 of 1,234,567 numberings; 7 of 100 phrases of real "
-       "words of the same shape reach 666 as often."},
+       "Nothing special: 666 comes out in 50 of 1,234,567 counting variants; 7 of 100 phrases of "
+       "real "
+       "words of the same shape reach 666 at least as often."},
       {"words left out: the random phrases alone", words_left_out, Judgement::kOrdinary, 90,
-       "Nothing special: 666 comes out in 50 of 1,234,567 numberings, more often than 90% of the "
-       "totals from 660 to 669; 30 of 100 random phrases of the same shape reach 666 as often."},
+       "Nothing special: 666 comes out in 50 of 1,234,567 counting variants, more often than 90% "
+       "of the "
+       "totals from 660 to 669; 30 of 100 random phrases of the same shape reach 666 at least as "
+       "often."},
       // Without comparisons the totals judge: 1 of 100 reach 666's count, 2 of 10 do.
       {"sweep alone, 666 above 99% of the totals", Swept(600, HundredTotals()), Judgement::kUnusual,
        99,
-       "Unusual: 666 comes out in 50 of 1,234,567 numberings, more often than 99% of the totals "
+       "Unusual: 666 comes out in 50 of 1,234,567 counting variants, more often than 99% of the "
+       "totals "
        "from 600 to 699."},
       {"sweep alone, 666 among the most reached 10%", Swept(660, {1, 2, 3, 4, 5, 6, 50, 7, 8, 50}),
        Judgement::kOrdinary, 80,
-       "Nothing special: 666 comes out in 50 of 1,234,567 numberings, more often than 80% of the "
+       "Nothing special: 666 comes out in 50 of 1,234,567 counting variants, more often than 80% "
+       "of the "
        "totals from 660 to 669."},
       {"a sweep without 666 judges nothing", Swept(1, {1, 2, 3}), std::nullopt, std::nullopt, ""},
       {"cut short", stopped, std::nullopt, std::nullopt, ""},
@@ -114,7 +123,7 @@ TEST(VerdictTest, JudgementAndWordingFromTheFigures) {
   }
 }
 
-// The verdict's text in the shipped `language` for 2,306 of 6,292,384 numberings, at the
+// The verdict's text in the shipped `language` for 2,306 of 6,292,384 counting variants, at the
 // 90th percentile of 660..669, with 49 random and 61 word phrases as often; empty when
 // there is none.
 std::string VerdictInShippedLanguage(const std::string& language) {
@@ -131,10 +140,11 @@ std::string VerdictInShippedLanguage(const std::string& language) {
 // The shipped Russian file words the verdict in Russian and groups digits with a
 // no-break space.
 TEST(VerdictTest, InTheInterfaceLanguage) {
-  EXPECT_EQ(VerdictInShippedLanguage("RUSSIAN"),
-            "Ничего особенного: 666 получается в 2\u00a0306 из 6\u00a0292\u00a0384 нумераций, "
-            "чаще, чем 90% сумм от 660 до 669; 49 из 100 случайных фраз и 61 из 100 фраз из "
-            "настоящих слов того же вида дают 666 не реже.");
+  EXPECT_EQ(
+      VerdictInShippedLanguage("RUSSIAN"),
+      "Ничего особенного: 666 получается в 2\u00a0306 из 6\u00a0292\u00a0384 вариантов подсчёта, "
+      "чаще, чем 90% сумм от 660 до 669; 49 из 100 случайных фраз и 61 из 100 фраз из "
+      "настоящих слов того же вида дают 666 не реже.");
 }
 
 // Greek marks the break with its ano teleia, since its ";" is a question mark.

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "core/verdict.h"
 #include "gui/main_window.h"
 #include "gui/sweep_chart.h"
 #include "gui_test_support.h"
@@ -143,9 +144,12 @@ class FiguresWindowTest : public QObject {
       counts.push_back(count.toInteger());
     }
     QCOMPARE(window->Chart1->Counts(), counts);
+    // The chart groups the count's digits as the verdict beside it does (1,492, not 1492).
     const QString label = window->Chart1->Label666();
-    QVERIFY2(label.startsWith("666: " + QString::number(cli["matches"].toInteger()) + " "),
-             qPrintable(label));
+    const QString matches = QString::fromStdString(GroupDigits(cli["matches"].toInteger(), ","));
+    QVERIFY2(label.startsWith("666: " + matches + " counting variants, "), qPrintable(label));
+    QVERIFY2(window->Label1->text().contains(" " + matches + " of "),
+             qPrintable(window->Label1->text()));
     QVERIFY2(label.contains(" " + QString::number(cli["rank"].toInteger()) + " "),
              qPrintable(label));
     // The band holds the middle half of the totals: at most a quarter on either side.

@@ -294,12 +294,15 @@ function expectFigures(shown, native, messages, form) {
   assert.strictEqual(shown.circleX, shown.markX);
   assert.ok(Math.abs(shown.circleY - tops[column]) < 0.06, `the mark's dot at ${shown.circleY}, the column's top at ${tops[column]}`);
   assert.strictEqual(shown.rank, native.rank);
-  const label = form.SweepRank.replace('%1', native.matches).replace('%2', native.rank).replace('%3', 999);
+  // The chart groups its numbers as the verdict does (2,185, not 2185).
+  const grouped = (n) => String(n).replace(/\B(?=(\d{3})+$)/g, messages.mDigitGroupSeparator);
+  const label = form.SweepRank.replace('%1', grouped(native.matches)).replace('%2', grouped(native.rank))
+      .replace('%3', grouped(999));
   assert.strictEqual(shown.label, label);
   assert.strictEqual(shown.description, label);
   assert.strictEqual(shown.title, form.SweepTitle);
   assert.strictEqual(shown.labelledBy, 'SweepChartTitle SweepChartDesc');
-  assert.strictEqual(Number(shown.highest), Math.max(1, ...native.sweep.counts));
+  assert.strictEqual(shown.highest, grouped(Math.max(1, ...native.sweep.counts)));
   assert.strictEqual(shown.sentence, messages.mBaselineSentence.replace('%1', native.baseline.at_least)
                                              .replace('%2', native.baseline.phrases));
   assert.ok(!shown.hidden);

@@ -31,16 +31,18 @@ export function middleHalf(counts) {
   return {low: sorted[Math.floor(last / 4)], high: sorted[Math.ceil((3 * last) / 4)]};
 }
 
-// The chart of `figures` ({sweep: {from, to, counts}, rank}) as an <svg> `width` CSS pixels
-// wide. `texts` holds the translated title, the 666 label template (%1 count, %2 rank,
-// %3 totals) and the axis titles (axisCount, axisTotal).
+// The chart of `figures` ({sweep: {from, to, counts}, rank, chart_numbers}) as an <svg>
+// `width` CSS pixels wide. `texts` holds the translated title, the 666 label template (%1
+// count, %2 rank, %3 totals) and the axis titles (axisCount, axisTotal). The numbers it
+// writes are the core's, grouped as the interface language groups them (chart_numbers).
 export function sweepChart(figures, texts, width) {
   const {from, to, counts} = figures.sweep;
+  const written = figures.chart_numbers || {};
   const kWidth = Math.max(kNarrowestPx, Math.round(width) || 600);
   const kHeight = Math.round(Math.min(320, Math.max(220, kWidth * 0.5)));
   const highest = Math.max(1, ...counts);
   // Room for the count axis's title and its widest number.
-  const left = 2 * kFontPx + Math.ceil(String(highest).length * kFontPx * 0.6) + 6;
+  const left = 2 * kFontPx + Math.ceil((written.highest ?? String(highest)).length * kFontPx * 0.6) + 6;
   const right = 8;
   const top = 2 * kFontPx + 6;
   const bottom = 3 * kFontPx + 4;
@@ -52,7 +54,8 @@ export function sweepChart(figures, texts, width) {
   const tickY = base + kFontPx + 3;
 
   const count666 = 666 >= from && 666 <= to ? counts[666 - from] : null;
-  const label = count666 === null ? '' : fillTemplate(texts.rank, [count666, figures.rank, counts.length]);
+  const label = count666 === null ? '' : fillTemplate(texts.rank, [
+    written.count_666 ?? count666, written.rank ?? figures.rank, written.totals ?? counts.length]);
   const svg = svgElement('svg', {
     id: 'SweepChart', viewBox: `0 0 ${kWidth} ${kHeight}`, role: 'img',
     'aria-labelledby': 'SweepChartTitle SweepChartDesc', 'font-size': String(kFontPx),
@@ -73,10 +76,11 @@ export function sweepChart(figures, texts, width) {
     height: Math.max(1, y(band.low) - y(band.high)).toFixed(1), 'data-low': band.low, 'data-high': band.high,
   }));
   svg.append(svgElement('line', {class: 'sweep-axis', x1: left, y1: base, x2: kWidth - right, y2: base}));
-  svg.append(svgElement('text', {x: left - 4, y: top + kFontPx / 2, 'text-anchor': 'end'}, String(highest)),
+  svg.append(svgElement('text', {x: left - 4, y: top + kFontPx / 2, 'text-anchor': 'end'},
+                        written.highest ?? String(highest)),
              svgElement('text', {x: left - 4, y: base, 'text-anchor': 'end'}, '0'),
-             svgElement('text', {x: x(from), y: tickY}, String(from)),
-             svgElement('text', {x: kWidth - right, y: tickY, 'text-anchor': 'end'}, String(to)));
+             svgElement('text', {x: x(from), y: tickY}, written.from ?? String(from)),
+             svgElement('text', {x: kWidth - right, y: tickY, 'text-anchor': 'end'}, written.to ?? String(to)));
   const middleY = (top + base) / 2;
   svg.append(svgElement('text', {
     id: 'SweepAxisCountTitle', class: 'sweep-axis-title', x: kFontPx, y: middleY, 'text-anchor': 'middle',
