@@ -141,8 +141,14 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
                 FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
                host);
   host.FinishProgress();
-  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
-                    out, err);
+  const int status = PrintCount(
+      {options.phrase, run.depth, write_page, options.json, &run.messages, &report}, out, err);
+  // A result.html left by an earlier count must not pass for this one's.
+  if (!write_page && status != kExitRefused) {
+    err << "quarvex-cli: no page was written: with --sweep the page is written only when "
+           "--output FILE is given\n";
+  }
+  return status;
 }
 
 }  // namespace
