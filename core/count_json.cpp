@@ -4,6 +4,7 @@
 
 #include "core/count_names.h"
 #include "core/skeptic_figures.h"
+#include "core/verdict.h"
 #include "platform/code_page.h"
 
 namespace quarvex {
@@ -160,6 +161,10 @@ std::string WorkerFiguresJson(const CountReport& report, const MessageTable& mes
   AddFigures(json, figures);
   if (figures.Complete() && figures.baseline) {
     json["sentence"] = BaselineSentence(messages, *figures.baseline);
+  }
+  // The real words' line as the window shows it: drawn ("for instance ...") or left out.
+  if (figures.Complete() && figures.words) {
+    json["words_sentence"] = WordsText(messages, *figures.words);
   }
   return Dump(json);
 }

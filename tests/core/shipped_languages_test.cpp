@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/alphabet_files.h"
+#include "language/message_table.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
 #include "support/shipped_data.h"
@@ -97,6 +98,18 @@ TEST(ShippedLanguagesTest, EveryFileHasEveryEnglishTextWithItsPlaceholders) {
       EXPECT_NE(english_value, "\x01missing") << language << " [" << section << "] " << entry.first;
     }
   }
+}
+
+// Each shipped language names itself in its own words, and no two alike.
+TEST(ShippedLanguagesTest, EachLanguageNamesItselfInItsOwnWords) {
+  std::map<std::string, std::string> names;
+  for (const std::string& language : ShippedLanguages()) {
+    const std::string name = LanguageOwnName(kShipped, language);
+    EXPECT_NE(name, language) << language << " gives no name of its own";
+    EXPECT_TRUE(names.emplace(name, language).second) << name << " twice";
+  }
+  EXPECT_EQ(names["Ελληνικά"], "GREEK");
+  EXPECT_EQ(names["Deutsch"], "GERMAN");
 }
 
 // The language refresh's choice in the shipped folder, as the window and the web page
