@@ -278,11 +278,12 @@ TEST_F(CliOptionsTest, OptionValuesInAnyCaseAndAlphabetsByTheStartOfTheirName) {
 TEST_F(CliAppTest, MissingAlphabetNamesTheFileLookedFor) {
   EXPECT_EQ(Run({"--alphabet", "3", "WORD"}), kExitRefused);
   EXPECT_EQ(err_.str(), "Error\nUnable to get alphabetical information from file \"" + dir_.path() +
-                            "3.abc\"\n");
+                            "3.abc\"\n--list-alphabets shows the alphabet files\n");
   dir_.Write("ENGLISH.lng", "[Messages]\nmUnableToGetAlphabeticalInformation=No letters in\n");
   dir_.Write("2.abc", "[General]\nbig_abc=\n");
   EXPECT_EQ(Run({"--language", "english", "--alphabet", "2", "WORD"}), kExitRefused);
-  EXPECT_EQ(err_.str(), "Error\nNo letters in \"" + dir_.path() + "2.abc\"\n");
+  EXPECT_EQ(err_.str(), "Error\nNo letters in \"" + dir_.path() +
+                            "2.abc\"\n--list-alphabets shows the alphabet files\n");
 }
 
 // Phrases at the edges of what the count takes: the page shows each one as the count
