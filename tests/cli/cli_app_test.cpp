@@ -409,7 +409,7 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--dir", empty.path(), "--alphabet", "auto", "WORD"}, out, err), kExitRefused);
   EXPECT_EQ(err.str(), "Error\nUnable to get alphabetical information from file \"" + empty.path() +
-                           "1.abc\"\n");
+                           "1.abc\"\n--list-alphabets shows the alphabet files\n");
 }
 
 TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {
