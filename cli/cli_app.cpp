@@ -13,6 +13,7 @@
 #include "cli/cli_options.h"
 #include "cli/count_output.h"
 #include "cli/exit_status.h"
+#include "cli/option_checks.h"
 #include "core/alphabet_files.h"
 #include "core/count_json.h"
 #include "core/count_names.h"
@@ -141,9 +142,16 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
                 FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
                host);
   host.FinishProgress();
-  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
-                     AlphabetDisplayName(run.directory, language, report.alphabet_index + 1)},
-                    out, err);
+  const int status =
+      PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
+                  AlphabetDisplayName(run.directory, language, report.alphabet_index + 1)},
+                 out, err);
+  // A result.html left by an earlier count must not pass for this one's.
+  if (!write_page && status != kExitRefused) {
+    err << "quarvex-cli: no page was written: with --sweep the page is written only when "
+           "--output FILE is given\n";
+  }
+  return status;
 }
 
 }  // namespace
@@ -157,25 +165,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CLI::Option* phrase_option =
       app.add_option("PHRASE", options.phrase, "The word or phrase to count");
   app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
-      ->check(CLI::IsMember(DepthNames()));
+      ->transform(OneOfCheck(DepthNames(), "a depth"));
   app.add_option("--alphabet", options.alphabet,
                  "Alphabet file number N (N.abc), its name in any language (Greek, Ελληνικά; "
                  "case does not matter), or auto (the default): the file that holds the most "
                  "of the phrase's letters")
-      ->check(CLI::IsMember({kAutoAlphabet}) | CLI::Range(1, kMaxAlphabetFiles) |
-              CLI::Validator(
-                  [](const std::string& text) -> std::string {
-                    // A name is looked up once the folder is known; a number must be in range.
-                    if (!text.empty() && text.find_first_not_of("0123456789") != std::string::npos)
-                      return {};
-                    return "expected 1.." + std::to_string(kMaxAlphabetFiles) + ", auto or a name";
-                  },
-                  "NAME"));
+      ->transform(AlphabetCheck());
   app.add_option("--marks", options.marks,
                  "fold (the default): a letter with marks, or a final form, that the alphabet "
                  "does not list counts as its base letter, and unlisted marks are dropped; "
                  "keep: count the phrase as typed")
-      ->check(CLI::IsMember(MarksNames()));
+      ->transform(OneOfCheck(MarksNames(), "a way with marks"));
   app.add_flag("--list-alphabets", options.list_alphabets,
                "List the alphabet files: number, names, letter counts (an array with --json)");
   app.add_option("--language", options.language,
@@ -187,24 +187,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
   app.add_option("--engine", options.engine,
                  "How variants are searched: fast (default) or plain, the one-by-one reference")
-      ->check(CLI::IsMember(EngineNames()));
+      ->transform(OneOfCheck(EngineNames(), "an engine"));
   app.add_flag("--json", options.json, "Print the outcome as one JSON object");
   app.add_option("--sweep", options.sweep,
                  "Also count, for every total FROM..TO, the variants that sum to it "
                  "(no page unless --output is given)")
-      ->check(
-          [](const std::string& text) -> std::string {
-            TotalRange range;
-            if (ParseSweepRange(text, &range)) return {};
-            return "expected FROM..TO with FROM <= TO, at most " + std::to_string(kMaxSweepWidth) +
-                   " totals, each between -" + std::to_string(kMaxSweepTotal) + " and " +
-                   std::to_string(kMaxSweepTotal) + ", got " + text;
-          },
-          "FROM..TO");
+      ->check(SweepCheck());
   app.add_option("--baseline", options.baseline,
                  "Also count N random phrases of the same shape and compare")
-      ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
-  app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)");
+      ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
+  app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)")
+      ->check(SeedCheck());
   std::string words_file;
   CLI::Option* words_option =
       app.add_option("--words", words_file,
@@ -213,7 +206,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
           ->expected(0, 1);
   app.add_option("--word-phrases", options.word_phrases,
                  "How many phrases of real words --words draws (default 100)")
-      ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
+      ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
   app.add_option("--batch", options.batch,
                  "Count every line of FILE (- for standard input); prints CSV, or JSON Lines "
                  "with --json; writes no pages");
@@ -232,8 +225,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     // --json may stand after the option that failed, so it is looked for among the words.
     const bool json = options.json || std::find(args.begin(), args.end(), "--json") != args.end();
     return Refuse(
-        std::string("quarvex-cli: ") + error.what() + "\nRun with --help for more information.",
-        json, out, err);
+        PlainParseError(error, app.remaining()) + "\nRun with --help for more information.", json,
+        out, err);
   }
   if (options.list_alphabets) return Count(options, out, err, hooks);
   bool has_phrase = phrase_option->count() > 0;

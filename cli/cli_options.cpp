@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/program_directory.h"
+#include "platform/unicode_marks.h"
 
 namespace quarvex {
 bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error) {
@@ -79,8 +80,31 @@ bool SettleAlphabet(const CliOptions& options, const std::string& directory, int
   }
   *index = AlphabetIndexNamed(directory, value);
   if (*index >= 0) return true;
-  *error = "quarvex-cli: --alphabet: no alphabet named \"" + value + "\" in " + directory +
-           "; --list-alphabets shows them";
+  // Not a whole name: the start of one alphabet's names will do ("Arabic" for "Arabic (abjad)").
+  const std::string wanted = UnicodeUpper(value);
+  std::vector<std::string> meant;
+  for (const AlphabetListing& listing : ListAlphabets(directory)) {
+    if (wanted.empty()) break;
+    for (const std::string& name : listing.names) {
+      if (UnicodeUpper(name).starts_with(wanted)) {
+        *index = listing.number - 1;
+        meant.push_back(name + " (" + std::to_string(listing.number) + ")");
+        break;
+      }
+    }
+  }
+  if (meant.size() == 1) return true;
+  if (meant.empty()) {
+    *error = "quarvex-cli: --alphabet: no alphabet named \"" + value + "\" in " + directory +
+             "; --list-alphabets shows them";
+  } else {
+    *error = "quarvex-cli: --alphabet: \"" + value + "\" could mean ";
+    for (std::size_t i = 0; i < meant.size(); ++i) {
+      *error += (i == 0 ? "" : i + 1 == meant.size() ? " or " : ", ") + meant[i];
+    }
+    *error += "; give more of the name";
+  }
+  *index = kChooseAlphabet;
   return false;
 }
 

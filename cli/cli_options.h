@@ -62,9 +62,10 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
 SearchDepth SettleDepth(const CliOptions& options, const std::string& settings_directory);
 
 // The list entry of the alphabet to count with: --alphabet N; --alphabet NAME, the file
-// with that display name in any language (without regard to case); otherwise
-// (--alphabet auto or no --alphabet) kChooseAlphabet, the alphabet chosen by the phrase's
-// letters. Returns false with `error` set when no file in `directory` has that name.
+// with that display name in any language (without regard to case), else the one file with
+// a display name that starts with NAME; otherwise (--alphabet auto or no --alphabet)
+// kChooseAlphabet, the alphabet chosen by the phrase's letters. Returns false with `error`
+// set when no file in `directory` has that name, or when the start fits several files.
 bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
                     std::string* error);
 

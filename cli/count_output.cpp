@@ -43,7 +43,9 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
         return Refuse(refusal, count.json, out, err);
       case CountBoxKind::kNoAlphabet:
         // The file that was looked for, after the message table's text.
-        return Refuse(refusal + " \"" + report.alphabet_path + "\"", count.json, out, err);
+        return Refuse(refusal + " \"" + report.alphabet_path +
+                          "\"\n--list-alphabets shows the alphabet files",
+                      count.json, out, err);
       case CountBoxKind::kCreateFailed:
         err << box.box.caption << ": " << box.box.text << "\n";
         break;

@@ -37,10 +37,12 @@ add_custom_command(
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
 add_custom_target(quarvex_package_files ALL DEPENDS ${man_outputs} ${changelog_gz})
 
-install(FILES ${man_outputs} DESTINATION share/man/man1)
+# The modes come from cmake/install.cmake, not from the source tree.
+install(FILES ${man_outputs} DESTINATION share/man/man1 PERMISSIONS ${QUARVEX_FILE_MODE})
 install(FILES ${CMAKE_SOURCE_DIR}/data/bash-completion/quarvex-cli
-        DESTINATION share/bash-completion/completions)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${changelog_gz} DESTINATION share/doc/quarvex)
+        DESTINATION share/bash-completion/completions PERMISSIONS ${QUARVEX_FILE_MODE})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${changelog_gz} DESTINATION share/doc/quarvex
+        PERMISSIONS ${QUARVEX_FILE_MODE})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quarvex)

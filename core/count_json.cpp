@@ -186,6 +186,10 @@ std::string WorkerFiguresJson(const CountReport& report, const MessageTable& mes
   if (figures.Complete() && figures.range && !figures.sweep.empty()) {
     json["chart_numbers"] = ChartNumbers(messages, *figures.range, figures.sweep);
   }
+  // The real words' line as the window shows it: drawn ("for instance ...") or left out.
+  if (figures.Complete() && figures.words) {
+    json["words_sentence"] = WordsText(messages, *figures.words);
+  }
   return Dump(json);
 }
 

@@ -40,9 +40,10 @@ std::string WorkerCountJson(std::string_view phrase, SearchDepth depth, const Co
 // The web worker's reply with a count's figures: empty (no reply) when they were not
 // worked out; {"stopped": true} when a stop cut them short; else stopped (false), sweep,
 // rank and baseline as CountJson has them, sentence (BaselineSentence in `messages`)
-// when there is a baseline, and with a sweep chart_numbers: the chart's numbers as the
+// when there is a baseline, with a sweep chart_numbers: the chart's numbers as the
 // interface language groups them (count_666 and rank when 666 lies in the range,
-// totals, highest, from, to).
+// totals, highest, from, to), and words_sentence (WordsText in `messages`) with --words'
+// figures.
 std::string WorkerFiguresJson(const CountReport& report, const MessageTable& messages);
 
 // --list-alphabets --json: an array of {number, names (every language's display name),

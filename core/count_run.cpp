@@ -39,7 +39,7 @@ PhraseCheck CheckCountedPhrase(const std::string& counted) {
 
 MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messages) {
   return OutcomeBox(messages, report.outcome, report.counts.MatchCount, report.milliseconds,
-                    report.page_path, report.page_written);
+                    report.page_path, report.page_written, report.page_downloaded);
 }
 
 }  // namespace
@@ -97,7 +97,10 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   const ShortString phrase = code->Encode(report.counted_phrase).substr(0, kShortStringMaxLength);
 
   report.stage = CountStage::kCounted;
-  if (request.page != nullptr) report.page_path = request.page->Path();
+  if (request.page != nullptr) {
+    report.page_path = request.page->Path();
+    report.page_downloaded = request.page->Downloaded();
+  }
   const PagePhrase heading{request.phrase, report.counted_phrase};
   const std::int64_t start = MillisecondClock();
   const SearchedPage searched = SearchWithPage(session, host, phrase, request.engine, messages,

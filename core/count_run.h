@@ -85,6 +85,8 @@ struct CountReport {
   // Whether a whole page now stands at page_path (not after a stop heard while it was
   // being written).
   bool page_written = false;
+  // Whether the page went to the browser as a download (PageTarget::Downloaded).
+  bool page_downloaded = false;
   // The boxes to show, in order. A kWriteFailed box ends the window's count: the
   // window shows no box after it.
   std::vector<CountBox> boxes;

@@ -43,11 +43,12 @@ MessageBoxText AlphabetErrorBox(const MessageTable& messages) {
 
 MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
                           std::int64_t match_count, std::int64_t milliseconds,
-                          const std::string& page_path, bool page_written) {
+                          const std::string& page_path, bool page_written, bool downloaded) {
   switch (outcome) {
     case CountOutcome::kFound:
-      return {(page_written ? messages.mFoundVariantsWerePlacedIntoFile
-                            : messages.mFoundVariantsWereNotWritten) +
+      return {(!page_written ? messages.mFoundVariantsWereNotWritten
+               : downloaded  ? messages.mFoundVariantsWereDownloaded
+                             : messages.mFoundVariantsWerePlacedIntoFile) +
                   " \"" + page_path + "\"",
               messages.mFound + " " + std::to_string(match_count) + " " +
                   messages.mcorrespondences + messages.mVerdictClauseMark + "  " +

@@ -45,11 +45,13 @@ enum class CountOutcome { kFound, kStopped, kNotFound };
 // The outcome box: after a find, "Found 3 correspondence(-s):;  Time spent: 1250 ms" (the
 // language's clause mark in place of the ";", which is a question mark in Greek) over
 // the text naming the page's full path in double quotes, which says that the page was
-// written there, or with `page_written` false that it could not be; after a stop or
-// without a find, the warning boxes.
+// written there (or with `downloaded` that it was downloaded under that name), or with
+// `page_written` false that it could not be; after a stop or without a find, the warning
+// boxes.
 MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
                           std::int64_t match_count, std::int64_t milliseconds,
-                          const std::string& page_path, bool page_written = true);
+                          const std::string& page_path, bool page_written = true,
+                          bool downloaded = false);
 
 // The box that says the page written to `page_path` could not be opened.
 MessageBoxText PageNotOpenedBox(const MessageTable& messages, const std::string& page_path);

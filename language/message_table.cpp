@@ -32,6 +32,7 @@ constexpr MessageEntry kEntries[] = {
     {"mUnableToGetAlphabeticalInformation", &MessageTable::mUnableToGetAlphabeticalInformation},
     {"mFoundVariantsWerePlacedIntoFile", &MessageTable::mFoundVariantsWerePlacedIntoFile},
     {"mFoundVariantsWereNotWritten", &MessageTable::mFoundVariantsWereNotWritten},
+    {"mFoundVariantsWereDownloaded", &MessageTable::mFoundVariantsWereDownloaded},
     {"mExecutionTerminatedByUser", &MessageTable::mExecutionTerminatedByUser},
     {"mSearchNotComplete", &MessageTable::mSearchNotComplete},
     {"mAreYouSure", &MessageTable::mAreYouSure},
@@ -102,6 +103,13 @@ void LoadMessages(MessageTable& table, const std::string& directory, const std::
   for (const auto& [key, entry] : kEntries) {
     table.*entry = reader.Read(kMessagesSection, key, table.*entry);
   }
+}
+
+std::string LanguageOwnName(const std::string& directory, const std::string& language) {
+  const std::string path = LanguageFilePath(directory, language);
+  if (path.empty()) return language;
+  const std::string name = IniReader(path).Read("Language", "name", "");
+  return name.empty() ? language : name;
 }
 
 }  // namespace quarvex

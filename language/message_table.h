@@ -35,6 +35,10 @@ struct MessageTable {
   std::string mFoundVariantsWerePlacedIntoFile = "Found coding variants were placed into file";
   // Text of the result box when the page could not be written; the page's path follows.
   std::string mFoundVariantsWereNotWritten = "Found coding variants could NOT be placed into file";
+  // Text of the result box when the page went to the browser as a download (the web
+  // page); the page's name follows.
+  std::string mFoundVariantsWereDownloaded =
+      "Found coding variants were placed into the downloaded page";
   std::string mExecutionTerminatedByUser = "Execution was terminated by user";
   std::string mSearchNotComplete = "Search was not complete";
   std::string mAreYouSure = "Are you sure you use correct character encoding in the string?";
@@ -137,5 +141,10 @@ std::string LanguageFilePath(const std::string& directory, const std::string& la
 // Entries without a key keep their current text, so loading is cumulative. Does nothing
 // when `language` is empty or names no file.
 void LoadMessages(MessageTable& table, const std::string& directory, const std::string& language);
+
+// The name the language file of `language` (in `directory`) gives its language in that
+// language, such as "Ελληνικά" for GREEK: key "name" of its section "Language". `language`
+// itself when the file gives none or does not exist.
+std::string LanguageOwnName(const std::string& directory, const std::string& language);
 
 }  // namespace quarvex

@@ -33,6 +33,8 @@ class PageTarget {
   // Starts a new page, replacing any earlier one. Returns null when the page cannot be
   // created, with *status set to CreateFailed (path and reason).
   virtual std::unique_ptr<PageSink> Open(Status* status) = 0;
+  // Whether the page goes to the user's browser as a download, not into a file at Path().
+  virtual bool Downloaded() const { return false; }
 };
 
 }  // namespace quarvex

@@ -19,6 +19,7 @@ class ChunkPageTarget final : public PageTarget {
   const std::string& Path() const override { return name_; }
   // Always succeeds; tells the page that a new page starts.
   std::unique_ptr<PageSink> Open(Status* status) override;
+  bool Downloaded() const override { return true; }
 
  private:
   std::string name_;

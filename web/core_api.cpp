@@ -11,6 +11,7 @@
 #include "core/alphabet_files.h"
 #include "core/count_json.h"
 #include "core/word_list.h"
+#include "language/message_table.h"
 #include "letters/letter_folding.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
@@ -86,6 +87,14 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexWordListName(const char* directory, int 
   static std::string name;
   name = quarvex::ReadIniString(quarvex::AlphabetPath(directory, number), "General",
                                 quarvex::kWordListKey, "");
+  return name.c_str();
+}
+
+// The name the language file of `language` gives its language in that language
+// (LanguageOwnName), for the language list.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexLanguageName(const char* directory, const char* language) {
+  static std::string name;
+  name = quarvex::LanguageOwnName(directory, language);
   return name.c_str();
 }
 

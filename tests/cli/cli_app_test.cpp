@@ -158,15 +158,132 @@ TEST_F(CliAppTest, RefusedInputAndOptions) {
   EXPECT_TRUE(dir_.Read("program/result.html").empty());
 }
 
+// Alphabets whose names start alike, for looking one up by the start of its name.
+class CliOptionsTest : public CliAppTest {
+ protected:
+  CliOptionsTest() {
+    const std::string letters =
+        "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n[ENGLISH]\nlanguage=";
+    dir_.Write("2.abc", letters + "Hebrew\n");
+    dir_.Write("3.abc", letters + "Hebrew with final forms\n");
+    dir_.Write("4.abc", letters + "Arabic (abjad)\n[GERMAN]\nlanguage=Arabisch (Abdschad)\n");
+  }
+};
+
+// Every bad option gets one message in plain words that names the value and what would be
+// taken, and none of the option parser's own wording.
+TEST_F(CliOptionsTest, BadOptionsAreExplainedInPlainWords) {
+  const std::string help = "\nRun with --help for more information.\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--alphabet", "0", "WORD"},
+       "quarvex-cli: --alphabet: there is no alphabet number 0; the files are numbered 1 to 100, "
+       "and --list-alphabets shows them" +
+           help},
+      {{"--alphabet", "-1", "WORD"},
+       "quarvex-cli: --alphabet: there is no alphabet number -1; the files are numbered 1 to 100, "
+       "and --list-alphabets shows them" +
+           help},
+      {{"--alphabet", "99999999999999999999", "WORD"},
+       "quarvex-cli: --alphabet: there is no alphabet number 99999999999999999999; the files are "
+       "numbered 1 to 100, and --list-alphabets shows them" +
+           help},
+      {{"--alphabet", "99", "WORD"},
+       "Error\nUnable to get alphabetical information from file \"" + dir_.path() +
+           "99.abc\"\n--list-alphabets shows the alphabet files\n"},
+      {{"--alphabet", "heb", "WORD"},
+       "quarvex-cli: --alphabet: \"heb\" could mean Hebrew (2) or Hebrew with final forms (3); "
+       "give more of the name\n"},
+      {{"--alphabet", "Latin", "WORD"},
+       "quarvex-cli: --alphabet: no alphabet named \"Latin\" in " + dir_.path() +
+           "; --list-alphabets shows them\n"},
+      {{"--sweep", "999..1", "WORD"},
+       "quarvex-cli: --sweep: \"999..1\" runs backwards; give the smaller total first, as in "
+       "1..999" +
+           help},
+      {{"--sweep", "666", "WORD"},
+       "quarvex-cli: --sweep: \"666\" is not a range of totals; give two whole numbers, as in "
+       "1..999" +
+           help},
+      {{"--sweep", "0..100000", "WORD"},
+       "quarvex-cli: --sweep: \"0..100000\" holds 100001 totals; a sweep takes at most 100000 "
+       "totals" +
+           help},
+      {{"--sweep", "1..1000000000000000001", "WORD"},
+       "quarvex-cli: --sweep: \"1..1000000000000000001\" goes past the totals a sweep takes, each "
+       "between -1000000000000000000 and 1000000000000000000" +
+           help},
+      {{"--seed", "-5", "WORD"},
+       "quarvex-cli: --seed: \"-5\" is not a seed; give a whole number from 0 to "
+       "18446744073709551615" +
+           help},
+      {{"--seed", "18446744073709551616", "WORD"},
+       "quarvex-cli: --seed: \"18446744073709551616\" is not a seed; give a whole number from 0 to "
+       "18446744073709551615" +
+           help},
+      {{"--depth", "deep", "WORD"},
+       "quarvex-cli: --depth: \"deep\" is not a depth; use quick, normal, hard or paranoic" + help},
+      {{"--engine", "turbo", "WORD"},
+       "quarvex-cli: --engine: \"turbo\" is not an engine; use plain or fast" + help},
+      {{"--baseline", "0", "WORD"},
+       "quarvex-cli: --baseline: \"0\" is not a number of phrases; give a whole number from 1 to "
+       "100000" +
+           help},
+      {{"--word-phrases", "ten", "--words", "WORD"},
+       "quarvex-cli: --word-phrases: \"ten\" is not a number of phrases; give a whole number from "
+       "1 to 100000" +
+           help},
+      {{"WORD", "--depth"}, "quarvex-cli: --depth needs a value" + help},
+      {{"--colour", "WORD"}, "quarvex-cli: there is no option --colour" + help},
+      {{"Fig", "leaf"},
+       "quarvex-cli: \"leaf\" is one word too many; put a phrase of several words in quotes, as "
+       "in \"Fig leaf\"" +
+           help},
+  };
+  for (const Case& c : cases) {
+    const std::string label = ::testing::PrintToString(c.args);
+    EXPECT_EQ(Run(c.args), kExitRefused) << label;
+    EXPECT_EQ(err_.str(), c.error) << label;
+    EXPECT_TRUE(dir_.Read("result.html").empty()) << label;
+  }
+}
+
+// Names of depths, engines and "auto" in any case; an alphabet by the start of its name.
+TEST_F(CliOptionsTest, OptionValuesInAnyCaseAndAlphabetsByTheStartOfTheirName) {
+  struct Case {
+    std::vector<std::string> args;
+    int alphabet;
+  };
+  const Case cases[] = {
+      {{"--depth", "Quick", "--engine", "PLAIN", "--alphabet", "Arabic"}, 4},
+      {{"--depth", "QUICK", "--alphabet", "arabisch"}, 4},
+      {{"--depth", "quick", "--alphabet", "Hebrew"}, 2},
+      {{"--depth", "quick", "--alphabet", "Hebrew w"}, 3},
+      {{"--depth", "quick", "--alphabet", "AUTO", "--seed", "18446744073709551615"}, 1},
+  };
+  for (Case c : cases) {
+    const std::string label = ::testing::PrintToString(c.args);
+    c.args.insert(c.args.end(), {"--json", "WORD"});
+    ASSERT_EQ(Run(c.args), kExitFound) << label << ": " << err_.str();
+    const auto report = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(report["depth"], "quick") << label;
+    EXPECT_EQ(report["alphabet"], c.alphabet) << label;
+  }
+}
+
 // The alphabet box names the file that was looked for, after the message table's text.
 TEST_F(CliAppTest, MissingAlphabetNamesTheFileLookedFor) {
   EXPECT_EQ(Run({"--alphabet", "3", "WORD"}), kExitRefused);
   EXPECT_EQ(err_.str(), "Error\nUnable to get alphabetical information from file \"" + dir_.path() +
-                            "3.abc\"\n");
+                            "3.abc\"\n--list-alphabets shows the alphabet files\n");
   dir_.Write("ENGLISH.lng", "[Messages]\nmUnableToGetAlphabeticalInformation=No letters in\n");
   dir_.Write("2.abc", "[General]\nbig_abc=\n");
   EXPECT_EQ(Run({"--language", "english", "--alphabet", "2", "WORD"}), kExitRefused);
-  EXPECT_EQ(err_.str(), "Error\nNo letters in \"" + dir_.path() + "2.abc\"\n");
+  EXPECT_EQ(err_.str(), "Error\nNo letters in \"" + dir_.path() +
+                            "2.abc\"\n--list-alphabets shows the alphabet files\n");
 }
 
 // Phrases at the edges of what the count takes: the page shows each one as the count
@@ -290,7 +407,7 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--dir", empty.path(), "--alphabet", "auto", "WORD"}, out, err), kExitRefused);
   EXPECT_EQ(err.str(), "Error\nUnable to get alphabetical information from file \"" + empty.path() +
-                           "1.abc\"\n");
+                           "1.abc\"\n--list-alphabets shows the alphabet files\n");
 }
 
 TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {

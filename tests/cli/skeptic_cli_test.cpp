@@ -118,6 +118,13 @@ TEST_F(SkepticCliTest, SweepCountsEveryTotalWithoutAPage) {
   EXPECT_EQ(report["rank"], 1 + larger);
   EXPECT_TRUE(report["page"].is_null());
   EXPECT_TRUE(dir_.Read("result.html").empty());
+  const std::string no_page =
+      "quarvex-cli: no page was written: with --sweep the page is written only when --output "
+      "FILE is given\n";
+  EXPECT_EQ(err_.str(), no_page);
+  ASSERT_EQ(Run({"--depth", "quick", "--sweep", "600..700", "WORD"}), kExitFound);
+  EXPECT_EQ(err_.str(), no_page) << "as text too";
+  EXPECT_EQ(out_.str().find("result.html"), std::string::npos) << out_.str();
 
   // With --output the page is written as well, and the figures stay the same.
   ASSERT_EQ(Run({"--depth", "quick", "--sweep", "600..700", "--json", "--output",
@@ -126,6 +133,7 @@ TEST_F(SkepticCliTest, SweepCountsEveryTotalWithoutAPage) {
   const auto with_page = nlohmann::json::parse(out_.str());
   EXPECT_EQ(with_page["sweep"], report["sweep"]);
   EXPECT_EQ(with_page["matches"], 1492);
+  EXPECT_EQ(err_.str(), "") << "the page was written";
   EXPECT_NE(dir_.Read("page.html").find("Found <b>1492</b>"), std::string::npos);
 
   // Without 666 in the range there is no rank.

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "core/count_names.h"
+#include "core/verdict.h"
 
 namespace quarvex {
 namespace {
@@ -165,11 +167,20 @@ TEST(CountJsonTest, WorkerReplies) {
                          R"({"matches":5,"phrase":"Дом"}]})"),
             std::string::npos)
       << figures;
+  // The page shows the real words' line under the chart, as the window does.
+  EXPECT_NE(
+      figures.find(R"("words_sentence":)" + nlohmann::json(WordsText(messages, words)).dump()),
+      std::string::npos)
+      << figures;
+  EXPECT_NE(WordsText(messages, words).find("\"Cat\""), std::string::npos) << "for instance";
   words = WordsFigures{};
   words.left_out = WordsLeftOut::kNoList;
   words.message = "why";
   EXPECT_NE(WorkerFiguresJson(report, messages)
                 .find(R"("words":{"left_out":"no_list","list":null,"message":"why"})"),
+            std::string::npos);
+  EXPECT_NE(WorkerFiguresJson(report, messages)
+                .find(R"("words_sentence":)" + nlohmann::json(messages.mWordsNoList).dump()),
             std::string::npos);
   report.figures = CountFigures{};
   report.figures.worked_out = true;

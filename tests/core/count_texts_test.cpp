@@ -48,6 +48,14 @@ TEST(CountTextsTest, OutcomeBoxes) {
   EXPECT_EQ(unwritten.text,
             "Found coding variants could NOT be placed into file \"/opt/quarvex/result.html\"");
   EXPECT_EQ(unwritten.icon, MessageIcon::kInformation);
+  // The web page's download is not called a file.
+  const MessageBoxText downloaded =
+      OutcomeBox(messages, CountOutcome::kFound, 3, 1250, "result.html", true, /*downloaded=*/true);
+  EXPECT_EQ(downloaded.caption, found.caption);
+  EXPECT_EQ(downloaded.text,
+            "Found coding variants were placed into the downloaded page \"result.html\"");
+  EXPECT_EQ(OutcomeBox(messages, CountOutcome::kFound, 3, 1250, "result.html", false, true).text,
+            "Found coding variants could NOT be placed into file \"result.html\"");
   const MessageBoxText stopped = OutcomeBox(messages, CountOutcome::kStopped, 3, 0, "");
   EXPECT_EQ(stopped.caption, "Search was not complete");
   EXPECT_EQ(stopped.icon, MessageIcon::kWarning);

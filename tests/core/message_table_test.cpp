@@ -68,5 +68,21 @@ TEST_F(MessageTableTest, LanguageFileNameMatchesWithoutRegardToCase) {
   EXPECT_EQ(LanguageFilePath(dir_.path(), "../ENGLISH"), "");
 }
 
+// The language list shows each language by the name its own file gives it.
+TEST_F(MessageTableTest, LanguageOwnNameComesFromItsFile) {
+  dir_.Write("GREEK.lng", "[Language]\nname=Ελληνικά\n[Messages]\nmFound=Βρέθηκαν\n");
+  dir_.Write("PLAIN.lng", "[Messages]\nname=not here\n");
+  dir_.Write("EMPTY.lng", "[Language]\nname=\n");
+  struct Case {
+    const char* language;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{"GREEK", "Ελληνικά"}, Case{"greek", "Ελληνικά"}, Case{"PLAIN", "PLAIN"},
+        Case{"EMPTY", "EMPTY"}, Case{"MISSING", "MISSING"}, Case{"../GREEK", "../GREEK"}}) {
+    EXPECT_EQ(LanguageOwnName(dir_.path(), c.language), c.name) << c.language;
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -110,6 +110,18 @@ TEST(ShippedLanguagesTest, EveryMessageOfTheTableIsInTheEnglishFile) {
   }
 }
 
+// Each shipped language names itself in its own words, and no two alike.
+TEST(ShippedLanguagesTest, EachLanguageNamesItselfInItsOwnWords) {
+  std::map<std::string, std::string> names;
+  for (const std::string& language : ShippedLanguages()) {
+    const std::string name = LanguageOwnName(kShipped, language);
+    EXPECT_NE(name, language) << language << " gives no name of its own";
+    EXPECT_TRUE(names.emplace(name, language).second) << name << " twice";
+  }
+  EXPECT_EQ(names["Ελληνικά"], "GREEK");
+  EXPECT_EQ(names["Deutsch"], "GERMAN");
+}
+
 // The language refresh's choice in the shipped folder, as the window and the web page
 // both make it: ENGLISH and RUSSIAN by the alphabet's name, the others by the alphabet
 // file's declaration. French has no alphabet of its own; it writes the English letters.

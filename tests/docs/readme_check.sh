@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs what the README tells a new user, as that user would meet it: every quarvex-cli
 # example of the README, from a fresh copy of the build folder (the executable and the
-# shipped files, nothing stored yet), and the install, whose bin/ links the README names.
+# shipped files, nothing stored yet), with the output the README shows for it, and the
+# install, whose bin/ links the README names.
 #
 # Usage: readme_check.sh README BUILD_FOLDER
 # Exit status: 0 passed, 1 failed.
@@ -93,6 +94,36 @@ for example in "${examples[@]}"; do
   echo "ran: $example"
 done
 
+# --- The README's output examples: each ```text block holds lines, in order and next to each
+# other, that the last build/bin/quarvex-cli command of the ```sh block before it prints.
+awk -v folder="$work" '
+  /^```sh$/ { in_sh = 1; command = ""; next }
+  /^```text$/ {
+    if (command == "") { print "a ```text block follows no build/bin/quarvex-cli command" > "/dev/stderr"; exit 1 }
+    n++; in_text = 1
+    print command > (folder "/output-example." n ".command")
+    printf "" > (folder "/output-example." n ".text")
+    next
+  }
+  /^```/ { in_sh = 0; in_text = 0; next }
+  in_sh && /^build\/bin\/quarvex-cli / { command = $0; sub(/[[:space:]]+#.*$/, "", command) }
+  in_text { print > (folder "/output-example." n ".text") }
+' "$readme" || fail "an output example of the README names no command"
+outputs=0
+for expected in "$work"/output-example.*.text; do
+  [ -e "$expected" ] || continue
+  example=$(cat "${expected%.text}.command")
+  output=$(cd "$work" && bash -c "$example" 2>/dev/null)
+  if [[ $'\n'$output$'\n' != *$'\n'"$(cat "$expected")"$'\n'* ]]; then
+    fail "'$example' does not print what the README shows:
+$(cat "$expected")
+It prints:
+$output"
+  fi
+  echo "printed as shown: $example"
+  outputs=$((outputs + 1))
+done
+
 # --- The install and the links the README names.
 mapfile -t links < <(grep -o '~/\.local/bin/[a-z-]*' "$readme" | sort -u)
 [ ${#links[@]} -gt 0 ] || fail "the README names no link in ~/.local/bin"
@@ -107,4 +138,5 @@ for link in "${links[@]}"; do
   fi
 done
 
-echo "PASSED: ${#examples[@]} examples from a fresh build folder; links ${links[*]}"
+echo "PASSED: ${#examples[@]} examples from a fresh build folder, $outputs of them with their output;" \
+  "links ${links[*]}"

@@ -58,8 +58,8 @@ const skepticCases = [
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];
 // Keys of the worker's replies that the command line has no use for: the reply's stage
-// and boxes, and the figures' stop and sentence.
-const kWebOnlyKeys = ['stage', 'boxes', 'stopped', 'sentence'];
+// and boxes, and the figures' stop and sentences (the command line prints those as text).
+const kWebOnlyKeys = ['stage', 'boxes', 'stopped', 'sentence', 'words_sentence'];
 // Keys whose values differ by nature: the time spent and the page's path.
 const kUnlikeKeys = ['milliseconds', 'page'];
 const refusals = [

@@ -224,13 +224,13 @@ const expectedMatches = (() => {
 })();
 
 // The command line's sweep over 1..999, baseline of 100 random phrases and as many
-// phrases of real words, and its verdict.
+// phrases of real words, and its verdict; `printed`: the lines it prints without --json.
 function nativeFigures(phrase, alphabet, depth, language) {
-  const run = spawnSync(cli, ['--dir', dataDir, '--language', language || 'ENGLISH', '--alphabet',
-                              String(alphabet), '--depth', depth, '--sweep', '1..999', '--baseline',
-                              '100', '--words', '--json', phrase],
-                        {encoding: 'utf8'});
-  return JSON.parse(run.stdout);
+  const args = ['--dir', dataDir, '--language', language || 'ENGLISH', '--alphabet', String(alphabet), '--depth',
+                depth, '--sweep', '1..999', '--baseline', '100', '--words', phrase];
+  const run = spawnSync(cli, [...args, '--json'], {encoding: 'utf8'});
+  const printed = spawnSync(cli, args, {encoding: 'utf8'}).stdout.split('\n');
+  return Object.assign(JSON.parse(run.stdout), {printed});
 }
 
 // Waits for the figures of the last count; returns what the page shows and holds.
@@ -258,6 +258,8 @@ async function shownFigures(page) {
       chartWidth: chart.getBoundingClientRect().width,
       pageWidth: document.documentElement.clientWidth,
       sentence: document.querySelector('#Skeptic .baseline-sentence').textContent,
+      words: document.querySelector('#Skeptic .words-sentence').textContent,
+      wordsShown: !document.querySelector('#Skeptic .words-sentence').hidden,
       verdict: document.querySelector('#Skeptic .verdict-sentence').textContent,
       verdictAboveChart: Boolean(document.querySelector('#Skeptic .verdict-sentence').compareDocumentPosition(chart) &
                                  Node.DOCUMENT_POSITION_FOLLOWING),
@@ -305,6 +307,11 @@ function expectFigures(shown, native, messages, form) {
   assert.strictEqual(shown.highest, grouped(Math.max(1, ...native.sweep.counts)));
   assert.strictEqual(shown.sentence, messages.mBaselineSentence.replace('%1', native.baseline.at_least)
                                              .replace('%2', native.baseline.phrases));
+  // The real words' line, as the command line and the window print it: a drawn phrase for
+  // instance, or why the words were left out.
+  assert.ok(shown.wordsShown && native.printed.includes(shown.words), `${shown.words} in ${native.printed}`);
+  if (native.words.top) assert.ok(shown.words.includes(`"${native.words.top[0].phrase}"`), shown.words);
+  else assert.strictEqual(shown.words, native.words.message);
   assert.ok(!shown.hidden);
   assert.deepStrictEqual(shown.axisTitles, [form.SweepAxisCount, form.SweepAxisTotal]);
   // The band holds the middle half of the totals: at most a quarter lie on either side.
@@ -472,6 +479,8 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.strictEqual(boxes.length, 1);
       assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${expectedMatches} `));
       assert.strictEqual(boxes[0].icon, 'information');
+      // The page was handed to the browser, not written to a file.
+      assert.strictEqual(boxes[0].text, `${english.mFoundVariantsWereDownloaded} "result.html"`);
       const link = await page.$eval('#ResultLink', (a) => ({href: a.href, download: a.download, hidden: a.hidden}));
       assert.strictEqual(link.download, 'result.html');
       assert.ok(!link.hidden && link.href.startsWith('blob:'), link.href);
@@ -988,10 +997,14 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       // alphabets or half-translated.
       const choice = await page.$eval('#LanguageChoice', (box) => ({
         tag: box.tagName, value: box.value, options: Array.from(box.options, (option) => option.value),
+        shown: Array.from(box.options, (option) => option.textContent),
       }));
       const shipped = fs.readdirSync(dataDir).filter((name) => name.endsWith('.lng'))
           .map((name) => name.slice(0, -4)).sort();
-      assert.deepStrictEqual(choice, {tag: 'SELECT', value: shipped[0], options: shipped});
+      // Each language by the name its own file gives it.
+      const ownNames = shipped.map((name) => readIniSection(path.join(dataDir, `${name}.lng`), 'Language').name);
+      assert.ok(ownNames.includes('Ελληνικά') && ownNames.includes('Deutsch'), String(ownNames));
+      assert.deepStrictEqual(choice, {tag: 'SELECT', value: shipped[0], options: shipped, shown: ownNames});
       await page.select('#LanguageChoice', 'RUSSIAN');
       await page.click('#LanguageOk');
       await ready(page);

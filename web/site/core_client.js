@@ -57,6 +57,12 @@ export class CoreClient {
     return this.query_('chooseAlphabet', [phrase]);
   }
 
+  // Resolves to the name the language file of `language` gives its language in that
+  // language (Ελληνικά for GREEK).
+  languageName(language) {
+    return this.query_('languageName', [language]);
+  }
+
   // Resolves to one value of a file of the program folder, as the window's INI reader
   // gives it.
   readIni(name, section, key, defaultValue) {

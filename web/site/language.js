@@ -35,15 +35,16 @@ export function languageTag(language) {
   return Object.keys(kLanguageFiles).find((tag) => kLanguageFiles[tag] === language) || '';
 }
 
-// Shows the language dialog with `languages`, the first one chosen; resolves to the
-// upper-case name of the one chosen on OK, or null when it was cancelled. The choice is a
-// list of the shipped languages only: a typed name without a file would leave the page
-// with no alphabets and half-translated. `cancellable` false hides Cancel (a first visit
-// must end with a language).
-export function askLanguage(languages, cancellable) {
+// Shows the language dialog with `languages`, each by the name its file gives it (asked of
+// `core`), the first one chosen; resolves to the upper-case name of the one chosen on OK,
+// or null when it was cancelled. The choice is a list of the shipped languages only: a
+// typed name without a file would leave the page with no alphabets and half-translated.
+// `cancellable` false hides Cancel (a first visit must end with a language).
+export async function askLanguage(core, languages, cancellable) {
   const dialog = document.getElementById('Form8');
   const box = document.getElementById('LanguageChoice');
-  box.replaceChildren(...languages.map((language) => new Option(language, language)));
+  const names = await Promise.all(languages.map((language) => core.languageName(language)));
+  box.replaceChildren(...languages.map((language, i) => new Option(names[i], language)));
   box.selectedIndex = languages.length > 0 ? 0 : -1;
   document.getElementById('LanguageCancel').hidden = !cancellable;
   return new Promise((resolve) => {
@@ -57,8 +58,9 @@ export function askLanguage(languages, cancellable) {
 }
 
 // The language of a visit: the stored one when it is still shipped; else the browser's
-// when it is shipped; else the only one, or the user's choice among several (stored).
-export async function settleLanguage(storage, browserLanguages) {
+// when it is shipped; else the only one, or the user's choice among several (stored), as
+// `core` names them.
+export async function settleLanguage(core, storage, browserLanguages) {
   const languages = listLanguages();
   if (languages.length === 0) return '';
   const stored = (storage.getItem(kLanguageKey) || '').toUpperCase();
@@ -67,7 +69,7 @@ export async function settleLanguage(storage, browserLanguages) {
   if (!language && languages.length === 1) language = languages[0].toUpperCase();
   if (!language) {
     while (language === '' || language === null) {
-      language = await askLanguage(languages, false);
+      language = await askLanguage(core, languages, false);
     }
   }
   storage.setItem(kLanguageKey, language);

@@ -114,7 +114,7 @@ async function showAbout(page) {
 }
 
 async function changeLanguage(page) {
-  const chosen = await askLanguage(listLanguages(), true);
+  const chosen = await askLanguage(page.core, listLanguages(), true);
   if (chosen === null) return;
   page.language = chosen;
   page.storage.setItem(kLanguageKey, chosen);
@@ -162,7 +162,7 @@ function wireAlphabetFile(page) {
 
 async function main() {
   const page = new Page(await startCore(), openStorage());
-  page.language = await settleLanguage(page.storage, navigator.languages || [navigator.language]);
+  page.language = await settleLanguage(page.core, page.storage, navigator.languages || [navigator.language]);
   page.markDepth(page.depth);
   page.showHistory();
   await page.refreshLanguage();

@@ -1,7 +1,8 @@
 // The skeptic's figures on the page: the verdict sentence, then how many variants reach
 // each total (one column per total, the middle half of the totals as a band, 666 marked
 // and labelled with its count and rank, both axes titled) as plain inline SVG, and the
-// baseline sentence the core wrote in the interface language.
+// sentences of the random phrases and of the real words that the core wrote in the
+// interface language.
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
 
 // The chart is drawn in CSS pixels at the width it is shown, so its texts keep this size
@@ -125,18 +126,21 @@ function drawChart(section) {
   section.drawnWidth = chart.clientWidth;
 }
 
-// Shows the figures in `section`: the verdict, the chart, then the baseline sentence; a
-// phrase without letters gets the verdict alone. null clears it. The chart is drawn
+// Shows the figures in `section`: the verdict, the chart, then the baseline sentence and
+// the real words' line ("for instance ..." or why they were left out); a phrase without
+// letters gets the verdict alone. null clears it. The chart is drawn
 // again when its width changes.
 export function showSkeptic(section, figures, texts) {
   const chart = section.querySelector('.sweep-chart');
   const verdict = section.querySelector('.verdict-sentence');
   const sentence = section.querySelector('.baseline-sentence');
+  const words = section.querySelector('.words-sentence');
   section.shownFigures = figures ? {figures, texts} : null;
   if (!figures) {
     chart.replaceChildren();
     verdict.textContent = '';
     sentence.textContent = '';
+    words.textContent = '';
     section.hidden = true;
     return;
   }
@@ -145,6 +149,8 @@ export function showSkeptic(section, figures, texts) {
   verdict.hidden = verdict.textContent === '';
   const noLetters = Boolean(figures.verdict && figures.verdict.judgement === 'no_letters');
   sentence.textContent = noLetters ? '' : (figures.sentence || '');
+  words.textContent = noLetters ? '' : (figures.words_sentence || '');
+  words.hidden = words.textContent === '';
   drawChart(section);
   if (!section.resizeWatch) {
     section.resizeWatch = new ResizeObserver(() => {

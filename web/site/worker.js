@@ -6,7 +6,8 @@
 //               {type: 'query', id, what, args}              answered once the files and
 //                 counts sent before it are done, by {type: 'reply', id, value}; what: alphabetList
 //                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
-//                 alphabet file's number or 0, readIni (file, section, key,
+//                 alphabet file's number or 0, languageName (language) -> the name
+//                 its language file gives it, readIni (file, section, key,
 //                 defaultValue) -> the value
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
@@ -197,6 +198,9 @@ const queries = {
   },
   chooseAlphabet(core, phrase) {
     return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], [kFolder, phrase]);
+  },
+  languageName(core, language) {
+    return core.ccall('QuarvexLanguageName', 'string', ['string', 'string'], [kFolder, language]);
   },
   readIni(core, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
