@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace quarvex {
@@ -19,6 +20,7 @@ class ExactDivision {
         bias_(((std::uint32_t{1} << 30) + static_cast<std::uint32_t>(divisor) - 1) /
               static_cast<std::uint32_t>(divisor)),
         bias_value_(bias_ * static_cast<std::uint32_t>(divisor)) {
+    assert(divisor >= 1 && divisor < (std::int64_t{1} << 30));
     const std::uint32_t odd = static_cast<std::uint32_t>(divisor) >> shift_;
     // Newton's iteration doubles the correct low bits: 3 (odd * odd is 1 mod 8), 6, 12, 24, 48.
     std::uint32_t inverse = odd;
@@ -37,6 +39,7 @@ class ExactDivision {
   // `width` otherwise (or when the quotient lies outside [low, low + width)), for the low
   // and width that Covers admits. Requires |value| < 2^30.
   std::uint32_t OffsetOf(std::int32_t value, std::int64_t low) const {
+    assert(value > -(1 << 30) && value < (1 << 30));
     return OffsetOfScaled(Scaled(value), low);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
@@ -14,7 +15,9 @@ class FixedDivisor {
   // Requires 1 <= divisor < 2^32.
   explicit FixedDivisor(std::int64_t divisor)
       : divisor_(divisor),
-        inverse_(divisor > 1 ? ~std::uint64_t{0} / static_cast<std::uint64_t>(divisor) + 1 : 0) {}
+        inverse_(divisor > 1 ? ~std::uint64_t{0} / static_cast<std::uint64_t>(divisor) + 1 : 0) {
+    assert(divisor >= 1 && divisor < (std::int64_t{1} << 32));
+  }
 
   // The divisor it was made for.
   std::int64_t Divisor() const { return divisor_; }

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <bit>
 #include <bitset>
+#include <cassert>
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <utility>
 
 #include "engine/exact_division.h"
 #include "engine/fixed_divisor.h"
+#include "engine/place_division.h"
 #include "engine/shape_lines.h"
+#include "engine/submasks.h"
 #include "engine/sum_line.h"
 #include "letters/letter_values.h"
 
@@ -20,19 +24,6 @@ constexpr int kMaskBits = MatchCountSearcher::kMaskBits;
 static_assert(kMaskBits == kMovingBitsMost);
 // RowStep depends on Columns only up to 19: from there on it is 100 at every FirstColumn.
 constexpr std::int32_t kColumnKeys = 19;
-
-// 2^16 / d + 1 for d = 1..255: x / d is (x * that) >> 16 for every x below 256, a
-// multiplication instead of a division per letter and shape.
-constexpr std::array<std::uint32_t, 256> kReciprocals = [] {
-  std::array<std::uint32_t, 256> reciprocals{};
-  for (std::uint32_t d = 1; d < 256; ++d) reciprocals[d] = (1u << 16) / d + 1;
-  return reciprocals;
-}();
-
-// place / Columns, for place and Columns below 256.
-std::uint32_t PlaceDividedBy(std::uint32_t place, std::int32_t Columns) {
-  return (place * kReciprocals[static_cast<std::size_t>(Columns)]) >> 16;
-}
 
 // The masks CombinationTried admits for a shape are always 0 up to a limit: this limit.
 std::int32_t MasksTried(std::int32_t n, std::int32_t Columns, bool Reversed) {
@@ -85,8 +76,8 @@ const MatchCountSearcher::PassTable& MatchCountSearcher::TableOf(
   std::array<std::vector<RowSpan>, 3> spans = {PassSpans(1), PassSpans(2)};
   if (deep) spans[2] = PassSpans(3, deep->first, deep->second);
   for (int step = 0; step < 2; ++step) {
-    for (const std::vector<RowSpan>& pass : spans) {
-      const IntSpan lines = PassGrid(pass).LinesSpanned(kRowSteps[step]);
+    for (const std::vector<RowSpan>& of_pass : spans) {
+      const IntSpan lines = PassGrid(of_pass).LinesSpanned(kRowSteps[step]);
       if (lines.Empty()) continue;
       IntSpan& all = table->lines[step];
       all = all.Empty() ? lines
@@ -94,8 +85,8 @@ const MatchCountSearcher::PassTable& MatchCountSearcher::TableOf(
     }
     table->pairs[step].assign(static_cast<std::size_t>(kColumnKeys * table->Width(step)), {});
   }
-  for (int tier = 0; tier < 3; ++tier) {
-    for (const RowSpan& span : spans[tier]) {
+  for (int pass = 0; pass < 3; ++pass) {
+    for (const RowSpan& span : spans[pass]) {
       for (std::int32_t FirstRow = span.low; FirstRow <= span.high; ++FirstRow) {
         for (std::int32_t Columns = 1; Columns <= kColumnKeys; ++Columns) {
           const std::int32_t row_step = RowStep(Columns, span.FirstColumn);
@@ -103,7 +94,7 @@ const MatchCountSearcher::PassTable& MatchCountSearcher::TableOf(
           const std::int64_t line = span.FirstColumn + std::int64_t{row_step} * FirstRow;
           const auto index = static_cast<std::size_t>((Columns - 1) * table->Width(step) + line -
                                                       table->lines[step].low);
-          ++table->pairs[step][index][tier];
+          ++table->pairs[step][index][pass];
         }
       }
     }
@@ -149,21 +140,19 @@ MatchCountSearcher::Letters MatchCountSearcher::LettersOf(const LetterTables& ta
   return letters;
 }
 
-std::int64_t MatchCountSearcher::Reduced::Shapes(std::int32_t MirrorMask, int reversed) const {
-  return shapes_within[std::bit_width(static_cast<unsigned>(MirrorMask))][reversed];
+std::int64_t MatchCountSearcher::Reduced::Shapes(std::int32_t MirrorMask, int backward) const {
+  return shapes_within[std::bit_width(static_cast<unsigned>(MirrorMask))][backward];
 }
 
 template <typename InBlocks>
-std::int64_t MatchCountSearcher::Reduced::Matches(int tier, const InBlocks& in_blocks) {
+std::int64_t MatchCountSearcher::Reduced::Matches(int pass, const InBlocks& in_blocks) {
   KeepHits();
   std::int64_t matches = 0;
   for (const Hit& hit : hits) {
-    if (hit.tier != tier) continue;
-    std::int32_t free = 0;
-    do {
-      if (in_blocks(hit.mask | free, hit.reversed)) matches += hit.pairs;
-      free = (free - hit.still) & hit.still;
-    } while (free != 0);
+    if (hit.pass != pass) continue;
+    ForEachSubmask(hit.still, [&](std::int32_t free) {
+      if (in_blocks(hit.mask | free, hit.backward)) matches += hit.pairs;
+    });
   }
   return matches;
 }
@@ -179,48 +168,46 @@ void MatchCountSearcher::Reduced::KeepHits() {
   hits_kept = true;
 }
 
-std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int tier, std::int32_t MirrorMask,
-                                                         int reversed) {
+std::int64_t MatchCountSearcher::Reduced::MatchesInBlock(int pass, std::int32_t MirrorMask,
+                                                         int backward) {
   KeepHits();
-  if (!by_mask[tier]) {
-    by_mask[tier] =
+  if (!by_mask[pass]) {
+    by_mask[pass] =
         std::make_unique<std::array<std::array<std::int64_t, 2>, MatchCountSearcher::kMasks>>();
     for (const Hit& hit : hits) {
-      if (hit.tier != tier) continue;
-      std::int32_t free = 0;
-      do {
-        (*by_mask[tier])[hit.mask | free][hit.reversed] += hit.pairs;
-        free = (free - hit.still) & hit.still;
-      } while (free != 0);
+      if (hit.pass != pass) continue;
+      ForEachSubmask(hit.still, [&](std::int32_t free) {
+        (*by_mask[pass])[hit.mask | free][hit.backward] += hit.pairs;
+      });
     }
   }
-  return (*by_mask[tier])[MirrorMask][reversed];
+  return (*by_mask[pass])[MirrorMask][backward];
 }
 
 // The walk over one phrase's table shapes in Reduce: the letters as each direction lays
 // them out, the sums every shape shares, and what the shapes found.
 struct MatchCountSearcher::ShapeWalk {
-  ShapeWalk(const Letters& letters, const PassTable& table, bool keep_hits, int first_tier,
-            int last_tier, Reduced& reduced)
+  ShapeWalk(const Letters& letters, const PassTable& table, bool keep_hits, int first_pass,
+            int last_pass, Reduced& reduced)
       : n(letters.n),
         table(table),
         keep_hits(keep_hits),
-        first_tier(first_tier),
-        last_tier(last_tier),
+        first_pass(first_pass),
+        last_pass(last_pass),
         reduced(reduced) {
-    for (const int reversed : {0, 1}) {
-      std::vector<Laid>& letters_laid = laid[reversed];
+    for (const int backward : {0, 1}) {
+      std::vector<Laid>& letters_laid = laid[backward];
       letters_laid.reserve(letters.ranks.size());
       for (const auto& [rank, count, positions] : letters.ranks) {
-        const auto index = static_cast<std::uint32_t>(reversed ? n - rank : rank - 1);
+        const auto index = static_cast<std::uint32_t>(backward ? n - rank : rank - 1);
         letters_laid.push_back({index, {count, positions}});
       }
-      RowSplits& splits = row_splits[reversed];
+      RowSplits& splits = row_splits[backward];
       const std::size_t size = letters_laid.size();
       splits.before.resize(size + 1);
       for (std::size_t k = 0; k < size; ++k) {
         // Laid out backward, the ranks ascending give the places descending.
-        const Laid& letter = letters_laid[reversed ? size - 1 - k : k];
+        const Laid& letter = letters_laid[backward ? size - 1 - k : k];
         RowSplits::Before& next = splits.before[k + 1];
         const RowSplits::Before& last = splits.before[k];
         next.place = letter.index;
@@ -231,8 +218,8 @@ struct MatchCountSearcher::ShapeWalk {
       }
       // The sums up to the last place are those of the whole phrase.
       const RowSplits::Before& all = splits.before.back();
-      last_place[reversed] = all.place;
-      index_sums[reversed] = all.col;
+      last_place[backward] = all.place;
+      index_sums[backward] = all.col;
       W = all.w;
     }
     any_letter = W[0] != 0;
@@ -243,9 +230,9 @@ struct MatchCountSearcher::ShapeWalk {
       for (int step = 0; step < 2; ++step) {
         exact_covers[w][step] = exact[w]->Covers(table.lines[step].low, table.Width(step));
       }
-      for (const int reversed : {0, 1}) {
-        const std::int64_t A = index_sums[reversed][w];
-        FirstRowLines& lines = first_row_lines[reversed][w];
+      for (const int backward : {0, 1}) {
+        const std::int64_t A = index_sums[backward][w];
+        FirstRowLines& lines = first_row_lines[backward][w];
         if ((kMatchTotal - A) % W[w] == 0) lines.plain = (kMatchTotal - A) / W[w];
         if ((kMatchTotal + A) % W[w] == 0) lines.mirrored_from = (kMatchTotal + A) / W[w];
       }
@@ -254,16 +241,16 @@ struct MatchCountSearcher::ShapeWalk {
 
   // Whether the shape of `Columns` holds every letter in its first row: then FirstRowShape
   // counts it (when no hits are kept).
-  bool AllInFirstRow(int reversed, std::int32_t Columns) const {
-    return !keep_hits && static_cast<std::uint32_t>(Columns) > last_place[reversed];
+  bool AllInFirstRow(int backward, std::int32_t Columns) const {
+    return !keep_hits && static_cast<std::uint32_t>(Columns) > last_place[backward];
   }
 
   // Adds the matches of such a shape: B is 0, so 666 lies under both RowSteps on the line
   // (666 - A) / W, and with the row mirrored (A becomes (Columns - 1) * W - A) on the line
   // (666 + A) / W - (Columns - 1). A few look-ups.
-  void FirstRowShape(int reversed, std::int32_t Columns, int bits) {
+  void FirstRowShape(int backward, std::int32_t Columns, int bits) {
     for (int w = 0; w < 2; ++w) {
-      const FirstRowLines& lines = first_row_lines[reversed][w];
+      const FirstRowLines& lines = first_row_lines[backward][w];
       // Mirrored or not, the row is one mask bit when tried (a row that mirrors onto
       // itself reaches the same line twice, as the still bit would count it).
       const bool moves = bits > 0;
@@ -280,49 +267,16 @@ struct MatchCountSearcher::ShapeWalk {
 
   // Adds the matches of any shape, and keeps what it found in `keep` (none: not kept).
   // Inlined into its one caller, the loop over every shape.
-  [[gnu::always_inline]] void Shape(int reversed, std::int32_t Columns, std::int32_t masks,
+  [[gnu::always_inline]] void Shape(int backward, std::int32_t Columns, std::int32_t masks,
                                     ShapeFound* keep) {
+    assert(RowsCleared());
     const int bits = std::countr_zero(static_cast<unsigned>(masks));
-    std::array<ShapeSums, 2> sums;  // unweighted, weighted
-    // The rows (mod 32) below 8 that hold a letter.
-    unsigned occupied = 0;
-    if (static_cast<std::uint32_t>(Columns) > last_place[reversed]) {
-      // Every letter in the first row: B is 0, and the row holds them all.
-      occupied = 1;
-      for (int w = 0; w < 2; ++w) {
-        row_w[w][0] = W[w];
-        row_col[w][0] = index_sums[reversed][w];
-      }
-    } else if (2 * static_cast<std::uint32_t>(Columns) > last_place[reversed]) {
-      // Two rows: the letters before Columns and those from it, read from running sums.
-      // Columns only grows, so the split only moves on.
-      RowSplits& splits = row_splits[reversed];
-      while (splits.before[splits.at + 1].place < static_cast<std::uint32_t>(Columns)) ++splits.at;
-      const RowSplits::Before& first = splits.before[splits.at];
-      occupied = splits.at == 0 ? 2u : 3u;
-      for (int w = 0; w < 2; ++w) {
-        const std::int64_t second_w = W[w] - first.w[w];
-        sums[w].B = second_w;
-        row_w[w][0] = first.w[w];
-        row_col[w][0] = first.col[w];
-        row_w[w][1] = second_w;
-        row_col[w][1] = index_sums[reversed][w] - first.col[w] - Columns * second_w;
-      }
-    } else {
-      for (const Laid& letter : laid[reversed]) {
-        const std::uint32_t row = PlaceDividedBy(letter.index, Columns);
-        sums[0].B += letter.weight[0] * row;
-        sums[1].B += letter.weight[1] * row;
-        if (const std::uint32_t bit = row % 32; bit < kMaskBits) {
-          const std::int64_t col = letter.index - row * static_cast<std::uint32_t>(Columns);
-          occupied |= 1u << bit;
-          row_w[0][bit] += letter.weight[0];
-          row_col[0][bit] += letter.weight[0] * col;
-          row_w[1][bit] += letter.weight[1];
-          row_col[1][bit] += letter.weight[1] * col;
-        }
-      }
-    }
+    std::array<ShapeSums, 2> sums;  // unweighted, weighted; the readers set B
+    const auto columns = static_cast<std::uint32_t>(Columns);
+    const unsigned occupied = columns > last_place[backward] ? OneRowSums(backward)
+                              : 2 * columns > last_place[backward]
+                                  ? TwoRowSums(backward, Columns, sums)
+                                  : AnyRowSums(backward, Columns, sums);
     if (keep != nullptr) {
       keep->occupied = static_cast<std::uint8_t>(occupied);
       keep->bits = static_cast<std::uint8_t>(bits);
@@ -335,55 +289,141 @@ struct MatchCountSearcher::ShapeWalk {
     for (int w = 0; w < 2; ++w) {
       ShapeSums& s = sums[w];
       s.W = W[w];
-      s.A = index_sums[reversed][w] - Columns * s.B;
-      // The mask bits that move A: the tried rows that hold a letter (and do not mirror
-      // onto themselves). The other bits only repeat what these give. Mirroring the rows
-      // of bit b adds (Columns - 1) * W_b - 2 * A_b to A.
-      std::array<std::int64_t, kMaskBits> moving_by;
-      std::array<int, kMaskBits> moving;
-      int moving_count = 0;
-      std::int32_t still = masks - 1;
-      for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
-        const int bit = std::countr_zero(rows);
-        const std::int64_t by = std::int64_t{Columns - 1} * row_w[w][bit] - 2 * row_col[w][bit];
-        row_w[w][bit] = row_col[w][bit] = 0;
-        if (by == 0 || (tried >> bit & 1) == 0) continue;
-        moving_by[moving_count] = by;
-        moving[moving_count++] = bit;
-        still &= ~(1 << bit);
-      }
-      // Pairs per pass on the lines reached, for every subset that reaches 666 (all three
-      // passes added, only those asked for kept). Subset t of the moving bits takes
-      // moving_by[k] when bit k of t is set.
+      s.A = index_sums[backward][w] - Columns * s.B;
+      const MovingBits moving = TakeMovingBits(w, Columns, occupied, tried, masks);
       std::array<std::int64_t, 3> pairs_found{};
       if (may_reach[0] || may_reach[1]) {
-        // Inlined: called for every subset that reaches a line.
-        const auto found = [&](int t, const PassTable::Pairs& on_line)
-            __attribute__((always_inline)) {
-          for (int tier = 0; tier < 3; ++tier) pairs_found[tier] += on_line[tier];
-          if (!keep_hits) return;
-          std::int32_t mask = 0;
-          for (int k = 0; k < moving_count; ++k) {
-            if ((t >> k) & 1) mask |= 1 << moving[k];
-          }
-          for (int tier = first_tier; tier <= last_tier; ++tier) {
-            if (on_line[tier] != 0) {
-              reduced.hits.push_back({mask, still, on_line[tier], tier, reversed});
-            }
-          }
-        };
-        if (moving_count > kDirectMost ||
-            !FindLinesDirectly(s, *exact[w], exact_covers[w], moving_by.data(), moving_count,
-                               may_reach, table, Columns, found)) {
-          FindLinesInTheMiddle(s, *divisors[w], moving_by.data(), moving_count, may_reach, table,
-                               Columns, found);
-        }
+        FindSubsetLines(s, w, moving, may_reach, backward, Columns, pairs_found);
       }
-      AddFound(pairs_found, bits - moving_count);
+      AddFound(pairs_found, bits - moving.count);
       if (keep != nullptr) {
         keep->pairs[w] = pairs_found;
-        keep->moving[w] = static_cast<std::uint8_t>(moving_count);
+        keep->moving[w] = static_cast<std::uint8_t>(moving.count);
       }
+    }
+    assert(RowsCleared());
+  }
+
+  // The row readers. Each sets B of both weightings in `sums` and, for each row (mod 32)
+  // below kMaskBits that holds a letter, its weights and weighted columns in row_w and
+  // row_col, and returns those rows as mask bits. Each requires row_w and row_col cleared.
+
+  // Every letter in the first row: B is 0, and the row holds them all.
+  [[gnu::always_inline]] unsigned OneRowSums(int backward) {
+    for (int w = 0; w < 2; ++w) {
+      row_w[w][0] = W[w];
+      row_col[w][0] = index_sums[backward][w];
+    }
+    return 1;
+  }
+
+  // Two rows: the letters before Columns and those from it, read from running sums.
+  // Requires Columns <= the last place < 2 * Columns, and Columns no smaller than at the
+  // last call for `backward`: the split only moves on.
+  [[gnu::always_inline]] unsigned TwoRowSums(int backward, std::int32_t Columns,
+                                             std::array<ShapeSums, 2>& sums) {
+    const auto columns = static_cast<std::uint32_t>(Columns);
+    RowSplits& splits = row_splits[backward];
+    assert(columns <= last_place[backward] && last_place[backward] < 2 * columns);
+    assert(splits.at == 0 || splits.before[splits.at].place < columns);
+    while (splits.before[splits.at + 1].place < columns) ++splits.at;
+    const RowSplits::Before& first = splits.before[splits.at];
+    for (int w = 0; w < 2; ++w) {
+      const std::int64_t second_w = W[w] - first.w[w];
+      sums[w].B = second_w;
+      row_w[w][0] = first.w[w];
+      row_col[w][0] = first.col[w];
+      row_w[w][1] = second_w;
+      row_col[w][1] = index_sums[backward][w] - first.col[w] - Columns * second_w;
+    }
+    return splits.at == 0 ? 2u : 3u;
+  }
+
+  // Any number of rows: letter by letter.
+  [[gnu::always_inline]] unsigned AnyRowSums(int backward, std::int32_t Columns,
+                                             std::array<ShapeSums, 2>& sums) {
+    unsigned occupied = 0;
+    for (const Laid& letter : laid[backward]) {
+      const std::uint32_t row = PlaceDividedBy(letter.index, Columns);
+      sums[0].B += letter.weight[0] * row;
+      sums[1].B += letter.weight[1] * row;
+      if (const std::uint32_t bit = row % 32; bit < kMaskBits) {
+        const std::int64_t col = letter.index - row * static_cast<std::uint32_t>(Columns);
+        occupied |= 1u << bit;
+        row_w[0][bit] += letter.weight[0];
+        row_col[0][bit] += letter.weight[0] * col;
+        row_w[1][bit] += letter.weight[1];
+        row_col[1][bit] += letter.weight[1] * col;
+      }
+    }
+    return occupied;
+  }
+
+  // Whether row_w and row_col are all 0, as every shape leaves them.
+  bool RowsCleared() const {
+    for (int w = 0; w < 2; ++w) {
+      for (int bit = 0; bit < kMaskBits; ++bit) {
+        if (row_w[w][bit] != 0 || row_col[w][bit] != 0) return false;
+      }
+    }
+    return true;
+  }
+
+  // The mask bits of one shape and weighting that move A, and by how much.
+  struct MovingBits {
+    std::array<std::int64_t, kMaskBits> by;  // what mirroring the rows of bit[k] adds to A
+    std::array<int, kMaskBits> bit;
+    int count = 0;
+    std::int32_t still = 0;  // the bits below the shape's masks that move nothing
+  };
+
+  // The mask bits that move A under weighting `w`: the tried rows that hold a letter (and
+  // do not mirror onto themselves); the other bits only repeat what these give. Mirroring
+  // the rows of bit b adds (Columns - 1) * W_b - 2 * A_b to A. Takes each occupied row's
+  // sums out of row_w and row_col, moving or not: this keeps them cleared between shapes.
+  [[gnu::always_inline]] MovingBits TakeMovingBits(int w, std::int32_t Columns, unsigned occupied,
+                                                   unsigned tried, std::int32_t masks) {
+    MovingBits moving;
+    moving.still = masks - 1;
+    for (unsigned rows = occupied; rows != 0; rows &= rows - 1) {
+      const int bit = std::countr_zero(rows);
+      const std::int64_t weight = std::exchange(row_w[w][bit], 0);
+      const std::int64_t col = std::exchange(row_col[w][bit], 0);
+      const std::int64_t by = std::int64_t{Columns - 1} * weight - 2 * col;
+      if (by == 0 || (tried >> bit & 1) == 0) continue;
+      moving.by[moving.count] = by;
+      moving.bit[moving.count++] = bit;
+      moving.still &= ~(1 << bit);
+    }
+    return moving;
+  }
+
+  // Adds to `pairs` the pairs per pass on the lines where shape `s` reaches 666 under some
+  // subset of `moving` (all three passes added), and keeps a hit for each of the passes
+  // asked for when hits are kept. Subset t takes moving.by[k] when bit k of t is set.
+  [[gnu::always_inline]] void FindSubsetLines(const ShapeSums& s, int w, const MovingBits& moving,
+                                              const std::array<bool, 2>& may_reach, int backward,
+                                              std::int32_t Columns,
+                                              std::array<std::int64_t, 3>& pairs) {
+    // Inlined: called for every subset that reaches a line.
+    const auto found = [&](int t, const PassTable::Pairs& on_line) __attribute__((always_inline)) {
+      for (int pass = 0; pass < 3; ++pass) pairs[pass] += on_line[pass];
+      if (!keep_hits) return;
+      std::int32_t mask = 0;
+      for (int k = 0; k < moving.count; ++k) {
+        if ((t >> k) & 1) mask |= 1 << moving.bit[k];
+      }
+      for (int pass = first_pass; pass <= last_pass; ++pass) {
+        if (on_line[pass] != 0) {
+          reduced.hits.push_back({mask, moving.still, on_line[pass], pass, backward});
+        }
+      }
+    };
+    if (moving.count > kDirectMost ||
+        !FindLinesDirectly(s, *exact[w], exact_covers[w], moving.by.data(), moving.count, may_reach,
+                           table, Columns, found)) {
+      FindLinesInTheMiddle(s, *divisors[w], moving.by.data(), moving.count, may_reach, table,
+                           Columns, found);
     }
   }
 
@@ -391,7 +431,7 @@ struct MatchCountSearcher::ShapeWalk {
   void AddFound(const std::array<std::int64_t, 3>& pairs, int still_bits) {
     // Most shapes find nothing.
     if ((pairs[0] | pairs[1] | pairs[2]) == 0) return;
-    for (int tier = 0; tier < 3; ++tier) matches[tier] += pairs[tier] << still_bits;
+    for (int pass = 0; pass < 3; ++pass) matches[pass] += pairs[pass] << still_bits;
   }
 
   // Adds the pairs on `line` of the table's lines of `Columns` with RowStep kRowSteps[step].
@@ -400,13 +440,13 @@ struct MatchCountSearcher::ShapeWalk {
     const auto offset = static_cast<std::uint64_t>(line - table.lines[step].low);
     if (offset >= static_cast<std::uint64_t>(table.Width(step))) return;
     const PassTable::Pairs& on_line = table.Row(step, Columns)[offset];
-    for (int tier = 0; tier < 3; ++tier) pairs[tier] += on_line[tier];
+    for (int pass = 0; pass < 3; ++pass) pairs[pass] += on_line[pass];
   }
 
   const std::int32_t n;
   const PassTable& table;
   const bool keep_hits;
-  const int first_tier, last_tier;
+  const int first_pass, last_pass;
   Reduced& reduced;
 
   // Per Reversed: the letters as laid out, their greatest place, and per weighting the sum
@@ -443,36 +483,37 @@ struct MatchCountSearcher::ShapeWalk {
   std::array<RowSplits, 2> row_splits;
 
   // Per weighting and mask bit: the weights and weighted columns of the letters in the rows
-  // of that bit. Each shape leaves them zeroed as it reads them.
+  // of that bit, for the shape being worked out. All 0 between shapes: a row reader fills
+  // them and TakeMovingBits takes every filled one out again.
   std::array<std::array<std::int64_t, kMaskBits>, 2> row_w{}, row_col{};
   // What the shapes found in every pass.
   std::array<std::int64_t, 3> matches{};
 };
 
-void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, int first_tier,
-                                int last_tier, bool keep_hits, Reduced& reduced,
+void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, int first_pass,
+                                int last_pass, bool keep_hits, Reduced& reduced,
                                 std::vector<LaidFound>* laid_found) {
   const std::int32_t n = letters.n;
-  ShapeWalk walk(letters, table, keep_hits, first_tier, last_tier, reduced);
+  ShapeWalk walk(letters, table, keep_hits, first_pass, last_pass, reduced);
   // Per Reversed: what the shapes of the same letters laid out the same way found before,
   // or where this phrase's shapes are kept for those to come.
   std::array<LaidFound*, 2> same_laid{};
   if (laid_found != nullptr && walk.any_letter && !keep_hits) {
     // Made room for first: the pointers below stay valid.
     laid_found->reserve(laid_found->size() + 2);
-    for (const int reversed : {0, 1}) {
+    for (const int backward : {0, 1}) {
       for (LaidFound& before : *laid_found) {
-        if (before.table == &table && before.laid == walk.laid[reversed]) {
-          same_laid[reversed] = &before;
+        if (before.table == &table && before.laid == walk.laid[backward]) {
+          same_laid[backward] = &before;
         }
       }
-      if (same_laid[reversed] == nullptr) {
+      if (same_laid[backward] == nullptr) {
         laid_found->push_back({&table,
-                               walk.laid[reversed],
+                               walk.laid[backward],
                                n,
                                std::unique_ptr<ShapeFound[]>(new ShapeFound[n + 1]),
                                {}});
-        same_laid[reversed] = &laid_found->back();
+        same_laid[backward] = &laid_found->back();
       }
     }
   }
@@ -480,21 +521,21 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
   std::array<std::array<std::int64_t, 2>, kMaskBits + 1> shapes_by_bits{};
 
   for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
-    for (const int reversed : {0, 1}) {
-      const std::int32_t masks = MasksTried(n, Columns, reversed == 1);
+    for (const int backward : {0, 1}) {
+      const std::int32_t masks = MasksTried(n, Columns, backward == 1);
       if (masks == 0) continue;
       const int bits = std::countr_zero(static_cast<unsigned>(masks));
-      ++shapes_by_bits[bits][reversed];
+      ++shapes_by_bits[bits][backward];
       if (!walk.any_letter) continue;
-      if (walk.AllInFirstRow(reversed, Columns)) {
-        walk.FirstRowShape(reversed, Columns, bits);
+      if (walk.AllInFirstRow(backward, Columns)) {
+        walk.FirstRowShape(backward, Columns, bits);
         continue;
       }
       // A shape found before for the same letters at the same places is taken over when
       // the same rows move A: when the occupied rows below either shape's mask bits are
       // the same. Otherwise it is worked out, and kept when it is the first.
       ShapeFound* keep = nullptr;
-      if (LaidFound* same = same_laid[reversed]; same != nullptr && Columns <= same->columns) {
+      if (LaidFound* same = same_laid[backward]; same != nullptr && Columns <= same->columns) {
         const auto at = static_cast<std::size_t>(Columns);
         const ShapeFound& before = same->by_columns[at];
         if (!same->known[at]) {
@@ -506,20 +547,20 @@ void MatchCountSearcher::Reduce(const Letters& letters, const PassTable& table, 
           continue;
         }
       }
-      walk.Shape(reversed, Columns, masks, keep);
+      walk.Shape(backward, Columns, masks, keep);
     }
   }
 
-  for (int tier = first_tier; tier <= last_tier; ++tier) {
-    reduced.matches[tier] += walk.matches[tier];
+  for (int pass = first_pass; pass <= last_pass; ++pass) {
+    reduced.matches[pass] += walk.matches[pass];
   }
   reduced.shapes = {};
   for (int width = kMaskBits; width >= 0; --width) {
-    for (const int reversed : {0, 1}) {
-      reduced.shapes_within[width][reversed] =
-          shapes_by_bits[width][reversed] +
-          (width < kMaskBits ? reduced.shapes_within[width + 1][reversed] : 0);
-      reduced.shapes[reversed] += shapes_by_bits[width][reversed] << width;
+    for (const int backward : {0, 1}) {
+      reduced.shapes_within[width][backward] =
+          shapes_by_bits[width][backward] +
+          (width < kMaskBits ? reduced.shapes_within[width + 1][backward] : 0);
+      reduced.shapes[backward] += shapes_by_bits[width][backward] << width;
     }
   }
 }
@@ -558,7 +599,7 @@ void MatchCountSearcher::BeginStringVariant(SearchSession& session, std::string_
 void MatchCountSearcher::PrepareDeepPass(std::int32_t high, std::int32_t low) {
   if (current_->deep_bounds == std::pair{high, low}) return;
   // The depth changed after the search began: this pass is worked out afresh.
-  std::erase_if(current_->hits, [](const Hit& hit) { return hit.tier == 2; });
+  std::erase_if(current_->hits, [](const Hit& hit) { return hit.pass == 2; });
   current_->matches[2] = 0;
   current_->by_mask[2].reset();
   Reduce(current_->letters, TableOf(std::pair{high, low}), 2, 2, current_->hits_kept, *current_,
@@ -597,9 +638,9 @@ void MatchCountSearcher::SearchBackwardBlock(SearchSession& session, std::string
                                              std::int32_t high, std::int32_t low) {
   if (session.StopRequested) return;
   PrepareDeepPass(high, low);
-  const int reversed = Reversed ? 1 : 0;
-  session.VariantCount += current_->Shapes(MirrorMask, reversed) * TestsPerShapeOf(3, high, low);
-  session.MatchCount += current_->MatchesInBlock(2, MirrorMask, reversed);
+  const int backward = Reversed ? 1 : 0;
+  session.VariantCount += current_->Shapes(MirrorMask, backward) * TestsPerShapeOf(3, high, low);
+  session.MatchCount += current_->MatchesInBlock(2, MirrorMask, backward);
   (void)phrase;
 }
 
@@ -635,7 +676,7 @@ void MatchCountSearcher::SearchBackwardBlocks(SearchSession& session, std::strin
     session.VariantCount += current_->Shapes(block / 2, block % 2) * tests;
   }
   session.MatchCount += current_->Matches(
-      2, [count](std::int32_t mask, int reversed) { return 2 * mask + reversed < count; });
+      2, [count](std::int32_t mask, int backward) { return 2 * mask + backward < count; });
 }
 
 }  // namespace quarvex

@@ -59,16 +59,18 @@ class MatchCountSearcher final : public BlockSearcher {
   static Letters LettersOf(const LetterTables& tables, std::string_view phrase);
 
  private:
+  // Inside, `pass` is a pass's index, 0..2 (Tier - 1), and `backward` a layout as an
+  // index, 1 when Reversed.
   struct PassTable;
   // Matches of one table shape and weighting under every MirrorMask that has exactly the
   // bits of `mask` among the bits of `mask | still` (the others below the shape's limit
-  // are free): `pairs` each, in the pass of index `tier` (0..2).
+  // are free): `pairs` each, in pass `pass`.
   struct Hit {
     std::int32_t mask;
     std::int32_t still;
     std::int64_t pairs;
-    int tier;
-    int reversed;
+    int pass;
+    int backward;
   };
   // What a string variant is reduced to.
   struct Reduced {
@@ -93,13 +95,13 @@ class MatchCountSearcher final : public BlockSearcher {
     std::array<std::unique_ptr<std::array<std::array<std::int64_t, 2>, kMasks>>, 3> by_mask;
 
     // The shapes that try (MirrorMask, Reversed).
-    std::int64_t Shapes(std::int32_t MirrorMask, int reversed) const;
-    // The matches of pass `tier` (0..2) in the blocks that `in_blocks(mask, reversed)`
+    std::int64_t Shapes(std::int32_t MirrorMask, int backward) const;
+    // The matches of pass `pass` in the blocks that `in_blocks(mask, backward)`
     // admits.
     template <typename InBlocks>
-    std::int64_t Matches(int tier, const InBlocks& in_blocks);
-    // The matches of pass `tier` (0..2) in the block of (MirrorMask, Reversed).
-    std::int64_t MatchesInBlock(int tier, std::int32_t MirrorMask, int reversed);
+    std::int64_t Matches(int pass, const InBlocks& in_blocks);
+    // The matches of pass `pass` in the block of (MirrorMask, Reversed).
+    std::int64_t MatchesInBlock(int pass, std::int32_t MirrorMask, int backward);
     // Works `hits` out when they are not kept yet.
     void KeepHits();
   };
@@ -132,11 +134,11 @@ class MatchCountSearcher final : public BlockSearcher {
 
   struct ShapeWalk;
 
-  // Adds the matches of `letters` in the passes of `table` of index `first_tier` to
-  // `last_tier` (0..2) to `reduced` (and their hits when `keep_hits`), and sets its shapes.
+  // Adds the matches of `letters` in the passes `first_pass` to
+  // `last_pass` of `table` to `reduced` (and their hits when `keep_hits`), and sets its shapes.
   // Shapes found before in `laid_found` are taken over, and new ones kept there (none:
   // nothing kept).
-  static void Reduce(const Letters& letters, const PassTable& table, int first_tier, int last_tier,
+  static void Reduce(const Letters& letters, const PassTable& table, int first_pass, int last_pass,
                      bool keep_hits, Reduced& reduced, std::vector<LaidFound>* laid_found);
   // The table of the passes' pairs per line, the third pass's with the bounds `deep`
   // (none: no third pass), made once per process.

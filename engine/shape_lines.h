@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -39,6 +40,7 @@ struct HalfSums {
   // Requires 1 << size <= kMost.
   HalfSums(const FixedDivisor& divisor, std::pair<std::int64_t, std::int64_t> start,
            const std::int64_t* by, int size) {
+    assert(size >= 0 && (1 << size) <= kMost);
     const auto [q, r] = start;
     quotient[0] = static_cast<std::int32_t>(q);
     residue[0] = static_cast<std::int32_t>(r);
@@ -139,6 +141,7 @@ template <typename Table, typename Found>
                                                      const std::array<bool, 2>& may_reach,
                                                      const Table& table, std::int32_t Columns,
                                                      const Found& found) {
+  assert(size >= 0 && size <= kDirectMost);
   for (int step = 0; step < 2; ++step) {
     if (may_reach[step] && !covers[step]) return false;
   }
@@ -163,7 +166,7 @@ template <typename Table, typename Found>
   return true;
 }
 
-// As FindLinesDirectly for any number of moving bits, met in the middle: A = quotient * W
+// As FindLinesDirectly for up to kMovingBitsMost moving bits, met in the middle: A = quotient * W
 // + residue for every subset of the lower half of `by` (with s.A itself) and of the upper
 // half, so that the subsets reaching 666 are the pairs whose residues add up to the
 // rest's, found through a table of the lower half's residues: O(16 + 16) per shape and
@@ -172,6 +175,7 @@ template <typename Table, typename Found>
 void FindLinesInTheMiddle(const ShapeSums& s, const FixedDivisor& divisor, const std::int64_t* by,
                           int size, const std::array<bool, 2>& may_reach, const Table& table,
                           std::int32_t Columns, const Found& found) {
+  assert(size >= 0 && size <= kMovingBitsMost);
   const int low_count = (size + 1) / 2;
   const HalfSums low(divisor, divisor.Divide(s.A), by, low_count);
   const HalfSums high(divisor, {0, 0}, by + low_count, size - low_count);

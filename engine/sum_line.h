@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 
@@ -36,6 +37,7 @@ struct IntSpan {
 
 // `value` mod `divisor`, in [0, divisor). Requires divisor > 0.
 inline std::int64_t FloorMod(std::int64_t value, std::int64_t divisor) {
+  assert(divisor > 0);
   const std::int64_t rest = value % divisor;
   return rest < 0 ? rest + divisor : rest;
 }
@@ -47,6 +49,7 @@ inline std::int64_t FloorMod(std::int64_t value, std::int64_t divisor) {
 class RowStepColumns {
  public:
   RowStepColumns(std::int32_t Columns, std::int64_t row_step, IntSpan columns) {
+    assert(Columns >= 1 && (row_step == 10 || row_step == 100));
     const IntSpan ten_band{-9, 9 - std::int64_t{Columns}};
     if (row_step == 10) {
       Add(columns.Within(ten_band));
@@ -93,6 +96,7 @@ struct SumLine {
   // The lines whose sums lie in [from, to]; empty when W is 0. Requires W >= 0 and
   // from - base, to - base within the 64-bit range.
   IntSpan LinesWithin(std::int64_t from, std::int64_t to) const {
+    assert(W >= 0);
     if (W == 0) return {};
     return {CeilDiv(from - base, W), FloorDiv(to - base, W)};
   }
@@ -101,6 +105,7 @@ struct SumLine {
 // The FirstRow values of the pairs on `line` whose FirstColumn (line - row_step *
 // FirstRow) lies in `columns`; empty when `columns` is. Requires row_step > 0.
 inline IntSpan RowsOnLine(std::int64_t line, std::int64_t row_step, IntSpan columns) {
+  assert(row_step > 0);
   return {CeilDiv(line - columns.high, row_step), FloorDiv(line - columns.low, row_step)};
 }
 

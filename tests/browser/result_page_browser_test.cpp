@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -29,8 +30,13 @@ class ResultPageInBrowserTest : public ::testing::Test {
   void SetUp() override {
     chromium_ = testing::FindChromium();
     if (chromium_.empty()) {
-      GTEST_SKIP() << "Chromium is not installed: no /usr/bin/chromium and no chromium on PATH "
-                      "(or QUARVEX_CHROMIUM names no executable file)";
+      constexpr const char* kMissing =
+          "Chromium is not installed: no /usr/bin/chromium and no chromium on PATH "
+          "(or QUARVEX_CHROMIUM names no executable file)";
+      // On CI every test must run: a missing browser fails there.
+      const char* ci = std::getenv("CI");
+      if (ci != nullptr && std::string(ci) == "true") FAIL() << kMissing;
+      GTEST_SKIP() << kMissing;
     }
     for (const char* name : {"1.abc", "2.abc", "ENGLISH.lng", "RUSSIAN.lng"}) {
       std::filesystem::copy_file(std::string(QUARVEX_SOURCE_DATA_DIR) + "/" + name,

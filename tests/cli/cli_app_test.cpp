@@ -563,9 +563,20 @@ TEST_F(CliScriptsTest, FoldedPhraseIsNamedAndMarksKeepCountsAsTyped) {
   EXPECT_FALSE(Json().contains("counted_phrase")) << out_.str();
   EXPECT_NE(Json()["matches"], folded_matches) << "ῖ and ς count as non-letters when kept";
   EXPECT_NE(dir_.Read("result.html").find("<bdi>λατεῖνος</bdi>"), std::string::npos);
+  const auto kept_matches = Json()["matches"];
   ASSERT_EQ(Run({"--depth", "quick", "--marks", "keep", "λατεῖνος"}), kExitFound);
   EXPECT_EQ(out_.str().find("Counted as"), std::string::npos);
   EXPECT_EQ(Run({"--marks", "drop", "λατεῖνος"}), kExitRefused);
+
+  // A list's rows fold, or keep what was typed, as a single phrase does.
+  const std::string list = dir_.Write("list.txt", "λατεῖνος\n");
+  for (const bool keep : {false, true}) {
+    std::vector<std::string> args = {"--json", "--depth", "quick", "--batch", list};
+    if (keep) args.insert(args.begin(), {"--marks", "keep"});
+    ASSERT_EQ(Run(args), kExitFound) << err_.str();
+    EXPECT_EQ(Json()["matches"], keep ? kept_matches : folded_matches) << out_.str();
+    EXPECT_EQ(Json().contains("counted_phrase"), !keep) << out_.str();
+  }
 }
 
 TEST_F(CliScriptsTest, TextThatIsNotUtf8IsRefused) {

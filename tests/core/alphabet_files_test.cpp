@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "letters/letter_folding.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -84,6 +85,18 @@ TEST_F(AlphabetFilesTest, PreselectionOfOtherLanguagesFollowsTheFilesDeclaration
   for (const Case& c : cases) {
     EXPECT_EQ(PreselectedAlphabetIndex(dir_.path(), names, c.language), c.expected) << c.language;
   }
+}
+
+// The file's own pairs reach the count: in the shipped Arabic alphabet the letters it
+// lacks count as those it lists.
+TEST_F(AlphabetFilesTest, TextKeepsTheFilesOwnPairs) {
+  dir_.Write("1.abc", "[General]\nbig_abc=AB\nsmall_abc=ab\ncounts_as=x=a Y=B\n");
+  const AlphabetText own = LoadAlphabetText(dir_.path(), 0);
+  EXPECT_EQ(FoldPhrase("xY z", own), "aB z");
+
+  const AlphabetText arabic = LoadAlphabetText(std::string(QUARVEX_SOURCE_DATA_DIR) + "/", 6);
+  ASSERT_FALSE(arabic.empty());
+  EXPECT_EQ(FoldPhrase("ة ى ٱ ی ک", arabic), "ه ي ا ي ك");
 }
 
 }  // namespace

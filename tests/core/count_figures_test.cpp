@@ -85,6 +85,29 @@ TEST_F(CountFiguresTest, BaselineOnTheHostOrOnThreadsGivesTheSameFigures) {
   }
 }
 
+// The real words are measured against the phrase's own matches over every pass, not
+// those of one pass: at Normal the two differ, and so do the verdicts they give.
+TEST_F(CountFiguresTest, RealWordsMeasuredAgainstThePhrasesMatchCount) {
+  WordLists lists("own.txt", "fig\nfog\nbag\nleaf\nloaf\nlead\nread\nhelp\nyes\nzoo\n");
+  const FiguresRequest asked{std::nullopt, std::nullopt, 3, 40, &lists};
+  RecordingHost host(SearchDepth::kNormal);
+  const CountReport report = Count("Fig leaf", asked, host);
+  ASSERT_TRUE(report.figures.Complete() && report.figures.words);
+  const SearchCounts& counts = report.counts;
+  ASSERT_NE(counts.MatchCount, counts.MatchesInBestPass);
+
+  const auto at_least = [&](std::int64_t phrase_matches) {
+    SilentHost direct_host(SearchDepth::kNormal, {}, 1);
+    return RunWords(English(), *lists.For(0, English()).list, "own.txt", "Fig leaf", phrase_matches,
+                    40, 3, direct_host, {})
+        .at_least;
+  };
+  const std::int64_t against_all = at_least(counts.MatchCount);
+  ASSERT_NE(against_all, at_least(counts.MatchesInBestPass)) << "the fixture tells them apart";
+  EXPECT_EQ(report.figures.words->phrases, 40);
+  EXPECT_EQ(report.figures.words->at_least, against_all);
+}
+
 TEST_F(CountFiguresTest, StopDuringTheFiguresMakesTheOutcomeStopped) {
   PageFile page(dir_.path() + "result.html");
   RecordingHost host(SearchDepth::kQuick);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -65,16 +66,32 @@ TEST(WritableFoldersTest, ProgramFolderWhenWritableElseTheUsersOwn) {
   }
 }
 
+// FolderWritable(folder) as this process sees it or, run as root (who writes whatever the
+// mode says), as the unprivileged user nobody sees it, in a child process.
+bool WritableForAUser(const std::string& folder) {
+  if (geteuid() != 0) return FolderWritable(folder);
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    _exit(FolderWritable(folder) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not run as nobody";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(WritableFoldersTest, ProbeTellsAWritableFolderFromAReadOnlyOne) {
   testing::TempDir dir;
   EXPECT_TRUE(FolderWritable(dir.path()));
   EXPECT_FALSE(FolderWritable(dir.path() + "missing/"));
   EXPECT_FALSE(FolderWritable("/usr/lib/")) << "the system's folders, even for root";
-  // Root writes whatever the mode says; the package check runs the installed program as an
-  // unprivileged user for that case.
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
+  // Read-only for everyone, then writable for everyone, as a user sees it.
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-  EXPECT_FALSE(FolderWritable(dir.path()));
+  EXPECT_FALSE(WritableForAUser(dir.path()));
+  ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+  EXPECT_TRUE(WritableForAUser(dir.path()));
   chmod(dir.path().c_str(), 0755);
 }
 

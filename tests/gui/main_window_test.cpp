@@ -77,7 +77,8 @@ class MainWindowTest : public QObject {
   void cleanup() { bed_.reset(); }
 
   // The alphabet list after creation: the names of the interface language up to the
-  // first gap, and the entry named after the language selected, else none.
+  // first gap, and the entry named after the language selected, or for another language
+  // the file that names it, else none.
   void creationFillsAlphabetListAndPreselects_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("entries");
@@ -87,6 +88,8 @@ class MainWindowTest : public QObject {
                              << QStringList{QStringLiteral("Английский"), QStringLiteral("Русский")}
                              << 1;
     QTest::newRow("no own-named alphabet") << "FRENCH" << QStringList{"Anglais"} << -1;
+    QTest::newRow("the file that names the language")
+        << "GERMAN" << QStringList{"Englisch", "Russisch", "Griechisch"} << 2;
     QTest::newRow("no language") << "" << QStringList{} << -1;
   }
   void creationFillsAlphabetListAndPreselects() {
@@ -95,10 +98,14 @@ class MainWindowTest : public QObject {
     QFETCH(int, selected);
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile("ENGLISH", "English") +
                                             "[RUSSIAN]\nlanguage=Английский\n"
-                                            "[french]\nLANGUAGE=Anglais\n"));
-    QVERIFY(
-        bed_->folder.Write("2.abc", "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"));
-    QVERIFY(bed_->folder.Write("3.abc", "[ENGLISH]\nlanguage=Greek\n"));
+                                            "[french]\nLANGUAGE=Anglais\n"
+                                            "[GERMAN]\nlanguage=Englisch\n"));
+    QVERIFY(bed_->folder.Write("2.abc",
+                               "[ENGLISH]\nlanguage=Russian\n[RUSSIAN]\nlanguage=Русский\n"
+                               "[GERMAN]\nlanguage=Russisch\n"));
+    QVERIFY(bed_->folder.Write("3.abc",
+                               "[General]\ninterface_language=GERMAN\n[ENGLISH]\nlanguage=Greek\n"
+                               "[GERMAN]\nlanguage=Griechisch\n"));
     QVERIFY(bed_->folder.Write("5.abc", LatinAlphabetFile("ENGLISH", "Beyond the gap")));
     QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
 

@@ -10,17 +10,26 @@ const kChromium = process.env.QUARVEX_CHROMIUM || '/usr/bin/chromium';
 // The exit status ctest reads as "skipped".
 const kSkipped = 77;
 
+// A test that cannot run is skipped, except on CI, where every test must run: there it
+// fails (exits with 1) instead.
+function missing(reason) {
+  if (process.env.CI === 'true') {
+    console.log(`FAILED: ${reason} (CI must run the browser tests)`);
+    process.exit(1);
+  }
+  console.log(`SKIPPED: ${reason}`);
+  return null;
+}
+
 // puppeteer-core, or null (with the reason printed) when it or Chromium is missing.
 function loadPuppeteer() {
   if (!fs.existsSync(kChromium)) {
-    console.log(`SKIPPED: no Chromium at ${kChromium} (scripts/install-deps.sh could not install it)`);
-    return null;
+    return missing(`no Chromium at ${kChromium} (scripts/install-deps.sh could not install it)`);
   }
   try {
     return require(path.join(__dirname, 'node_modules', 'puppeteer-core'));
   } catch {
-    console.log('SKIPPED: puppeteer-core is not installed (npm ci in tests/web failed)');
-    return null;
+    return missing('puppeteer-core is not installed (npm ci in tests/web failed)');
   }
 }
 
