@@ -28,6 +28,8 @@ file(GLOB quarvex_shipped_files CONFIGURE_DEPENDS
 install(FILES ${quarvex_shipped_files} DESTINATION ${QUARVEX_INSTALL_FOLDER})
 # The word lists the alphabet files name, with their licences.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/words DESTINATION ${QUARVEX_INSTALL_FOLDER})
+# The classic ciphers' letter values, one table file per script.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ciphers DESTINATION ${QUARVEX_INSTALL_FOLDER})
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/quarvex.png
   DESTINATION share/icons/hicolor/64x64/apps)
