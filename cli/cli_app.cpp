@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
@@ -14,6 +15,7 @@
 #include "cli/count_output.h"
 #include "cli/exit_status.h"
 #include "core/alphabet_files.h"
+#include "core/classic_figures.h"
 #include "core/count_json.h"
 #include "core/count_names.h"
 #include "core/count_run.h"
@@ -141,7 +143,13 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
                 FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
                host);
   host.FinishProgress();
-  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
+  std::optional<ClassicFigures> classic;
+  if (options.classic && report.stage == CountStage::kCounted && report.alphabet_index >= 0) {
+    classic =
+        ClassicCiphers(run.directory, report.alphabet_index).Figures(options.phrase, run.messages);
+  }
+  return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
+                     classic ? &*classic : nullptr},
                     out, err);
 }
 
@@ -213,6 +221,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--word-phrases", options.word_phrases,
                  "How many phrases of real words --words draws (default 100)")
       ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
+  app.add_flag("--classic", options.classic,
+               "Also show the phrase under the classic ciphers of its script (outside the "
+               "family), with the words of the alphabet's list that give the same value");
   app.add_option("--batch", options.batch,
                  "Count every line of FILE (- for standard input); prints CSV, or JSON Lines "
                  "with --json; writes no pages");

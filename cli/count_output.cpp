@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
+#include "core/classic_json.h"
 #include "core/count_json.h"
 
 namespace quarvex {
@@ -52,7 +53,8 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
         break;
       case CountBoxKind::kOutcome:
         if (count.json) {
-          out << CountJson(count.phrase, count.depth, report) << "\n";
+          const std::string json = CountJson(count.phrase, count.depth, report);
+          out << (count.classic != nullptr ? WithClassicJson(json, *count.classic) : json) << "\n";
         } else {
           PrintCountText(count, box.box, out);
         }
@@ -82,6 +84,11 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
     out << "Result page: " << report.page_path << "\n";
   }
   PrintFiguresText(out, *count.messages, report.figures);
+  if (count.classic != nullptr) {
+    for (const std::string& line : ClassicLines(*count.messages, *count.classic)) {
+      out << line << "\n";
+    }
+  }
 }
 
 }  // namespace quarvex
