@@ -263,6 +263,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             "\nRun with --help for more information.",
         options.json, out, err);
   }
+  if (options.classic && options.batch) {
+    return Refuse(
+        "quarvex-cli: --classic reads one PHRASE, not a --batch list"
+        "\nRun with --help for more information.",
+        options.json, out, err);
+  }
   return Count(options, out, err, hooks);
 }
 

@@ -143,26 +143,62 @@ std::vector<CipherTable> CiphersForAlphabet(const std::string& directory,
   return {};
 }
 
+CipherReader::CipherReader(const CipherTable& cipher, const AlphabetText& alphabet)
+    : cipher_(cipher),
+      alphabet_(alphabet),
+      listed_(alphabet),
+      folding_(FoldingAlphabet(cipher, alphabet)) {
+  listed_.upper += folding_.upper;
+}
+
+const CipherReader::Reading& CipherReader::Of(char32_t code) {
+  if (const auto found = known_.find(code); found != known_.end()) return found->second;
+  Reading reading;
+  std::string one;
+  AppendUtf8(code, one);
+  // Folded for the alphabet and the cipher's letters first, as the count folds it (ῖ as
+  // ι; a final form the cipher values stays), then in capitals onto the cipher's letters
+  // (ι as Ι, ą as A).
+  const std::string folded = FoldPhrase(UnicodeUpper(FoldPhrase(one, listed_)), folding_);
+  std::size_t pos = 0;
+  // A dropped mark folds to nothing; a character folds to one character.
+  if (!folded.empty()) {
+    reading.folded = NextCodePoint(folded, pos);
+    if (const auto value = cipher_.values.find(reading.folded); value != cipher_.values.end()) {
+      reading.letter = reading.valued = true;
+      reading.value = value->second;
+    } else {
+      reading.letter = ListsLetter(alphabet_, reading.folded);
+    }
+  }
+  return known_.emplace(code, reading).first->second;
+}
+
+CipherReading CipherReader::Read(std::string_view text) {
+  CipherReading result;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Reading& reading = Of(NextCodePoint(text, pos));
+    if (!reading.letter) continue;
+    CipherLetter letter;
+    AppendUtf8(reading.folded, letter.letter);
+    letter.value = reading.value;
+    letter.valued = reading.valued;
+    result.unvalued_letters = result.unvalued_letters || !reading.valued;
+    result.value += reading.value;
+    result.letters.push_back(std::move(letter));
+  }
+  return result;
+}
+
+std::int64_t CipherReader::Value(std::string_view text) {
+  std::int64_t value = 0;
+  for (std::size_t pos = 0; pos < text.size();) value += Of(NextCodePoint(text, pos)).value;
+  return value;
+}
+
 CipherReading ReadWithCipher(std::string_view phrase, const CipherTable& cipher,
                              const AlphabetText& alphabet) {
-  CipherReading reading;
-  const std::string folded = FoldPhrase(UnicodeUpper(phrase), FoldingAlphabet(cipher, alphabet));
-  for (std::size_t pos = 0; pos < folded.size();) {
-    const char32_t code = NextCodePoint(folded, pos);
-    CipherLetter letter;
-    AppendUtf8(code, letter.letter);
-    if (const auto found = cipher.values.find(code); found != cipher.values.end()) {
-      letter.value = found->second;
-    } else if (ListsLetter(alphabet, code)) {
-      letter.valued = false;
-      reading.unvalued_letters = true;
-    } else {
-      continue;
-    }
-    reading.value += letter.value;
-    reading.letters.push_back(std::move(letter));
-  }
-  return reading;
+  return CipherReader(cipher, alphabet).Read(phrase);
 }
 
 std::string CipherBreakdown(const CipherReading& reading) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "letters/letter_folding.h"
@@ -61,12 +62,41 @@ struct CipherReading {
   bool unvalued_letters = false;  // some letter counted 0 for want of a value
 };
 
-// Reads `phrase` (UTF-8) under `cipher` (made ForAlphabet): capitals taken, then folded
-// as the count folds a phrase, onto the cipher's letters and `alphabet`'s own pairs.
-// A letter of the cipher adds its value; a letter of the alphabet without one adds 0;
-// anything else (blanks, digits, other scripts) is passed over.
+// Reads `phrase` (UTF-8) under `cipher` (made ForAlphabet): folded as the count folds it
+// for `alphabet` with the cipher's letters, capitals taken, then folded again onto the cipher's
+// letters (with the alphabet's own pairs). A letter of the cipher adds its value; a letter of the
+// alphabet without one adds 0; anything else (blanks, digits, other scripts) is passed over.
 CipherReading ReadWithCipher(std::string_view phrase, const CipherTable& cipher,
                              const AlphabetText& alphabet);
+
+// Reads as ReadWithCipher does, one cipher over many words: each character is folded and
+// looked up once, on its first use, and kept (folding goes character by character).
+// `cipher` and `alphabet` must outlive the reader.
+class CipherReader {
+ public:
+  CipherReader(const CipherTable& cipher, const AlphabetText& alphabet);
+
+  // As ReadWithCipher(text, cipher, alphabet).
+  CipherReading Read(std::string_view text);
+  // As ReadWithCipher(text, cipher, alphabet).value, without the letters.
+  std::int64_t Value(std::string_view text);
+
+ private:
+  // What one character of the phrase is under the cipher.
+  struct Reading {
+    bool letter = false;  // false: passed over
+    bool valued = false;
+    char32_t folded = 0;
+    std::int64_t value = 0;
+  };
+  const Reading& Of(char32_t code);
+
+  const CipherTable& cipher_;
+  const AlphabetText& alphabet_;
+  AlphabetText listed_;   // the alphabet with the cipher's letters
+  AlphabetText folding_;  // the cipher's letters alone
+  std::unordered_map<char32_t, Reading> known_;
+};
 
 // "Λ 30 + Α 1 + Τ 300 = 331": the letters and their sum; "0" without letters.
 std::string CipherBreakdown(const CipherReading& reading);

@@ -96,6 +96,13 @@ TEST_F(ClassicCliTest, AnAlphabetWithoutAListSaysSoAndNullsTheCount) {
             std::string::npos);
 }
 
+TEST_F(ClassicCliTest, ABatchListIsRefused) {
+  dir_.Write("list.txt", "computer\n");
+  EXPECT_EQ(Run({"--classic", "--batch", dir_.path() + "list.txt"}), kExitRefused);
+  EXPECT_NE(err_.str().find("--classic reads one PHRASE"), std::string::npos) << err_.str();
+  EXPECT_TRUE(out_.str().empty());
+}
+
 TEST_F(ClassicCliTest, WithoutTheOptionTheOutputIsAsBefore) {
   ASSERT_EQ(Run({"--alphabet", "1", "--json", "computer"}), kExitFound);
   EXPECT_FALSE(nlohmann::json::parse(out_.str()).contains("classic"));
