@@ -7,7 +7,8 @@
 //                 counts sent before it are done, by {type: 'reply', id, value}; what: alphabetList
 //                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
 //                 alphabet file's number or 0, readIni (file, section, key,
-//                 defaultValue) -> the value
+//                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
+//                 fresh) -> the classic ciphers (QuarvexClassic)
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
 //                 (request: id, language, phrase, alphabetIndex, depth, preview; for
@@ -198,6 +199,14 @@ const queries = {
   chooseAlphabet(core, phrase) {
     return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], [kFolder, phrase]);
   },
+  // The phrase under the classic ciphers of its alphabet, with the words of the list the
+  // alphabet names (fetched first, as for a count).
+  async classic(core, language, phrase, alphabetIndex, fresh) {
+    await ensureWordList(core, alphabetIndex);
+    return JSON.parse(core.ccall('QuarvexClassic', 'string',
+                                 ['string', 'string', 'string', 'number', 'number'],
+                                 [kFolder, language, phrase, alphabetIndex, fresh ? 1 : 0]));
+  },
   readIni(core, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
                       [kFolder + name, section, key, defaultValue]);
@@ -208,7 +217,7 @@ async function answerQuery(message) {
   const core = await corePromise;
   let value = null;
   try {
-    value = queries[message.what](core, ...message.args);
+    value = await queries[message.what](core, ...message.args);
   } catch (error) {
     postMessage({type: 'failed', text: String(error)});
   }
