@@ -12,6 +12,7 @@
 #include "core/verdict.h"
 #include "core/word_list.h"
 #include "gui/application_errors.h"
+#include "gui/classic_ciphers_panel.h"
 #include "gui/sweep_chart.h"
 #include "gui/translate_form.h"
 
@@ -86,6 +87,8 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   layout->addWidget(Chart1, 1);
   layout->addWidget(Label4);
   layout->addWidget(Label2);
+  Classic1 = new ClassicCiphersPanel(this);
+  layout->addWidget(Classic1);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);
   resize(640, 460);
@@ -100,6 +103,7 @@ void TForm3::ShowFiguresOf(const CountedPhrase& counted) {
   figures_ = {};
   ShowFigures();
   TranslateForm(this, state_.directory, state_.interface_language);
+  Classic1->ShowPhrase(state_.directory, counted.alphabet_index, counted.phrase, state_.messages);
   stop_requested_ = false;
   working_ = true;
   ProgressBar1->show();

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace quarvex {
 
+class ClassicCiphersPanel;
 class SweepChart;
 
 // The totals of the chart and the random phrases and phrases of real words its verdict
@@ -50,6 +51,8 @@ class TForm3 : public QDialog {
   QLabel* Label4 = nullptr;  // the total axis's title
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* Button1 = nullptr;  // closes the window
+  // The classic ciphers, shown as soon as the window opens.
+  ClassicCiphersPanel* Classic1 = nullptr;
 
   // Opens the window (modal, without blocking the caller), translated, and works out the
   // figures of `counted` in the interface language from the event loop's next turn. Does

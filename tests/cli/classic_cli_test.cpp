@@ -60,7 +60,7 @@ TEST_F(ClassicCliTest, JsonHoldsEveryCipherWithLettersAndWords) {
   EXPECT_EQ(sixfold["name"], "sixfold");
   EXPECT_EQ(sixfold["value"], 666);
   EXPECT_EQ(report["classic"][4]["name"], "roman");
-  EXPECT_EQ(report["classic"][4]["value"], 100 + 5 + 1);  // C, U as V; J, I absent
+  EXPECT_EQ(report["classic"][4]["value"], 100 + 1000 + 5);  // C, M, and U as V
   // The count's own keys are unchanged.
   EXPECT_EQ(report["outcome"], "found");
 }
