@@ -602,6 +602,10 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const phrase = 'ΛΑΤΕΙΝΟΣ';
       await typeInOneKey(phrase);
       await settled(page);
+      // An earlier check picked an alphabet, so the list no longer follows: Greek is picked.
+      const optionNamed = (name) => page.$eval('#ComboBox1', (box, text) =>
+        [...box.options].find((option) => option.text === text).value, name);
+      await page.select('#ComboBox1', await optionNamed('Greek'));
       await page.waitForFunction(() => {
         const sum = document.querySelector('#Classic dd bdi');
         return sum && sum.textContent.startsWith('Λ 30');
@@ -619,6 +623,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.ok(text.includes(english.mCipherIsopsephy), text);
       assert.ok(text.includes(english.mClassicIs666), text);
       assert.ok(text.includes('Λ 30 + Α 1 + Τ 300 + Ε 5 + Ι 10 + Ν 50 + Ο 70 + Σ 200 = 666'), text);
+      await page.select('#ComboBox1', await optionNamed('English'));
     });
 
     await check('a key while the figures are worked out: only the newest phrase\'s figures are shown', async () => {
