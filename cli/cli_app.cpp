@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
@@ -15,6 +16,7 @@
 #include "cli/exit_status.h"
 #include "cli/option_checks.h"
 #include "core/alphabet_files.h"
+#include "core/classic_figures.h"
 #include "core/count_json.h"
 #include "core/count_names.h"
 #include "core/count_run.h"
@@ -142,9 +144,15 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
                 FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
                host);
   host.FinishProgress();
+  std::optional<ClassicFigures> classic;
+  if (options.classic && report.stage == CountStage::kCounted && report.alphabet_index >= 0) {
+    classic =
+        ClassicCiphers(run.directory, report.alphabet_index).Figures(options.phrase, run.messages);
+  }
   const int status =
       PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
-                  AlphabetDisplayName(run.directory, language, report.alphabet_index + 1)},
+                  AlphabetDisplayName(run.directory, language, report.alphabet_index + 1),
+                  classic ? &*classic : nullptr},
                  out, err);
   // A result.html left by an earlier count must not pass for this one's.
   if (!write_page && status != kExitRefused) {
@@ -207,6 +215,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--word-phrases", options.word_phrases,
                  "How many phrases of real words --words draws (default 100)")
       ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
+  app.add_flag("--classic", options.classic,
+               "Also show the phrase under the classic ciphers of its script (outside the "
+               "family), with the words of the alphabet's list that give the same value");
   app.add_option("--batch", options.batch,
                  "Count every line of FILE (- for standard input); prints CSV, or JSON Lines "
                  "with --json; writes no pages");
@@ -244,6 +255,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         std::string("quarvex-cli: ") +
             (options.batch ? "give either PHRASE or --batch, not both" : "PHRASE is required") +
             "\nRun with --help for more information.",
+        options.json, out, err);
+  }
+  if (options.classic && options.batch) {
+    return Refuse(
+        "quarvex-cli: --classic reads one PHRASE, not a --batch list"
+        "\nRun with --help for more information.",
         options.json, out, err);
   }
   return Count(options, out, err, hooks);

@@ -40,6 +40,8 @@ struct CliOptions {
   // --words: empty for the list the alphabet names, else the user's own list.
   std::optional<std::string> words;
   std::int64_t word_phrases = kDefaultWordPhrases;
+  // --classic: the phrase under the classic ciphers of its script as well.
+  bool classic = false;
 };
 
 // The --marks values: fold (the default) and keep.

@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
+#include "core/classic_json.h"
 #include "core/count_json.h"
 #include "core/verdict.h"
 
@@ -54,7 +55,8 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
         break;
       case CountBoxKind::kOutcome:
         if (count.json) {
-          out << CountJson(count.phrase, count.depth, report) << "\n";
+          const std::string json = CountJson(count.phrase, count.depth, report);
+          out << (count.classic != nullptr ? WithClassicJson(json, *count.classic) : json) << "\n";
         } else {
           PrintCountText(count, box.box, out);
         }
@@ -85,6 +87,11 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
     out << FillIn(messages.mResultPage, {report.page_path}) << "\n";
   }
   PrintFiguresText(out, messages, report.figures);
+  if (count.classic != nullptr) {
+    for (const std::string& line : ClassicLines(messages, *count.classic)) {
+      out << line << "\n";
+    }
+  }
 }
 
 }  // namespace quarvex

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/classic_figures.h"
 #include "core/count_run.h"
 #include "language/message_table.h"
 
@@ -19,6 +20,8 @@ struct CliCount {
   const CountReport* report = nullptr;
   // The display name of the alphabet counted with, in the interface language.
   std::string alphabet_name;
+  // The classic ciphers --classic asks for; null without it.
+  const ClassicFigures* classic = nullptr;
 };
 
 // Refused input or options: `message` goes to `err`, and with `json` one object saying
@@ -30,12 +33,13 @@ int Refuse(const std::string& message, bool json, std::ostream& out, std::ostrea
 int ExitStatusOf(const CountReport& report);
 
 // Shows the count's boxes in order: a refusal (as Refuse does), the page's failures on
-// `err`, and the outcome on `out` as text or as the count's JSON line (CountJson).
+// `err`, and the outcome on `out` as text or as the count's JSON line (CountJson, with
+// the classic ciphers when asked for).
 // Returns the exit status.
 int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err);
 
 // The outcome as text: the chosen alphabet, the outcome box (`box`, the report's), the
-// page, and the sweep table and baseline sentence.
+// page, the sweep table and baseline sentence, and the classic ciphers.
 void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostream& out);
 
 }  // namespace quarvex

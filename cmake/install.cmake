@@ -39,6 +39,9 @@ install(FILES ${quarvex_shipped_files} DESTINATION ${QUARVEX_INSTALL_FOLDER}
 # The word lists the alphabet files name, with their licences.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/words DESTINATION ${QUARVEX_INSTALL_FOLDER}
   FILE_PERMISSIONS ${QUARVEX_FILE_MODE} DIRECTORY_PERMISSIONS ${QUARVEX_PROGRAM_MODE})
+# The classic ciphers' letter values, one table file per script.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ciphers DESTINATION ${QUARVEX_INSTALL_FOLDER}
+  FILE_PERMISSIONS ${QUARVEX_FILE_MODE} DIRECTORY_PERMISSIONS ${QUARVEX_PROGRAM_MODE})
 
 install(FILES ${CMAKE_SOURCE_DIR}/data/quarvex.png
   DESTINATION share/icons/hicolor/64x64/apps PERMISSIONS ${QUARVEX_FILE_MODE})

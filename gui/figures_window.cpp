@@ -13,6 +13,7 @@
 #include "core/verdict.h"
 #include "core/word_list.h"
 #include "gui/application_errors.h"
+#include "gui/classic_ciphers_panel.h"
 #include "gui/sweep_chart.h"
 #include "gui/translate_form.h"
 
@@ -99,6 +100,8 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   layout->addWidget(Label4);
   layout->addLayout(legend);
   layout->addWidget(Label2);
+  Classic1 = new ClassicCiphersPanel(this);
+  layout->addWidget(Classic1);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);
   resize(640, 480);
@@ -126,6 +129,7 @@ void TForm3::ShowFiguresOf(const CountedPhrase& counted, const CountedNames& nam
   Label5->setText(Label5->text().arg(Isolated(counted.phrase),
                                      QString::fromStdString(names.alphabet),
                                      QString::fromStdString(names.depth)));
+  Classic1->ShowPhrase(state_.directory, counted.alphabet_index, counted.phrase, state_.messages);
   stop_requested_ = false;
   working_ = true;
   ProgressBar1->setRange(0, 0);

@@ -17,6 +17,7 @@ class QTimer;
 
 namespace quarvex {
 
+class ClassicCiphersPanel;
 class SweepChart;
 
 // The totals of the chart and the random phrases and phrases of real words its verdict
@@ -65,6 +66,8 @@ class TForm3 : public QDialog {
   QLabel* Label7 = nullptr;  // the legend of the chart's band
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* Button1 = nullptr;  // closes the window
+  // The classic ciphers, shown as soon as the window opens.
+  ClassicCiphersPanel* Classic1 = nullptr;
 
   // Opens the window (modal, without blocking the caller), translated, naming `counted`
   // with `names`, and works out its figures in the interface language from the event

@@ -74,6 +74,31 @@ struct MessageTable {
       "nothing to judge.";
   // Between groups of three digits in the verdict's numbers.
   std::string mDigitGroupSeparator = ",";
+  // The classic ciphers, outside the family of counting variants: the heading, the mark of
+  // a cipher that gives 666, the words with the same value (%1 how many, %2 the list, %3
+  // the value, %4 examples), why they are left out (%1 the list), and the note on letters
+  // that a cipher gives no value.
+  std::string mClassicHeading = "Classic ciphers (outside the family of counting variants):";
+  std::string mClassicIs666 = "\u2713 666";
+  std::string mClassicWords = "%1 words of %2 give %3 under this cipher, for instance: %4.";
+  std::string mClassicNoWord = "No word of %1 gives %2 under this cipher.";
+  std::string mClassicNoList =
+      "This alphabet names no word list, so the words with the same value are left out.";
+  std::string mClassicUnreadable =
+      "The word list %1 cannot be read, so the words with the same value are left out.";
+  std::string mClassicZeroLetters = "Letters without a value in this cipher count 0.";
+  // The ciphers' names, keyed by the table files under ciphers/.
+  std::string mCipherEnglishOrdinal = "English ordinal";
+  std::string mCipherReverseOrdinal = "Reverse ordinal";
+  std::string mCipherReduction = "Reduction (1\u20139)";
+  std::string mCipherSixfold = "English ordinal \u00d76";
+  std::string mCipherRoman = "Roman numerals";
+  std::string mCipherIsopsephy = "Isopsephy";
+  std::string mCipherHebrewStandard = "Gematria (standard)";
+  std::string mCipherHebrewFinals = "Gematria with final values 500\u2013900";
+  std::string mCipherAbjad = "Abjad (eastern order)";
+  std::string mCipherChurchSlavonic = "Church Slavonic numerals";
+  std::string mCipherAlphabetOrdinal = "Ordinal in this alphabet";
   // The phrases of real words: %1 how many reached 666 at least as often, %2 how many
   // were counted, %3 the list, %4 the drawn phrase with the most numberings, %5 those.
   std::string mWordsSentence =

@@ -2,6 +2,8 @@
 // UTF-8; a returned text stays valid until the next call of the same function.
 #include <emscripten/emscripten.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -9,6 +11,8 @@
 
 #include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
+#include "core/classic_figures.h"
+#include "core/classic_json.h"
 #include "core/count_json.h"
 #include "core/word_list.h"
 #include "language/message_table.h"
@@ -96,6 +100,24 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexLanguageName(const char* directory, cons
   static std::string name;
   name = quarvex::LanguageOwnName(directory, language);
   return name.c_str();
+}
+
+// `phrase` under the classic ciphers of alphabet entry `alphabet_index`, in `language`
+// (ClassicWorkerJson). Each alphabet's tables and word values are read once and kept, so
+// the page can ask at every key; the page writes a file anew only for an alphabet of the
+// user's own, which is read afresh when `fresh` is not 0.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexClassic(const char* directory, const char* language,
+                                                const char* phrase, int alphabet_index, int fresh) {
+  static std::string reply;
+  static std::map<int, std::unique_ptr<quarvex::ClassicCiphers>> kept;
+  std::unique_ptr<quarvex::ClassicCiphers>& ciphers = kept[alphabet_index];
+  if (!ciphers || fresh != 0) {
+    ciphers = std::make_unique<quarvex::ClassicCiphers>(directory, alphabet_index);
+  }
+  quarvex::MessageTable messages;
+  quarvex::LoadMessages(messages, directory, language);
+  reply = quarvex::ClassicWorkerJson(ciphers->Figures(phrase, messages), messages);
+  return reply.c_str();
 }
 
 // One value of an INI file, as the window's readers see it.

@@ -610,6 +610,34 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await openedTabs();
     });
 
+    await check('the classic ciphers follow typing and equal the command line\'s', async () => {
+      const phrase = 'ΛΑΤΕΙΝΟΣ';
+      await typeInOneKey(phrase);
+      await settled(page);
+      // An earlier check picked an alphabet, so the list no longer follows: Greek is picked.
+      const optionNamed = (name) => page.$eval('#ComboBox1', (box, text) =>
+        [...box.options].find((option) => option.text === text).value, name);
+      await page.select('#ComboBox1', await optionNamed('Greek'));
+      await page.waitForFunction(() => {
+        const sum = document.querySelector('#Classic dd bdi');
+        return sum && sum.textContent.startsWith('Λ 30');
+      }, {timeout: 30000});
+      const shown = await page.evaluate(() => quarvexPage.classic.shown);
+      const run = spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', '3', '--depth', 'quick',
+                                  '--output', path.join(work, 'classic.html'), '--classic', '--json', phrase],
+                            {encoding: 'utf8'});
+      const native = JSON.parse(run.stdout).classic;
+      const keys = ['name', 'value', 'letters', 'words_with_value', 'examples'];
+      const pick = (cipher) => Object.fromEntries(keys.map((key) => [key, cipher[key]]));
+      assert.deepStrictEqual(shown.classic.map(pick), native);
+      assert.strictEqual(native[0].value, 666);
+      const text = await page.$eval('#Classic', (section) => section.innerText);
+      assert.ok(text.includes(english.mCipherIsopsephy), text);
+      assert.ok(text.includes(english.mClassicIs666), text);
+      assert.ok(text.includes('Λ 30 + Α 1 + Τ 300 + Ε 5 + Ι 10 + Ν 50 + Ο 70 + Σ 200 = 666'), text);
+      await page.select('#ComboBox1', await optionNamed('English'));
+    });
+
     await check('a key while the figures are worked out: only the newest phrase\'s figures are shown', async () => {
       await chooseDepth(page, 'BestResults');
       const before = await shownCount();

@@ -69,6 +69,13 @@ export class CoreClient {
     return this.query_('readIni', [name, section, key, defaultValue]);
   }
 
+  // Resolves to `phrase` under the classic ciphers of alphabet entry `alphabetIndex`, in
+  // `language` ({heading, left_out, mark, classic: [...]}); `fresh` reads the alphabet's
+  // file again (one of the user's own may have changed).
+  classic(language, phrase, alphabetIndex, fresh) {
+    return this.query_('classic', [language, phrase, alphabetIndex, fresh]);
+  }
+
   // Runs a count (see worker.js for the request's fields).
   count(request) {
     this.worker_.postMessage({type: 'count', request});

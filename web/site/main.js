@@ -2,6 +2,7 @@
 // the depth marks, the phrase history, the shared link and the commands of the menu.
 import {AlphabetBox} from './alphabet_box.js';
 import {startCore} from './core_client.js';
+import {ClassicCiphers} from './classic_ciphers.js';
 import {CountPage} from './count_page.js';
 import {askLanguage, kLanguageKey, languageTag, listLanguages, settleLanguage} from './language.js';
 import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
@@ -22,6 +23,16 @@ class Page {
     this.depth = loadDepth(storage);
     this.alphabets = new AlphabetBox(core, byId('ComboBox1'));
     this.counts = null;
+    this.classic = new ClassicCiphers(core, byId('Classic'));
+  }
+
+  // The phrase under the classic ciphers of the alphabet the list shows once it has
+  // followed the phrase.
+  async showClassic() {
+    await this.alphabets.settled();
+    const number = this.alphabets.selectedFile;
+    await this.classic.show(byId('Edit1').value, number - 1, this.language,
+                            !this.alphabets.isShipped(number));
   }
 
   showHistory() {
@@ -48,6 +59,7 @@ class Page {
     showAlphabets();
     // The list was filled afresh: it follows the phrase again unless the user picked.
     await this.alphabets.follow(byId('Edit1').value);
+    await this.showClassic();
   }
 
   // The phrase, alphabet and depth of a shared link, those it names well.
@@ -167,6 +179,7 @@ async function main() {
   page.showHistory();
   await page.refreshLanguage();
   page.applyFragment();
+  page.showClassic();
   window.addEventListener('hashchange', () => page.applyFragment());
 
   page.counts = new CountPage(
@@ -192,11 +205,14 @@ async function main() {
   });
   // The figures follow the phrase as it is typed.
   byId('Edit1').addEventListener('input', () => page.counts.preview());
+  // So do the classic ciphers, and they follow the alphabet the user picks.
+  byId('Edit1').addEventListener('input', () => page.showClassic());
+  byId('ComboBox1').addEventListener('change', () => page.showClassic());
   wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
   // For the page's tests: the counts, to set test fields and to see when all is settled,
   // and the alphabet list, to see when it has followed the phrase.
-  window.quarvexPage = {counts: page.counts, alphabets: page.alphabets};
+  window.quarvexPage = {counts: page.counts, alphabets: page.alphabets, classic: page.classic};
 }
 
 // Served over http(s), the site keeps itself for offline use and can be installed; from

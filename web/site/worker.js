@@ -8,7 +8,8 @@
 //                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
 //                 alphabet file's number or 0, languageName (language) -> the name
 //                 its language file gives it, readIni (file, section, key,
-//                 defaultValue) -> the value
+//                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
+//                 fresh) -> the classic ciphers (QuarvexClassic)
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
 //                 (request: id, language, phrase, alphabetIndex, depth, preview; for
@@ -202,6 +203,14 @@ const queries = {
   languageName(core, language) {
     return core.ccall('QuarvexLanguageName', 'string', ['string', 'string'], [kFolder, language]);
   },
+  // The phrase under the classic ciphers of its alphabet, with the words of the list the
+  // alphabet names (fetched first, as for a count).
+  async classic(core, language, phrase, alphabetIndex, fresh) {
+    await ensureWordList(core, alphabetIndex);
+    return JSON.parse(core.ccall('QuarvexClassic', 'string',
+                                 ['string', 'string', 'string', 'number', 'number'],
+                                 [kFolder, language, phrase, alphabetIndex, fresh ? 1 : 0]));
+  },
   readIni(core, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
                       [kFolder + name, section, key, defaultValue]);
@@ -212,7 +221,7 @@ async function answerQuery(message) {
   const core = await corePromise;
   let value = null;
   try {
-    value = queries[message.what](core, ...message.args);
+    value = await queries[message.what](core, ...message.args);
   } catch (error) {
     postMessage({type: 'failed', text: String(error)});
   }

@@ -68,11 +68,15 @@ for (const file of dataFiles.slice().sort()) {
   const base = path.basename(file);
   const bytes = fs.readFileSync(file);
   const inWords = path.basename(path.dirname(file)) === 'words';
+  const inCiphers = path.basename(path.dirname(file)) === 'ciphers';
   if (base.endsWith('.png')) {
     const size = /-(\d+)\.png$/.exec(base);
     if (size) icons[size[1]] = bytes;
   } else if (inWords && !base.endsWith('.copyright')) {
     wordLists[base] = zlib.gzipSync(bytes, {level: 9}).toString('base64');
+  } else if (inCiphers) {
+    // The classic ciphers' tables: small, so always in the bundle.
+    files[`ciphers/${base}`] = bytes.toString('base64');
   } else if (inWords) {
     // A list's licence: beside its script in the site, inlined in the single file.
     fs.writeFileSync(path.join(outDir, 'words', base), bytes);

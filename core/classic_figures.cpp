@@ -1,0 +1,123 @@
+#include "core/classic_figures.h"
+
+#include <cstring>
+
+#include "core/alphabet_files.h"
+#include "core/verdict.h"
+#include "platform/file_io.h"
+#include "platform/ini_file.h"
+
+namespace quarvex {
+namespace {
+
+// The message text whose key is `key` (without regard to case); `fallback` when none is.
+std::string MessageNamed(const MessageTable& messages, const std::string& key,
+                         const std::string& fallback) {
+  for (const MessageEntry& entry : MessageEntries()) {
+    if (strcasecmp(entry.key, key.c_str()) == 0) return messages.*entry.text;
+  }
+  return fallback;
+}
+
+// A shipped list's name must stay inside the words folder.
+bool PlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
+}
+
+}  // namespace
+
+ClassicCiphers::ClassicCiphers(const std::string& directory, int alphabet_index)
+    : alphabet_(LoadAlphabetText(directory, alphabet_index)),
+      ciphers_(CiphersForAlphabet(directory, alphabet_)) {
+  list_name_ =
+      ReadIniString(AlphabetPath(directory, alphabet_index + 1), "General", kWordListKey, "");
+  std::string bytes;
+  if (list_name_.empty()) {
+    left_out_ = WordsLeftOut::kNoList;
+  } else if (!PlainFileName(list_name_) ||
+             ReadWholeFile(directory + kWordListFolder + list_name_, bytes) != 0) {
+    left_out_ = WordsLeftOut::kUnreadable;
+  } else {
+    words_ = ParseCipherWordList(bytes, alphabet_);
+  }
+  values_.resize(ciphers_.size());
+}
+
+ClassicFigures ClassicCiphers::Figures(std::string_view phrase, const MessageTable& messages) {
+  ClassicFigures figures;
+  figures.list = list_name_;
+  figures.words_left_out = left_out_;
+  const std::string key = WordKey(phrase, alphabet_);
+  for (std::size_t i = 0; i < ciphers_.size(); ++i) {
+    const CipherTable& cipher = ciphers_[i];
+    ClassicCipherFigures one;
+    one.name = cipher.name;
+    one.title = MessageNamed(messages, cipher.message, cipher.name);
+    one.reading = ReadWithCipher(phrase, cipher, alphabet_);
+    if (left_out_ == WordsLeftOut::kNone) {
+      if (values_[i].empty()) values_[i] = WordValues(words_, cipher, alphabet_);
+      one.words = FindWordsWithValue(words_, values_[i], one.reading.value, key);
+    }
+    figures.ciphers.push_back(std::move(one));
+  }
+  return figures;
+}
+
+std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
+                                            const ClassicFigures& figures) {
+  const auto number = [&](std::int64_t n) { return GroupDigits(n, messages.mDigitGroupSeparator); };
+  std::vector<ClassicCipherText> texts;
+  for (const ClassicCipherFigures& cipher : figures.ciphers) {
+    ClassicCipherText text;
+    text.title = cipher.title;
+    text.breakdown = CipherBreakdown(cipher.reading);
+    text.is_666 = cipher.reading.value == 666;
+    if (cipher.reading.unvalued_letters) text.zero_note = messages.mClassicZeroLetters;
+    if (const std::optional<WordsWithValue>& words = cipher.words) {
+      const std::string value = number(cipher.reading.value);
+      if (words->count == 0) {
+        text.words = FillIn(messages.mClassicNoWord, {figures.list, value});
+      } else {
+        std::string examples;
+        for (const std::string& word : words->examples) {
+          examples += (examples.empty() ? "" : ", ") + word;
+        }
+        text.words =
+            FillIn(messages.mClassicWords, {number(words->count), figures.list, value, examples});
+      }
+    }
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::string ClassicWordsLeftOutText(const MessageTable& messages, const ClassicFigures& figures) {
+  switch (figures.words_left_out) {
+    case WordsLeftOut::kNoList:
+      return messages.mClassicNoList;
+    case WordsLeftOut::kUnreadable:
+    case WordsLeftOut::kNoWordLength:
+      return FillIn(messages.mClassicUnreadable, {figures.list});
+    case WordsLeftOut::kNone:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> ClassicLines(const MessageTable& messages, const ClassicFigures& figures) {
+  if (figures.ciphers.empty()) return {};
+  std::vector<std::string> lines{messages.mClassicHeading};
+  for (const ClassicCipherText& text : ClassicTexts(messages, figures)) {
+    lines.push_back("  " + text.title + ": " + text.breakdown +
+                    (text.is_666 ? "  " + messages.mClassicIs666 : ""));
+    if (!text.zero_note.empty()) lines.push_back("    " + text.zero_note);
+    if (!text.words.empty()) lines.push_back("    " + text.words);
+  }
+  if (const std::string left_out = ClassicWordsLeftOutText(messages, figures); !left_out.empty()) {
+    lines.push_back("  " + left_out);
+  }
+  return lines;
+}
+
+}  // namespace quarvex

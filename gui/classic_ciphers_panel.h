@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/classic_figures.h"
+#include "language/message_table.h"
+
+namespace quarvex {
+
+// The part of "How surprising?" that shows the phrase under the classic ciphers of its
+// script, outside the family of counting variants: one line per cipher with its letters
+// and sum, a mark at 666, and the words of the alphabet's list with the same value. Plain
+// text, so a phrase is never read as markup.
+class ClassicCiphersPanel : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit ClassicCiphersPanel(QWidget* parent = nullptr);
+
+  // Shows `phrase` under the ciphers of alphabet entry `alphabet_index` of `directory`
+  // (kChooseAlphabet: the alphabet a count would choose for it), in the language of
+  // `messages`. Each alphabet's tables and word list are read on first use and kept.
+  void ShowPhrase(const std::string& directory, int alphabet_index, const std::string& phrase,
+                  const MessageTable& messages);
+
+ private:
+  std::string directory_;
+  std::map<int, std::unique_ptr<ClassicCiphers>> ciphers_;
+};
+
+}  // namespace quarvex

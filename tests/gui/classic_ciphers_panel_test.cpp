@@ -1,0 +1,80 @@
+// "How surprising?" shows the phrase under the classic ciphers of its script as soon as
+// it opens, in the same lines as the command line's --classic.
+#include "gui/classic_ciphers_panel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "core/count_run.h"
+#include "gui/figures_window.h"
+#include "gui_test_support.h"
+
+using namespace quarvex;
+using namespace quarvex::testing;
+
+class ClassicCiphersPanelTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<WindowTestBed> bed_;
+
+  bool CopyShipped(const std::string& name) {
+    return QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/") + QString::fromStdString(name),
+                       QString::fromStdString(bed_->folder.PathOf(name)));
+  }
+
+  // The lines of the command line's --classic text, from its heading on.
+  std::string CliClassic(const std::string& phrase, const std::string& alphabet) {
+    std::ostringstream out, err;
+    RunCli({"--dir", bed_->folder.Path(), "--language", "ENGLISH", "--alphabet", alphabet,
+            "--depth", "quick", "--output", bed_->folder.PathOf("page.html"), "--classic", phrase},
+           out, err);
+    const std::string text = out.str();
+    const std::size_t heading = text.find("Classic ciphers");
+    return heading == std::string::npos ? std::string() : text.substr(heading);
+  }
+
+ private slots:
+  void init() {
+    bed_ = std::make_unique<WindowTestBed>();
+    QVERIFY(bed_->folder.valid());
+    QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("ciphers"));
+    for (const char* name :
+         {"1.abc", "2.abc", "3.abc", "ENGLISH.lng", "ciphers/latin.json", "ciphers/greek.json"}) {
+      QVERIFY2(CopyShipped(name), name);
+    }
+    bed_->state.interface_language = "ENGLISH";
+    LoadMessages(bed_->state.messages, bed_->folder.Path(), "ENGLISH");
+  }
+  void cleanup() { bed_.reset(); }
+
+  void showsTheCommandLinesLinesAtOnce_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<int>("alphabet");
+    QTest::newRow("Greek, chosen by its letters") << "Λατεῖνος" << kChooseAlphabet;
+    QTest::newRow("English, chosen in the list") << "computer" << 0;
+  }
+  void showsTheCommandLinesLinesAtOnce() {
+    QFETCH(QString, phrase);
+    QFETCH(int, alphabet);
+    TForm3 window(bed_->state);
+    window.ShowFiguresOf({phrase.toStdString(), alphabet, SearchDepth::kQuick});
+    auto* panel = window.findChild<ClassicCiphersPanel*>("ClassicCiphers");
+    QVERIFY(panel != nullptr);
+    // Before the figures: the ciphers cost nothing and need no count.
+    QVERIFY(window.Working());
+    QVERIFY(panel->isVisible());
+    const std::string cli = CliClassic(phrase.toStdString(), alphabet < 0 ? "auto" : "1");
+    QVERIFY(!cli.empty());
+    QCOMPARE(panel->text().toStdString() + "\n", cli);
+    QVERIFY(panel->text().contains("= 666  \u2713 666"));
+    QVERIFY(QTest::qWaitFor([&] { return !window.Working(); }, 60000));
+    window.reject();
+  }
+};
+
+QTEST_MAIN(ClassicCiphersPanelTest)
+#include "classic_ciphers_panel_test.moc"

@@ -1,0 +1,75 @@
+// The phrase under the classic ciphers of its script, shown as the user types: the core
+// reads them (a cipher costs nothing), this module only lays out what it gives back.
+export class ClassicCiphers {
+  // `core`: the CoreClient; `section`: the element the ciphers are shown in.
+  constructor(core, section) {
+    this.core_ = core;
+    this.section_ = section;
+    // Each request's number; only the newest one's reply is shown.
+    this.asked_ = 0;
+    // The reply shown (see QuarvexClassic), or null.
+    this.shown_ = null;
+  }
+
+  // The reply shown, for the page's tests.
+  get shown() {
+    return this.shown_;
+  }
+
+  // Shows `phrase` under the ciphers of alphabet entry `alphabetIndex`, in `language`;
+  // `fresh` when the alphabet is one of the user's own.
+  async show(phrase, alphabetIndex, language, fresh) {
+    const asked = ++this.asked_;
+    const reply = phrase.trim() === '' || alphabetIndex < 0 ? null :
+      await this.core_.classic(language, phrase, alphabetIndex, fresh);
+    if (asked !== this.asked_) return;
+    this.shown_ = reply;
+    this.render_(reply);
+  }
+
+  render_(reply) {
+    const section = this.section_;
+    if (!reply || reply.classic.length === 0) {
+      section.hidden = true;
+      section.replaceChildren();
+      return;
+    }
+    const heading = document.createElement('h2');
+    heading.textContent = reply.heading;
+    const list = document.createElement('dl');
+    for (const cipher of reply.classic) {
+      const title = document.createElement('dt');
+      title.textContent = cipher.title;
+      title.dataset.cipher = cipher.name;
+      const line = document.createElement('dd');
+      // The letters keep their script's direction inside the sum.
+      const sum = document.createElement('bdi');
+      sum.className = 'classic-sum';
+      sum.textContent = cipher.breakdown;
+      line.append(sum);
+      if (cipher.is_666) {
+        const mark = document.createElement('strong');
+        mark.className = 'classic-666';
+        mark.textContent = ' ' + reply.mark;
+        line.append(mark);
+      }
+      for (const note of [cipher.zero_note, cipher.words]) {
+        if (!note) continue;
+        const text = document.createElement('div');
+        text.className = 'classic-note';
+        text.textContent = note;
+        line.append(text);
+      }
+      list.append(title, line);
+    }
+    const parts = [heading, list];
+    if (reply.left_out) {
+      const leftOut = document.createElement('p');
+      leftOut.className = 'classic-note';
+      leftOut.textContent = reply.left_out;
+      parts.push(leftOut);
+    }
+    section.replaceChildren(...parts);
+    section.hidden = false;
+  }
+}
