@@ -201,7 +201,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
           },
           "FROM..TO");
   app.add_option("--baseline", options.baseline,
-                 "Also count N random phrases of the same shape and compare")
+                 "Also count N random phrases of the same shape and the same repeated letters "
+                 "(WWW is compared with KKK, BBB, ...) and compare")
       ->check(CLI::Range(std::int64_t{1}, kMaxBaselinePhrases));
   app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)");
   std::string words_file;

@@ -45,7 +45,8 @@ struct MessageTable {
   // %1 is how many random phrases reached 666 at least as often as the phrase, %2 how
   // many were drawn.
   std::string mBaselineSentence =
-      "%1 of %2 random phrases of the same shape reach 666 at least as often.";
+      "%1 of %2 random phrases of the same shape and the same repeated letters reach 666 at "
+      "least as often.";
   // The verdict after a count's figures: the judgement, a colon, then the parts below.
   std::string mVerdictOrdinary = "Nothing special";
   std::string mVerdictUnusual = "Unusual";

@@ -189,7 +189,8 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   EXPECT_EQ(lines[4], "  most reached    " + most_reached);
   EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1000");
   EXPECT_EQ(lines[6], std::to_string(at_least) +
-                          " of 20 random phrases of the same shape reach 666 at least as often.");
+                          " of 20 random phrases of the same shape and the same repeated letters "
+                          "reach 666 at least as often.");
   // The verdict last: some random phrases reach 666 as often, so it is nothing special.
   const auto fewer =
       std::count_if(counts.begin(), counts.end(), [](std::int64_t c) { return c < 1492; });

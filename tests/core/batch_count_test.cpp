@@ -327,7 +327,8 @@ TEST(SkepticFiguresTest, BaselineSentenceFillsItsNumbers) {
   figures.phrases = 100;
   figures.at_least = 23;
   EXPECT_EQ(BaselineSentence(messages, figures),
-            "23 of 100 random phrases of the same shape reach 666 at least as often.");
+            "23 of 100 random phrases of the same shape and the same repeated letters reach 666 "
+            "at least as often.");
   messages.mBaselineSentence = "%1 из %2";
   EXPECT_EQ(BaselineSentence(messages, figures), "23 из 100");
 }

@@ -127,8 +127,9 @@ TEST(CountJsonTest, WorkerReplies) {
   report.figures = Figures({665, 667}, {9, 7, 8});
   EXPECT_EQ(WorkerFiguresJson(report, messages),
             R"({"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
-            R"("rank":3,"sentence":"1 of 3 random phrases of the same shape reach 666 at least as )"
-            R"(often.","stopped":false,"sweep":{"counts":[9,7,8],"from":665,"to":667}})");
+            R"("rank":3,"sentence":"1 of 3 random phrases of the same shape and the same repeated )"
+            R"(letters reach 666 at least as often.","stopped":false,)"
+            R"("sweep":{"counts":[9,7,8],"from":665,"to":667}})");
   report.figures.stopped = true;
   EXPECT_EQ(WorkerFiguresJson(report, messages), R"({"stopped":true})");
 
