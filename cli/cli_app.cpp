@@ -13,6 +13,7 @@
 #include "cli/cli_options.h"
 #include "cli/count_output.h"
 #include "cli/exit_status.h"
+#include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
 #include "core/count_json.h"
 #include "core/count_names.h"
@@ -46,6 +47,8 @@ struct CliRun {
   WritableFolders writable;
   SearchDepth depth = SearchDepth::kNormal;
   int alphabet_index = kChooseAlphabet;
+  // The alphabet the interface language preselects: it wins a tie of the phrase's letters.
+  int preferred_alphabet = -1;
   MessageTable messages;
   // The word lists of --words; null without it.
   std::unique_ptr<WordLists> word_lists;
@@ -63,6 +66,7 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
                      &run.messages,
                      FiguresOf(options, run.word_lists.get()),
                      options.marks != "keep"};
+  command.options.preferred_alphabet = run.preferred_alphabet;
   if (hooks.on_row_step) {
     command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
       if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
@@ -124,6 +128,7 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
+  run.preferred_alphabet = PreferredAlphabetIndex(run.directory, language);
 
   InstallStopSignal();
   if (options.batch) return CountList(options, run, out, err, hooks);
@@ -135,11 +140,11 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   if (write_page && !options.output) MakeFolders(run.writable.page);
   PageFile page(options.output ? *options.output : run.writable.page + kResultPageName);
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step);
-  const CountReport report =
-      RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
-                write_page ? &page : nullptr, EngineOf(options), nullptr,
-                FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
-               host);
+  const CountReport report = RunCount(
+      {run.directory, options.phrase, run.alphabet_index, &run.messages,
+       write_page ? &page : nullptr, EngineOf(options), nullptr,
+       FiguresOf(options, run.word_lists.get()), options.marks != "keep", run.preferred_alphabet},
+      host);
   host.FinishProgress();
   return PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report},
                     out, err);

@@ -62,9 +62,10 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     // Without any alphabet, the first file is the one looked for.
     const int best =
         request.alphabets != nullptr
-            ? BestCoveringAlphabetIndex(*request.alphabets, request.phrase, request.fold)
+            ? BestCoveringAlphabetIndex(*request.alphabets, request.phrase, request.fold,
+                                        request.preferred_alphabet)
             : BestCoveringAlphabetIndex(LoadAlphabetTexts(request.directory), request.phrase,
-                                        request.fold);
+                                        request.fold, request.preferred_alphabet);
     report.alphabet_index = std::max(best, 0);
   }
   report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);

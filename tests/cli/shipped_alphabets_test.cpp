@@ -119,5 +119,30 @@ TEST(ShippedAlphabetsTest, AlphabetsWithoutSmallLettersCountEachNumberingOnce) {
   }
 }
 
+// English and German alphabets both hold every letter of the phrase: the interface
+// language decides, and its alphabet names the words drawn.
+TEST(ShippedAlphabetsTest, ATieOfLettersGoesToTheInterfaceLanguagesAlphabet) {
+  struct Case {
+    std::string language;
+    int alphabet;
+    std::string list;
+  };
+  const Case cases[] = {{"GERMAN", 8, "german.txt"}, {"ENGLISH", 1, "english.txt"}};
+  for (const Case& c : cases) {
+    testing::TempDir scratch;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"--dir", kShipped, "--language", c.language, "--depth", "quick", "--output",
+                      scratch.path() + "result.html", "--words", "--word-phrases", "3", "--json",
+                      "Zahl des Tieres"},
+                     out, err),
+              kExitFound)
+        << c.language << err.str();
+    const nlohmann::json figures = nlohmann::json::parse(out.str());
+    EXPECT_EQ(figures["alphabet"], c.alphabet) << c.language;
+    EXPECT_EQ(figures["words"]["list"], c.list) << c.language;
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

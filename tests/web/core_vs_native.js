@@ -45,7 +45,9 @@ const cases = [
 // The alphabet the page's list follows while the user types, against the one the command
 // line's --alphabet auto counts with; a phrase without letters keeps the list's entry (0).
 const choices = ['ΛΑΤΕΙΝΟΣ', 'ΧΞϚ', 'נרון קסר', 'עִבְרִית', 'عدة', 'Straße', 'mañana', 'Źdźbło', 'Їжак', 'Зверь',
-                 'WORD'];
+                 'WORD'].map((phrase) => ({phrase}));
+// Letters that two alphabets hold alike: the one the interface language preselects wins.
+choices.push({phrase: 'Zahl des Tieres', language: 'GERMAN'}, {phrase: 'Zahl des Tieres', language: 'ENGLISH'});
 const letterless = ['', '666', '!?'];
 // The page's count with its figures against `--json --sweep 1..999 --baseline 100 --words`;
 // a phrase without a letter of its alphabet has its verdict alone.
@@ -250,11 +252,11 @@ function expectChunks(sizes) {
     });
   }
 
-  for (const phrase of choices) {
-    const native = JSON.parse(spawnSync(cli, nativeArgs({phrase, alphabet: 'auto', depth: 'quick'}), {encoding: 'utf8'}).stdout);
-    await check(`the list follows "${phrase}" to the alphabet --alphabet auto counts with`, async () => {
-      assert.strictEqual(await core.chooseAlphabet(phrase), native.alphabet);
-    });
+  for (const {phrase, language} of choices) {
+    const native = JSON.parse(spawnSync(cli, nativeArgs({phrase, language, alphabet: 'auto', depth: 'quick'}),
+                                        {encoding: 'utf8'}).stdout);
+    await check(`the list follows "${phrase}" (${language || 'ENGLISH'}) to the alphabet --alphabet auto counts with`,
+                async () => assert.strictEqual(await core.chooseAlphabet(phrase, language), native.alphabet));
   }
   await check('a phrase without letters keeps the list\'s entry', async () => {
     for (const phrase of letterless) assert.strictEqual(await core.chooseAlphabet(phrase), 0, `"${phrase}"`);

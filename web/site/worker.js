@@ -5,7 +5,7 @@
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
 //               {type: 'query', id, what, args}              answered once the files and
 //                 counts sent before it are done, by {type: 'reply', id, value}; what: alphabetList
-//                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
+//                 (language) -> {names, preselected}, chooseAlphabet (phrase, language) -> the
 //                 alphabet file's number or 0, readIni (file, section, key,
 //                 defaultValue) -> the value
 //               {type: 'count', request: {id, ...}}          run one count, then work
@@ -195,8 +195,9 @@ const queries = {
     return JSON.parse(core.ccall('QuarvexAlphabetList', 'string', ['string', 'string'],
                                  [kFolder, language]));
   },
-  chooseAlphabet(core, phrase) {
-    return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], [kFolder, phrase]);
+  chooseAlphabet(core, phrase, language) {
+    return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string', 'string'],
+                      [kFolder, phrase, language]);
   },
   readIni(core, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
