@@ -87,6 +87,12 @@ struct MessageTable {
       "The alphabet and the phrase hold %1 different characters beyond ASCII, but one count "
       "can hold at most 128.";
   std::string mTooManyCharactersTitle = "Too many characters";
+  // Box of a phrase with no letter of any alphabet file, or of the alphabet chosen.
+  std::string mNoLetter =
+      "The phrase has no letter of any alphabet file, so no numbering can count it.";
+  std::string mNoLetterOfAlphabet =
+      "The phrase has no letter of this alphabet, so no numbering can count it.";
+  std::string mNoLetterTitle = "No letters";
   // Box of a phrase whose bytes are not UTF-8 text.
   std::string mInvalidText = "The phrase is not valid UTF-8 text.";
   std::string mInvalidTextTitle = "Unreadable phrase";

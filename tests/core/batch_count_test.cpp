@@ -157,7 +157,8 @@ TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
       {"2.abc is missing", 1, 1, nullptr},
       {"3.abc is read past the gap", 2, 2, &cyrillic},
   };
-  const std::vector<std::string> lines = {"Лист", "Fig leaf"};
+  // Each with a letter of either alphabet, so that neither refuses it.
+  const std::vector<std::string> lines = {"Лист a", "Fig leaf б"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     options_.alphabet_index = c.alphabet;

@@ -50,13 +50,11 @@ const choices = ['ΛΑΤΕΙΝΟΣ', 'ΧΞϚ', 'נרון קסר', 'עִבְרִ�
 choices.push({phrase: 'Zahl des Tieres', language: 'GERMAN'}, {phrase: 'Zahl des Tieres', language: 'ENGLISH'});
 const letterless = ['', '666', '!?'];
 // The page's count with its figures against `--json --sweep 1..999 --baseline 100 --words`;
-// a phrase without a letter of its alphabet has its verdict alone.
 const kLongPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
 const skepticCases = [
   {phrase: 'WORD', alphabet: 1, depth: 'quick'},
   {phrase: 'Зверь из бездны', alphabet: 2, depth: 'paranoic', language: 'RUSSIAN'},
   {phrase: 'Straße', alphabet: 8, depth: 'quick'},  // the German list, as the site ships it
-  {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];
 // Keys of the worker's replies that the command line has no use for: the reply's stage
@@ -70,6 +68,8 @@ const refusals = [
   {phrase: 'x'.repeat(256), alphabet: 1, depth: 'quick'},
   {phrase: 'ё'.repeat(300), alphabet: 2, depth: 'quick', language: 'RUSSIAN'},
   {phrase: 'WORD', alphabet: 50, depth: 'quick'},  // no such alphabet file
+  {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
+  {phrase: '數字六六六', alphabet: 1, depth: 'quick'},  // no letter of any alphabet
   // 129 characters outside ASCII: more than one count's own code page holds.
   {phrase: Array.from({length: 129}, (_, i) => String.fromCodePoint(0x4E00 + i)).join(''), alphabet: 1,
    depth: 'quick'},
