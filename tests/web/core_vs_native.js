@@ -28,7 +28,7 @@ const cases = [
   {phrase: 'a<b & c', alphabet: 1, depth: 'quick'},
   {phrase: '<script>alert("x")</script>', alphabet: 1, depth: 'normal'},
   {phrase: 'Hello, World', alphabet: 1, depth: 'hard', language: 'RUSSIAN'},
-  {phrase: 'qq', alphabet: 2, depth: 'quick'},  // Latin in the Russian alphabet: not found
+  {phrase: '12 34 a', alphabet: 1, depth: 'quick'},  // one letter among digits: not found
   {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep: 1500},
   {phrase: 'ЗВЕРЬ', alphabet: 2, depth: 'normal', stopAtStep: 3},
   // Folded by the generated Unicode table, then a table of the count's own (a UTF-8 page).
