@@ -15,6 +15,7 @@
 #include "cli/count_output.h"
 #include "cli/exit_status.h"
 #include "cli/option_checks.h"
+#include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
 #include "core/classic_figures.h"
 #include "core/count_json.h"
@@ -49,6 +50,8 @@ struct CliRun {
   WritableFolders writable;
   SearchDepth depth = SearchDepth::kNormal;
   int alphabet_index = kChooseAlphabet;
+  // The alphabet the interface language preselects: it wins a tie of the phrase's letters.
+  int preferred_alphabet = -1;
   MessageTable messages;
   // The word lists of --words; null without it.
   std::unique_ptr<WordLists> word_lists;
@@ -66,6 +69,7 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
                      &run.messages,
                      FiguresOf(options, run.word_lists.get()),
                      options.marks != "keep"};
+  command.options.preferred_alphabet = run.preferred_alphabet;
   if (hooks.on_row_step) {
     command.options.on_step = [&hooks](std::size_t row, int phrase, int step) {
       if (phrase < 0) hooks.on_row_step(static_cast<int>(row) + 1, step);
@@ -127,6 +131,7 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
+  run.preferred_alphabet = PreferredAlphabetIndex(run.directory, language);
 
   InstallStopSignal();
   if (options.batch) return CountList(options, run, out, err, hooks);
@@ -138,11 +143,11 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   if (write_page && !options.output) MakeFolders(run.writable.page);
   PageFile page(options.output ? *options.output : run.writable.page + kResultPageName);
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step, run.messages.mCountingProgress);
-  const CountReport report =
-      RunCount({run.directory, options.phrase, run.alphabet_index, &run.messages,
-                write_page ? &page : nullptr, EngineOf(options), nullptr,
-                FiguresOf(options, run.word_lists.get()), options.marks != "keep"},
-               host);
+  const CountReport report = RunCount(
+      {run.directory, options.phrase, run.alphabet_index, &run.messages,
+       write_page ? &page : nullptr, EngineOf(options), nullptr,
+       FiguresOf(options, run.word_lists.get()), options.marks != "keep", run.preferred_alphabet},
+      host);
   host.FinishProgress();
   std::optional<ClassicFigures> classic;
   if (options.classic && report.stage == CountStage::kCounted && report.alphabet_index >= 0) {
@@ -202,7 +207,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "(no page unless --output is given)")
       ->check(SweepCheck());
   app.add_option("--baseline", options.baseline,
-                 "Also count N random phrases of the same shape and compare")
+                 "Also count N random phrases of the same shape and the same repeated letters "
+                 "(WWW is compared with KKK, BBB, ...) and compare")
       ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
   app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)")
       ->check(SeedCheck());

@@ -1,6 +1,7 @@
 #include "core/baseline.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -34,17 +35,29 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
                                              std::uint64_t seed) {
   const ShortString& upper = alphabets.UpperAlphabet;
   const ShortString& lower = alphabets.LowerAlphabet;
+  // A letter is the same letter in either case: its capital is its key.
+  const CaseMap to_upper = UpperCaseMap(alphabets);
+  const CaseMap to_lower = LowerCaseMap(alphabets);
   SeededRandom random(seed);
   std::vector<ShortString> phrases;
   phrases.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
   for (std::int64_t i = 0; i < count; ++i) {
     ShortString drawn = phrase;
+    // The letter drawn for each key at its first place; a repeat takes it in its own case,
+    // so a phrase of repeated letters is compared with phrases that repeat them alike.
+    std::array<int, 256> drawn_for;
+    drawn_for.fill(-1);
     for (char& c : drawn) {
-      if (upper.find(c) != ShortString::npos) {
-        c = upper[random.Below(upper.size())];
-      } else if (lower.find(c) != ShortString::npos) {
-        c = lower[random.Below(lower.size())];
+      const bool capital = upper.find(c) != ShortString::npos;
+      if (!capital && lower.find(c) == ShortString::npos) continue;
+      const unsigned char key = to_upper[static_cast<unsigned char>(c)];
+      if (drawn_for[key] >= 0) {
+        const CaseMap& to_case = capital ? to_upper : to_lower;
+        c = static_cast<char>(to_case[static_cast<unsigned char>(drawn_for[key])]);
+        continue;
       }
+      c = capital ? upper[random.Below(upper.size())] : lower[random.Below(lower.size())];
+      drawn_for[key] = static_cast<unsigned char>(c);
     }
     phrases.push_back(std::move(drawn));
   }

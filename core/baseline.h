@@ -18,9 +18,12 @@ inline constexpr std::uint64_t kDefaultBaselineSeed = 1;
 // Whether a baseline of `phrases` random phrases is accepted: 1..kMaxBaselinePhrases.
 bool BaselineSizeAccepted(std::int64_t phrases);
 
-// `count` random phrases of the shape of `phrase`: every byte found in UpperAlphabet
-// becomes a random capital of it, every other byte found in LowerAlphabet a random small
-// letter, every other byte stays. The same seed gives the same phrases everywhere.
+// `count` random phrases of the shape of `phrase` with its repeated letters: every byte
+// found in UpperAlphabet becomes a random capital of it, every other byte found in
+// LowerAlphabet a random small letter, every other byte stays; a letter that comes again
+// (in either case, by UpperCaseMap) becomes again the letter drawn at its first place, in
+// its own case (UpperCaseMap or LowerCaseMap of it). The same seed gives the same phrases
+// everywhere.
 std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
                                              const ShortString& phrase, std::int64_t count,
                                              std::uint64_t seed);

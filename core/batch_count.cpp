@@ -16,10 +16,10 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, Cou
                        const std::vector<AlphabetText>* alphabets) {
   BatchRow row;
   row.phrase = line;
-  CountReport count =
-      RunCount({options.directory, line, options.alphabet_index, options.messages, nullptr,
-                SearchEngine::kFast, alphabets, options.figures, options.fold},
-               host);
+  CountReport count = RunCount(
+      {options.directory, line, options.alphabet_index, options.messages, nullptr,
+       SearchEngine::kFast, alphabets, options.figures, options.fold, options.preferred_alphabet},
+      host);
   row.alphabet_index = count.alphabet_index;
   row.counted_phrase = std::move(count.counted_phrase);
   if (count.stage != CountStage::kCounted) {

@@ -30,6 +30,8 @@ struct BatchOptions {
   // -1 for the row's own count and its sweep (whose steps follow the count's), else the
   // index of the baseline's random phrase; `step` counts from 1 within that count.
   std::function<void(std::size_t row, int phrase, int step)> on_step = nullptr;
+  // As CountRequest::preferred_alphabet.
+  int preferred_alphabet = -1;
 };
 
 // The figures of one row: a refused phrase (or alphabet) carries the message that refused

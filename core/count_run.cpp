@@ -8,6 +8,7 @@
 #include "core/searched_page.h"
 #include "core/verdict.h"
 #include "platform/clock.h"
+#include "platform/utf8.h"
 
 namespace quarvex {
 namespace {
@@ -29,11 +30,25 @@ const AlphabetText& LoadCountAlphabet(const CountRequest& request, int index,
   return *loaded;
 }
 
-// The phrase check of the phrase as counted: folding may have dropped characters.
-PhraseCheck CheckCountedPhrase(const std::string& counted) {
+// Whether `alphabet` lists any character of the phrase as counted.
+bool HoldsALetterOf(const AlphabetText& alphabet, const std::string& counted) {
+  for (std::size_t pos = 0; pos < counted.size();) {
+    if (ListsLetter(alphabet, NextCodePoint(counted, pos))) return true;
+  }
+  return false;
+}
+
+// The phrase check of the phrase as counted: folding may have dropped characters, and a
+// phrase without a letter of the alphabet would sum to 0 under every numbering. The
+// alphabet was `chosen` for the phrase's letters, so none has any of them.
+PhraseCheck CheckCountedPhrase(const std::string& counted, const AlphabetText& alphabet,
+                               bool chosen) {
   const std::size_t characters = CharacterCount(counted);
   if (characters == 0) return PhraseCheck::kEmpty;
   if (characters == 1) return PhraseCheck::kTooShort;
+  if (!HoldsALetterOf(alphabet, counted)) {
+    return chosen ? PhraseCheck::kNoLetter : PhraseCheck::kNoLetterOfAlphabet;
+  }
   return PhraseCheck::kOk;
 }
 
@@ -63,9 +78,10 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     // Without any alphabet, the first file is the one looked for.
     const int best =
         request.alphabets != nullptr
-            ? BestCoveringAlphabetIndex(*request.alphabets, request.phrase, request.fold)
+            ? BestCoveringAlphabetIndex(*request.alphabets, request.phrase, request.fold,
+                                        request.preferred_alphabet)
             : BestCoveringAlphabetIndex(LoadAlphabetTexts(request.directory), request.phrase,
-                                        request.fold);
+                                        request.fold, request.preferred_alphabet);
     report.alphabet_index = std::max(best, 0);
   }
   report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);
@@ -83,7 +99,8 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   const std::optional<CountCodePage> code =
       CountCodePage::For({alphabet.upper, alphabet.lower, report.counted_phrase}, &needed);
   report.phrase_check =
-      code ? CheckCountedPhrase(report.counted_phrase) : PhraseCheck::kTooManyCharacters;
+      code ? CheckCountedPhrase(report.counted_phrase, alphabet, report.alphabet_chosen)
+           : PhraseCheck::kTooManyCharacters;
   if (report.phrase_check != PhraseCheck::kOk) {
     report.boxes.push_back(
         {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check, needed)});

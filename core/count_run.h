@@ -44,6 +44,9 @@ struct CountRequest {
   // Whether a character the alphabet does not list counts as the letter it stands for
   // (FoldPhrase); false counts the phrase as typed.
   bool fold = true;
+  // Under kChooseAlphabet, the list index that wins a tie of the phrase's letters: the
+  // alphabet the interface language preselects (PreferredAlphabetIndex); -1 for none.
+  int preferred_alphabet = -1;
 };
 
 // How far a count got.

@@ -24,6 +24,10 @@ MessageBoxText PhraseCheckBox(const MessageTable& messages, PhraseCheck check, s
       }
       return {text, messages.mTooManyCharactersTitle, MessageIcon::kWarning};
     }
+    case PhraseCheck::kNoLetter:
+      return {messages.mNoLetter, messages.mNoLetterTitle, MessageIcon::kWarning};
+    case PhraseCheck::kNoLetterOfAlphabet:
+      return {messages.mNoLetterOfAlphabet, messages.mNoLetterTitle, MessageIcon::kWarning};
     case PhraseCheck::kTooLong:
       return {messages.mTooLong, messages.mTooLongTitle, MessageIcon::kNone};
     case PhraseCheck::kEmpty:

@@ -17,7 +17,18 @@ inline constexpr const char* kProgramTitle = "Quarvex";
 inline constexpr const char* kAlphabetErrorCaption = "Error";
 
 // The phrase checks made before a count.
-enum class PhraseCheck { kOk, kTooLong, kEmpty, kTooShort, kInvalidText, kTooManyCharacters };
+// kNoLetter: the phrase holds no letter of any alphabet file (the count was to choose
+// one); kNoLetterOfAlphabet: no letter of the alphabet the user chose.
+enum class PhraseCheck {
+  kOk,
+  kTooLong,
+  kEmpty,
+  kTooShort,
+  kInvalidText,
+  kTooManyCharacters,
+  kNoLetter,
+  kNoLetterOfAlphabet
+};
 
 // Checks the typed `text`: bytes that are not UTF-8 are refused; 256 or more UTF-16 code
 // units is too long; otherwise the text is converted to the 8-bit phrase (stored in

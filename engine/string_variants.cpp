@@ -51,10 +51,18 @@ std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
   const ShortString upper_lower = Joined(upper, lower);
   std::vector<StringVariant> variants;
   variants.reserve(6);
-  variants.push_back({upper, Mapped(phrase, to_upper)});
-  variants.push_back({lower, Mapped(phrase, to_lower)});
-  variants.push_back({upper_lower, phrase});
-  variants.push_back({Joined(lower, upper), phrase});
+  // An entry equal to an earlier one would find the same numberings again: without small
+  // letters (or with small letters equal to the capitals) the case forms coincide.
+  const auto add_unless_repeated = [&](ShortString alphabet, ShortString case_form) {
+    const bool repeated = std::any_of(
+        variants.begin(), variants.end(),
+        [&](const StringVariant& v) { return v.Alphabet == alphabet && v.Phrase == case_form; });
+    if (!repeated) variants.push_back({std::move(alphabet), std::move(case_form)});
+  };
+  add_unless_repeated(upper, Mapped(phrase, to_upper));
+  add_unless_repeated(lower, Mapped(phrase, to_lower));
+  add_unless_repeated(upper_lower, phrase);
+  add_unless_repeated(Joined(lower, upper), phrase);
   const auto add_if_new = [&](ShortString candidate) {
     const bool known = std::any_of(variants.begin(), variants.end(),
                                    [&](const StringVariant& v) { return v.Phrase == candidate; });

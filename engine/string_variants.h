@@ -15,7 +15,8 @@ struct StringVariant {
 // The string variants of `phrase`, in search order: capitals under UpperAlphabet, small
 // letters under LowerAlphabet, the phrase as given under Upper+Lower and under
 // Lower+Upper (each joined alphabet cut to 255), then, when its phrase is new, the
-// capitalised and the title-cased phrase under Upper+Lower. Between 4 and 6 entries.
+// capitalised and the title-cased phrase under Upper+Lower. An entry whose alphabet and
+// phrase both equal an earlier one's is left out. Between 1 and 6 entries.
 std::vector<StringVariant> BuildStringVariants(const LetterTables& tables,
                                                const ShortString& phrase);
 

@@ -49,7 +49,8 @@ struct MessageTable {
   // %1 is how many random phrases reached 666 at least as often as the phrase, %2 how
   // many were drawn.
   std::string mBaselineSentence =
-      "%1 of %2 random phrases of the same shape reach 666 at least as often.";
+      "%1 of %2 random phrases of the same shape and the same repeated letters reach 666 at "
+      "least as often.";
   // The verdict after a count's figures: the judgement, a colon, then the parts below.
   std::string mVerdictOrdinary = "Nothing special";
   std::string mVerdictUnusual = "Unusual";
@@ -136,6 +137,12 @@ struct MessageTable {
       "The alphabet and the phrase hold %1 different characters beyond ASCII, but one count "
       "can hold at most 128.";
   std::string mTooManyCharactersTitle = "Too many characters";
+  // Box of a phrase with no letter of any alphabet file, or of the alphabet chosen.
+  std::string mNoLetter =
+      "The phrase has no letter of any alphabet file, so no numbering can count it.";
+  std::string mNoLetterOfAlphabet =
+      "The phrase has no letter of this alphabet, so no numbering can count it.";
+  std::string mNoLetterTitle = "No letters";
   // Box of a phrase whose bytes are not UTF-8 text.
   std::string mInvalidText = "The phrase is not valid UTF-8 text.";
   std::string mInvalidTextTitle = "Unreadable phrase";

@@ -76,11 +76,14 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, cons
 }
 
 // The alphabet file the page's list follows to while the user types: the one a count
-// with no alphabet chosen takes for `phrase` (UTF-8). 0 when that one holds none of the
-// phrase's characters (no letters, or none of any alphabet): the list keeps its entry.
-EMSCRIPTEN_KEEPALIVE int QuarvexChooseAlphabet(const char* directory, const char* phrase) {
+// with no alphabet chosen takes for `phrase` (UTF-8) under interface `language`. 0 when
+// that one holds none of the phrase's characters (no letters, or none of any alphabet):
+// the list keeps its entry.
+EMSCRIPTEN_KEEPALIVE int QuarvexChooseAlphabet(const char* directory, const char* phrase,
+                                               const char* language) {
   const std::vector<quarvex::AlphabetText> alphabets = quarvex::LoadAlphabetTexts(directory);
-  const int index = quarvex::BestCoveringAlphabetIndex(alphabets, phrase, true);
+  const int index = quarvex::BestCoveringAlphabetIndex(
+      alphabets, phrase, true, quarvex::PreferredAlphabetIndex(directory, language));
   if (index < 0 || !HoldsAnyOf(alphabets[static_cast<std::size_t>(index)], phrase)) return 0;
   return index + 1;
 }

@@ -1,5 +1,6 @@
 #include "web/web_count.h"
 
+#include "core/alphabet_choice.h"
 #include "core/count_json.h"
 #include "core/count_run.h"
 #include "core/word_list.h"
@@ -32,6 +33,7 @@ std::string RunWebCount(const WebCountRequest& request) {
                   request.figures_stop_at_step);
   CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages,
                      request.page ? &page : nullptr};
+  count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
   if (request.figures) {
     count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed, kWebBaselinePhrases,
                      &WorkerWordLists(request.directory)};

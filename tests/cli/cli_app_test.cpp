@@ -87,7 +87,7 @@ TEST_F(CliAppTest, BothEnginesGiveTheSameCountAndPage) {
 }
 
 TEST_F(CliAppTest, NotFoundWritesThePageAndSaysWhere) {
-  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "12 34"}), kExitNotFound);
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "12 34 a"}), kExitNotFound);
   EXPECT_EQ(out_.str(),
             "Correspondence was NOT found\n"
             "Are you sure you use correct character encoding in the string?\n"
@@ -304,7 +304,7 @@ TEST_F(CliAppTest, PhrasesAtTheLimitsReachThePageAsCounted) {
        "b",
        "<bdi>a\xE4\xB8\xAD\xCE\xB1"
        "b</bdi>"},
-      {"Cyrillic", "Слово", "\xD1\xEB\xEE\xE2\xEE"},
+      {"Cyrillic", "Слово a", "\xD1\xEB\xEE\xE2\xEE a"},
       {"control characters",
        "a\tb\x01"
        "c\x7F",
@@ -354,7 +354,7 @@ TEST_F(CliAppTest, PageThatCannotBeCreatedEndsWithStatus3) {
   EXPECT_EQ(report["page_written"], true);
 
   // Not found: the page is named only when it was written.
-  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "12 34"}),
+  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "12 34 a"}),
             kExitPageNotWritten);
   EXPECT_EQ(out_.str(),
             "Correspondence was NOT found\n"
@@ -378,9 +378,9 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
       {"auto over the language's alphabet",
        {"--language", "ENGLISH", "--alphabet", "auto", "Лист"},
        2},
-      // The window's language does not decide the command line's alphabet.
+      // The language decides only a tie of letters.
       {"no --alphabet, whatever the language", {"--language", "ENGLISH", "Лист"}, 2},
-      {"a given number", {"--alphabet", "2", "Fig leaf"}, 2},
+      {"a given number", {"--alphabet", "2", "Fig leaf Ж"}, 2},
   };
   dir_.Write("ENGLISH.lng", "[Messages]\n");
   for (const Case& c : cases) {

@@ -158,5 +158,74 @@ TEST(ShippedAlphabetsTest, PagesShowThePhraseAsTypedAndOnceAsCounted) {
   }
 }
 
+// The sections of a page without their numbers, in page order.
+std::vector<std::string> UnnumberedSections(const std::string& page) {
+  const std::string number_line = "Counting variant # ";
+  std::vector<std::string> sections;
+  for (std::size_t at = page.find(number_line); at != std::string::npos;) {
+    const std::size_t body = page.find("</b>", at);
+    const std::size_t next = page.find(number_line, body);
+    sections.push_back(page.substr(body, page.rfind("<hr>", next) - body));
+    at = next;
+  }
+  return sections;
+}
+
+// Alphabets without small letters: the phrase as typed, in capitals and under
+// Upper+Lower is one and the same entry, searched once, so every numbering that gives
+// 666 is on the page once.
+TEST(ShippedAlphabetsTest, AlphabetsWithoutSmallLettersCountEachNumberingOnce) {
+  struct Case {
+    int file;
+    std::string phrase;
+    // A third of what the entry searched three times numbered.
+    long long variants;
+  };
+  const Case cases[] = {{5, "נרון קסר", 1030920 / 3}, {7, "بسم الله", 1269048 / 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.file) + ".abc: " + c.phrase);
+    testing::TempDir scratch;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunCli({"--dir", kShipped, "--language", "ENGLISH", "--alphabet", std::to_string(c.file),
+                "--depth", "quick", "--output", scratch.path() + "result.html", "--json", c.phrase},
+               out, err),
+        kExitFound)
+        << err.str();
+    const nlohmann::json figures = nlohmann::json::parse(out.str());
+    const std::vector<std::string> sections = UnnumberedSections(scratch.Read("result.html"));
+    EXPECT_EQ(static_cast<long long>(sections.size()), figures["matches"].get<long long>());
+    EXPECT_EQ(std::set<std::string>(sections.begin(), sections.end()).size(), sections.size())
+        << "a section appears twice";
+    EXPECT_EQ(figures["variants"].get<long long>(), c.variants);
+  }
+}
+
+// English and German alphabets both hold every letter of the phrase: the interface
+// language decides, and its alphabet names the words drawn.
+TEST(ShippedAlphabetsTest, ATieOfLettersGoesToTheInterfaceLanguagesAlphabet) {
+  struct Case {
+    std::string language;
+    int alphabet;
+    std::string list;
+  };
+  const Case cases[] = {{"GERMAN", 8, "german.txt"}, {"ENGLISH", 1, "english.txt"}};
+  for (const Case& c : cases) {
+    testing::TempDir scratch;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"--dir", kShipped, "--language", c.language, "--depth", "quick", "--output",
+                      scratch.path() + "result.html", "--words", "--word-phrases", "3", "--json",
+                      "Zahl des Tieres"},
+                     out, err),
+              kExitFound)
+        << c.language << err.str();
+    const nlohmann::json figures = nlohmann::json::parse(out.str());
+    EXPECT_EQ(figures["alphabet"], c.alphabet) << c.language;
+    EXPECT_EQ(figures["words"]["list"], c.list) << c.language;
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

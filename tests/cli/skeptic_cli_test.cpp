@@ -197,7 +197,8 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   EXPECT_EQ(lines[4], "  most reached    " + most_reached);
   EXPECT_EQ(lines[5], "  rank of 666     " + std::to_string(rank) + " of 1,000");
   EXPECT_EQ(lines[6], std::to_string(at_least) +
-                          " of 20 random phrases of the same shape reach 666 at least as often.");
+                          " of 20 random phrases of the same shape and the same repeated letters "
+                          "reach 666 at least as often.");
   // The verdict last: some random phrases reach 666 at least as often, so it is nothing special.
   const auto fewer =
       std::count_if(counts.begin(), counts.end(), [](std::int64_t c) { return c < 1492; });
@@ -644,38 +645,50 @@ TEST_F(SkepticCliTest, WordsLeftOutSayWhy) {
             "The word list pets.txt has no word of 8 letters, so real words are left out.");
 }
 
-// A phrase without a letter of its alphabet: the verdict says so, and no sweep, rank or
-// comparison is shown, in the text, the JSON or a list's columns.
-TEST_F(SkepticCliTest, NoLettersGiveTheSentenceAndNoFigures) {
+// A phrase without a letter of any alphabet file (or of the one given) is refused before
+// the count: no page, no figures, in the text, the JSON and a list's row.
+TEST_F(SkepticCliTest, PhraseWithoutALetterIsRefused) {
   const std::vector<std::string> figures = {"--depth",    "quick", "--sweep", "1..999",
                                             "--baseline", "5",     "--words"};
-  std::vector<std::string> args = figures;
-  args.push_back("12 345");
-  ASSERT_EQ(Run(args), kExitNotFound);
   const MessageTable messages;
-  EXPECT_EQ(out_.str(), messages.mCorrespondenceNotFound + "\n" + messages.mAreYouSure + "\n" +
-                            messages.mVerdictNoLetters + "\n");
+  struct Case {
+    std::vector<std::string> alphabet;
+    std::string message;
+  };
+  const Case cases[] = {{{"--alphabet", "auto"}, messages.mNoLetter},
+                        {{"--alphabet", "1"}, messages.mNoLetterOfAlphabet}};
+  for (const Case& c : cases) {
+    // Run() gives --alphabet 1; here the alphabet is the case's.
+    std::vector<std::string> args = {"--dir", dir_.path()};
+    args.insert(args.end(), c.alphabet.begin(), c.alphabet.end());
+    args.insert(args.end(), figures.begin(), figures.end());
+    args.insert(args.end(), {"--output", dir_.path() + "result.html", "12 345"});
+    const auto run = [&] {
+      out_.str("");
+      err_.str("");
+      return RunCli(args, out_, err_);
+    };
+    ASSERT_EQ(run(), kExitRefused) << c.message;
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(err_.str(), messages.mNoLetterTitle + "\n" + c.message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() + "result.html")) << "no page";
 
-  args.insert(args.begin(), "--json");
-  ASSERT_EQ(Run(args), kExitNotFound);
-  const auto report = nlohmann::json::parse(out_.str());
-  EXPECT_EQ(report["verdict"], (nlohmann::json{{"text", messages.mVerdictNoLetters},
-                                               {"judgement", "no_letters"},
-                                               {"percentile", nullptr}}));
-  for (const char* key : {"sweep", "rank", "baseline", "words"}) {
-    EXPECT_FALSE(report.contains(key)) << key;
+    args.insert(args.begin(), "--json");
+    ASSERT_EQ(run(), kExitRefused);
+    const auto report = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(report["outcome"], "refused");
+    EXPECT_EQ(report["message"], messages.mNoLetterTitle + "\n" + c.message);
   }
 
-  args = figures;
+  std::vector<std::string> args = figures;
   args.insert(args.end(), {"--batch", dir_.Write("list.txt", "12 345\nWORD\n")});
-  ASSERT_EQ(Run(args), kExitFound);
+  Run(args);
   const std::vector<std::string> lines = OutLines();
   ASSERT_EQ(lines.size(), 3u) << out_.str();
   const std::vector<std::string> row = CsvFields(lines[1]);
   ASSERT_EQ(row.size(), CsvFields(lines[0]).size()) << lines[1];
-  EXPECT_EQ(row[3], "not_found");
-  EXPECT_EQ(row[5], "0");
-  for (std::size_t i = 9; i < row.size(); ++i) EXPECT_EQ(row[i], "") << i << ": " << lines[1];
+  EXPECT_EQ(row[3], "refused");
+  EXPECT_EQ(CsvFields(lines[2])[3], "found");
 }
 
 // The columns a list gains: 666's rank, percentile and the median of the sweep in place of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alphabet_files.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -15,12 +16,13 @@ const std::string kCyrillic =
     "small_abc=абвгдеёжзийклмнопрстуфхцчшщъыьэюя\n";
 const std::string kNoLetters = "[General]\nbig_abc=\n";
 
-TEST(AlphabetChoiceTest, MostCoveredLettersWinAndATieGoesToTheLowerNumber) {
+TEST(AlphabetChoiceTest, MostCoveredLettersWinAndATieGoesToThePreferredOrTheLowerNumber) {
   struct Case {
     const char* label;
     std::vector<std::string> files;  // file i + 1; "" leaves that number missing
     std::string phrase;              // UTF-8
     int expected;
+    int preferred = -1;  // the alphabet the interface language preselects
   };
   const Case cases[] = {
       {"Latin phrase", {kLatin, kCyrillic}, "Fig leaf", 0},
@@ -35,14 +37,27 @@ TEST(AlphabetChoiceTest, MostCoveredLettersWinAndATieGoesToTheLowerNumber) {
       {"nothing after the first gap", {kCyrillic, "", kLatin}, "Fig leaf", 0},
       {"only files without letters", {kNoLetters}, "Fig leaf", -1},
       {"no alphabet file", {}, "Fig leaf", -1},
+      {"a tie goes to the preferred", {kCyrillic, kLatin, kLatin}, "Fig leaf", 2, 2},
+      {"the preferred loses when it covers less", {kLatin, kCyrillic}, "Fig leaf", 0, 1},
+      {"the preferred is among the tied only", {kLatin, kLatin, kCyrillic}, "Fig", 0, 2},
+      {"no such preferred file", {kLatin, kLatin}, "Fig", 0, 7},
+      {"the preferred wins a tie of none", {kLatin, kCyrillic}, "12 34", 1, 1},
   };
   for (const Case& c : cases) {
     testing::TempDir dir;
     for (std::size_t i = 0; i < c.files.size(); ++i) {
       if (!c.files[i].empty()) dir.Write(std::to_string(i + 1) + ".abc", c.files[i]);
     }
-    EXPECT_EQ(BestCoveringAlphabetIndex(dir.path(), ToShortString(c.phrase)), c.expected)
+    EXPECT_EQ(BestCoveringAlphabetIndex(dir.path(), ToShortString(c.phrase), c.preferred),
+              c.expected)
         << c.label;
+    // The same choice among the files kept as UTF-8, as a count makes it.
+    if (c.expected >= 0) {
+      EXPECT_EQ(
+          BestCoveringAlphabetIndex(LoadAlphabetTexts(dir.path()), c.phrase, true, c.preferred),
+          c.expected)
+          << c.label << " (UTF-8)";
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <set>
 #include <tuple>
 
@@ -47,6 +48,50 @@ TEST(BaselineTest, DrawsPhrasesOfTheSameShapeRepeatably) {
       }
     }
   }
+}
+
+// Where the phrase repeats a letter (in either case), the drawn phrase repeats one drawn
+// letter, each place in its own case; letters that differ in the phrase may still meet.
+TEST(BaselineTest, DrawnPhrasesKeepThePhrasesRepeatedLetters) {
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGH", "abcdefgh");
+  struct Case {
+    ShortString phrase;
+    // Pairs of places that must hold the same letter: `same_case` or capital then small.
+    std::vector<std::tuple<int, int, bool>> alike;
+  };
+  const Case cases[] = {
+      {"HHH", {{0, 1, true}, {1, 2, true}}},
+      {"Abba, ab!", {{0, 3, false}, {1, 2, true}, {0, 6, false}, {7, 1, true}}},
+      {"Ch-h", {{1, 3, true}}},
+  };
+  for (const Case& c : cases) {
+    std::set<ShortString> distinct;
+    for (const ShortString& drawn : DrawBaselinePhrases(alphabets, c.phrase, 300, 11)) {
+      distinct.insert(drawn);
+      for (const auto& [first, second, same_case] : c.alike) {
+        const char a = drawn[static_cast<std::size_t>(first)];
+        const char b = drawn[static_cast<std::size_t>(second)];
+        const char expected =
+            same_case ? a : alphabets.LowerAlphabet[alphabets.UpperAlphabet.find(a)];
+        EXPECT_EQ(b, expected) << c.phrase << " drew " << drawn;
+      }
+      // The non-letters stay.
+      for (std::size_t i = 0; i < c.phrase.size(); ++i) {
+        if (!std::isalpha(static_cast<unsigned char>(c.phrase[i]))) {
+          EXPECT_EQ(drawn[i], c.phrase[i]) << drawn;
+        }
+      }
+    }
+    // Not one letter drawn for the whole phrase.
+    EXPECT_GE(distinct.size(), 8u) << c.phrase;
+  }
+  // "HHH" gets every letter of the alphabet tripled, and nothing else.
+  std::set<ShortString> tripled;
+  for (const ShortString& drawn : DrawBaselinePhrases(alphabets, "HHH", 300, 3)) {
+    tripled.insert(drawn);
+  }
+  EXPECT_EQ(tripled,
+            (std::set<ShortString>{"AAA", "BBB", "CCC", "DDD", "EEE", "FFF", "GGG", "HHH"}));
 }
 
 TEST(BaselineTest, AtLeastAgreesWithCountingTheDrawnPhrasesOneByOne) {

@@ -157,7 +157,8 @@ TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
       {"2.abc is missing", 1, 1, nullptr},
       {"3.abc is read past the gap", 2, 2, &cyrillic},
   };
-  const std::vector<std::string> lines = {"Лист", "Fig leaf"};
+  // Each with a letter of either alphabet, so that neither refuses it.
+  const std::vector<std::string> lines = {"Лист a", "Fig leaf б"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     options_.alphabet_index = c.alphabet;
@@ -327,7 +328,8 @@ TEST(SkepticFiguresTest, BaselineSentenceFillsItsNumbers) {
   figures.phrases = 100;
   figures.at_least = 23;
   EXPECT_EQ(BaselineSentence(messages, figures),
-            "23 of 100 random phrases of the same shape reach 666 at least as often.");
+            "23 of 100 random phrases of the same shape and the same repeated letters reach 666 "
+            "at least as often.");
   messages.mBaselineSentence = "%1 из %2";
   EXPECT_EQ(BaselineSentence(messages, figures), "23 из 100");
 }

@@ -235,8 +235,8 @@ TEST_F(CountRunCodePageTest, BadInputIsRefusedWithItsOwnMessage) {
   const CountReport marks_only = Count("\u0301\u0302\u05B8");
   EXPECT_EQ(marks_only.stage, CountStage::kPhraseRefused);
   EXPECT_EQ(marks_only.phrase_check, PhraseCheck::kEmpty) << "no base letter: nothing to count";
-  EXPECT_EQ(Count("\u0301\u0302\u05B8", false).stage, CountStage::kCounted)
-      << "kept, the marks are non-letters of a phrase";
+  EXPECT_EQ(Count("\u0301\u0302\u05B8", false).phrase_check, PhraseCheck::kNoLetterOfAlphabet)
+      << "kept, the marks are non-letters of a phrase, and it has no letter";
 
   // A byte that neither UTF-8 nor windows-1251 reads, and a UTF-16 file without its mark.
   std::string utf16;

@@ -131,8 +131,8 @@ TEST(CountJsonTest, WorkerReplies) {
       WorkerFiguresJson(report, messages),
       R"({"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
       R"("chart_numbers":{"count_666":"7","from":"665","highest":"9","rank":"3","to":"667",)"
-      R"("totals":"3"},"rank":3,"sentence":"1 of 3 random phrases of the same shape reach )"
-      R"(666 at least as often.","stopped":false,"sweep":{"counts":[9,7,8],"from":665,"to":667}})");
+      R"("totals":"3"},"rank":3,"sentence":"1 of 3 random phrases of the same shape and the )"
+      R"(same repeated letters reach 666 at least as often.","stopped":false,"sweep":{"counts":[9,7,8],"from":665,"to":667}})");
   // The chart's numbers are grouped as the interface language groups them.
   MessageTable german;
   german.mDigitGroupSeparator = ".";

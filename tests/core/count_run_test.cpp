@@ -74,7 +74,7 @@ TEST_F(CountRunTest, RefusedPhraseAndMissingAlphabetStopBeforeTheSearch) {
 
 TEST_F(CountRunTest, NoMatchStillWritesThePage) {
   dir_.Write("1.abc", "[General]\nbig_abc=Q\nsmall_abc=q\n");
-  const CountReport report = Count("xy");
+  const CountReport report = Count("xq");
   EXPECT_EQ(report.outcome, CountOutcome::kNotFound);
   EXPECT_TRUE(report.page_written);
   EXPECT_NE(dir_.Read("result.html").find("Found <b>0</b>"), std::string::npos);
@@ -185,7 +185,7 @@ TEST_F(CountRunTest, ChosenAlphabetFollowsThePhrasesLetters) {
   const Case cases[] = {
       {"Latin", "Fig leaf", kChooseAlphabet, 0, true},
       {"Cyrillic", "ФИГА", kChooseAlphabet, 1, true},
-      {"given", "ФИГА", 0, 0, false},
+      {"given", "ФИГА W", 0, 0, false},
   };
   for (const Case& c : cases) {
     const CountReport report = Count(c.phrase, SearchEngine::kFast, c.alphabet_index);
@@ -203,6 +203,42 @@ TEST_F(CountRunTest, ChosenAlphabetFollowsThePhrasesLetters) {
       {empty.path(), "WORD", kChooseAlphabet, &messages_, nullptr, SearchEngine::kFast}, host_);
   EXPECT_EQ(none.stage, CountStage::kNoAlphabet);
   EXPECT_EQ(none.alphabet_path, empty.path() + "1.abc") << "the first file is looked for";
+}
+
+// A phrase that no numbering can count is refused before the search, and no page is
+// written: with the alphabet to be chosen, none holds a letter of it; with one given, that
+// one holds none.
+TEST_F(CountRunTest, PhraseWithoutALetterIsRefusedWithoutAPage) {
+  struct Case {
+    const char* label;
+    std::string phrase;
+    int alphabet_index;
+    PhraseCheck check;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"other script", "數字六六六", kChooseAlphabet, PhraseCheck::kNoLetter, messages_.mNoLetter},
+      {"blanks", "   ", kChooseAlphabet, PhraseCheck::kNoLetter, messages_.mNoLetter},
+      {"digits", "666", kChooseAlphabet, PhraseCheck::kNoLetter, messages_.mNoLetter},
+      {"digits, alphabet given", "666", 0, PhraseCheck::kNoLetterOfAlphabet,
+       messages_.mNoLetterOfAlphabet},
+      {"another alphabet's letters", "ФИГА", 0, PhraseCheck::kNoLetterOfAlphabet,
+       messages_.mNoLetterOfAlphabet},
+  };
+  for (const Case& c : cases) {
+    const CountReport report = Count(c.phrase, SearchEngine::kFast, c.alphabet_index);
+    EXPECT_EQ(report.stage, CountStage::kPhraseRefused) << c.label;
+    EXPECT_EQ(report.phrase_check, c.check) << c.label;
+    ASSERT_EQ(report.boxes.size(), 1u) << c.label;
+    EXPECT_EQ(report.boxes[0].kind, CountBoxKind::kPhraseRefused) << c.label;
+    EXPECT_EQ(report.boxes[0].box.text, c.text) << c.label;
+    EXPECT_EQ(report.boxes[0].box.caption, messages_.mNoLetterTitle) << c.label;
+    EXPECT_FALSE(report.page_written) << c.label;
+  }
+  EXPECT_TRUE(host_.steps.empty()) << "nothing was searched";
+  EXPECT_TRUE(dir_.Read("result.html").empty()) << "no page";
+  // One letter among the rest is enough to count.
+  EXPECT_EQ(Count("666 W", SearchEngine::kFast, kChooseAlphabet).stage, CountStage::kCounted);
 }
 
 TEST_F(CountRunTest, WithoutATargetNoPageIsWritten) {

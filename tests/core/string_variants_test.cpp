@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace quarvex {
@@ -59,6 +60,40 @@ TEST(StringVariantsTest, CaseFormsOfUnevenAlphabets) {
   ASSERT_GE(variants.size(), 4u);
   EXPECT_EQ(variants[2].Alphabet, std::string(200, 'Q') + std::string(55, 'q'));
   EXPECT_EQ(variants[3].Alphabet, std::string(100, 'q') + std::string(155, 'Q'));
+}
+
+// An entry that repeats an earlier one's alphabet and phrase would count its numberings
+// again, so it is left out; each case names the entries that stay.
+TEST(StringVariantsTest, RepeatedEntriesAreLeftOut) {
+  struct Case {
+    const char* label;
+    std::string upper, lower, phrase;
+    std::vector<StringVariant> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no small letters", "ABC", "", "AB CA", {{"ABC", "AB CA"}, {"", "AB CA"}}},
+      {"small letters equal the capitals",
+       "ABC",
+       "ABC",
+       "AB CA",
+       {{"ABC", "AB CA"}, {"ABCABC", "AB CA"}}},
+      {"no letters at all", "", "", "ab", {{"", "ab"}}},
+      {"small letters of their own",
+       "AB",
+       "ab",
+       "AB",
+       {{"AB", "AB"}, {"ab", "ab"}, {"ABab", "AB"}, {"abAB", "AB"}, {"ABab", "Ab"}}},
+  };
+  for (const Case& c : cases) {
+    LetterTables tables;
+    tables.UpperAlphabet = c.upper;
+    tables.LowerAlphabet = c.lower;
+    const std::vector<StringVariant> variants = BuildStringVariants(tables, c.phrase);
+    std::vector<std::pair<std::string, std::string>> got, expected;
+    for (const StringVariant& v : variants) got.emplace_back(v.Alphabet, v.Phrase);
+    for (const StringVariant& v : c.expected) expected.emplace_back(v.Alphabet, v.Phrase);
+    EXPECT_EQ(got, expected) << c.label;
+  }
 }
 
 }  // namespace

@@ -103,15 +103,16 @@ TEST_F(VariantSearchTest, EmptyAlphabetHalfStillTakesItsSteps) {
   session_.tables.LowerAlphabet.clear();
   host_.depth = SearchDepth::kQuick;
   Search("WORD");
-  // Without small letters every case form is WORD: four entries, the second of which has
-  // an empty alphabet and tests nothing but still takes its 512 steps.
-  EXPECT_EQ(host_.steps.size(), 4u * 512);
-  // The three 26-letter entries each try 1708 (Columns, Reversed, MirrorMask) shapes: per
+  // Without small letters every case form is WORD: the capitals' entry, and the small
+  // letters' entry, which has an empty alphabet and tests nothing but still takes its 512
+  // steps. Upper+Lower and Lower+Upper are the capitals again and are not searched twice.
+  EXPECT_EQ(host_.steps.size(), 2u * 512);
+  // The 26-letter entry tries 1708 (Columns, Reversed, MirrorMask) shapes: per
   // Columns 1..26 that is 2, 512, 512, 256, 128, 64, 32, 32, 16, 16 x 3, 8, 8 x 12 and 2
   // (masks below 2^rows, capped at 256; Columns 1 takes mask 0 only, Columns 26 is not
   // reversed). The first two passes cover FirstColumn and FirstRow 0..10 once (11 x 11
   // pairs), each plain and weighted; the empty entry tries nothing.
-  EXPECT_EQ(session_.VariantCount, 3 * 1708 * 11 * 11 * 2);
+  EXPECT_EQ(session_.VariantCount, 1708 * 11 * 11 * 2);
 }
 
 TEST_F(VariantSearchTest, ThirtyThreeRowsAdmitOnlyTwoMasks) {

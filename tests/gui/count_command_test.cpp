@@ -249,6 +249,33 @@ class CountCommandTest : public QObject {
     QVERIFY(!bed_->folder.Exists(kResultPageName));
   }
 
+  // A phrase that the selected alphabet holds no letter of ends in its box, and no page
+  // is written.
+  void phraseWithoutALetterIsRefusedWithoutAPage_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("digits") << QString("666");
+    QTest::newRow("other script") << QStringLiteral("數字六六六");
+    QTest::newRow("blanks") << QString("   ");
+  }
+  void phraseWithoutALetterIsRefusedWithoutAPage() {
+    QFETCH(QString, phrase);
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->Edit1->setEditText(phrase);
+
+    ClickStart(*form);
+
+    const MessageTable defaults;
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].text, defaults.mNoLetterOfAlphabet);
+    QCOMPARE(bed_->boxes.boxes[0].caption, defaults.mNoLetterTitle);
+    QCOMPARE(bed_->boxes.boxes[0].icon, MessageIcon::kWarning);
+    QVERIFY(IsIdle(*form));
+    QVERIFY(!bed_->folder.Exists(kResultPageName));
+  }
+
   // Without a usable alphabet every phrase that passes the checks ends in the alphabet
   // box, after it was recorded in the history; no page is written.
   void alphabetErrorRecordsHistoryAndReturnsToIdle_data() {

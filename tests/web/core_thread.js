@@ -56,9 +56,11 @@ const {shippedFiles} = require('./web_core');
               figures: figures ? JSON.parse(figures) : null};
     },
   };
-  // The alphabet the page's list follows while the user types: request.phrase.
+  // The alphabet the page's list follows while the user types: request.phrase, in the
+  // interface language request.language.
   calls.chooseAlphabet = async (request) =>
-    core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], ['/quarvex/', request.phrase]);
+    core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string', 'string'],
+               ['/quarvex/', request.phrase, request.language || 'ENGLISH']);
   parentPort.on('message', async ({id, call, request}) => {
     try {
       parentPort.postMessage({id, result: await calls[call](request)});

@@ -28,7 +28,7 @@ const cases = [
   {phrase: 'a<b & c', alphabet: 1, depth: 'quick'},
   {phrase: '<script>alert("x")</script>', alphabet: 1, depth: 'normal'},
   {phrase: 'Hello, World', alphabet: 1, depth: 'hard', language: 'RUSSIAN'},
-  {phrase: 'qq', alphabet: 2, depth: 'quick'},  // Latin in the Russian alphabet: not found
+  {phrase: '12 34 a', alphabet: 1, depth: 'quick'},  // one letter among digits: not found
   {phrase: 'WORD', alphabet: 1, depth: 'paranoic', stopAtStep: 1500},
   {phrase: 'ЗВЕРЬ', alphabet: 2, depth: 'normal', stopAtStep: 3},
   // Folded by the generated Unicode table, then a table of the count's own (a UTF-8 page).
@@ -45,16 +45,16 @@ const cases = [
 // The alphabet the page's list follows while the user types, against the one the command
 // line's --alphabet auto counts with; a phrase without letters keeps the list's entry (0).
 const choices = ['ΛΑΤΕΙΝΟΣ', 'ΧΞϚ', 'נרון קסר', 'עִבְרִית', 'عدة', 'Straße', 'mañana', 'Źdźbło', 'Їжак', 'Зверь',
-                 'WORD'];
+                 'WORD'].map((phrase) => ({phrase}));
+// Letters that two alphabets hold alike: the one the interface language preselects wins.
+choices.push({phrase: 'Zahl des Tieres', language: 'GERMAN'}, {phrase: 'Zahl des Tieres', language: 'ENGLISH'});
 const letterless = ['', '666', '!?'];
 // The page's count with its figures against `--json --sweep 1..999 --baseline 100 --words`;
-// a phrase without a letter of its alphabet has its verdict alone.
 const kLongPhrase = 'The number of the beast is six hundred threescore and six '.repeat(5).slice(0, 255);
 const skepticCases = [
   {phrase: 'WORD', alphabet: 1, depth: 'quick'},
   {phrase: 'Зверь из бездны', alphabet: 2, depth: 'paranoic', language: 'RUSSIAN'},
   {phrase: 'Straße', alphabet: 8, depth: 'quick'},  // the German list, as the site ships it
-  {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];
 // Keys of the worker's replies that the command line has no use for: the reply's stage
@@ -68,6 +68,8 @@ const refusals = [
   {phrase: 'x'.repeat(256), alphabet: 1, depth: 'quick'},
   {phrase: 'ё'.repeat(300), alphabet: 2, depth: 'quick', language: 'RUSSIAN'},
   {phrase: 'WORD', alphabet: 50, depth: 'quick'},  // no such alphabet file
+  {phrase: 'Hello, World', alphabet: 2, depth: 'normal'},  // Latin in the Russian alphabet: no letter
+  {phrase: '數字六六六', alphabet: 1, depth: 'quick'},  // no letter of any alphabet
   // 129 characters outside ASCII: more than one count's own code page holds.
   {phrase: Array.from({length: 129}, (_, i) => String.fromCodePoint(0x4E00 + i)).join(''), alphabet: 1,
    depth: 'quick'},
@@ -250,11 +252,11 @@ function expectChunks(sizes) {
     });
   }
 
-  for (const phrase of choices) {
-    const native = JSON.parse(spawnSync(cli, nativeArgs({phrase, alphabet: 'auto', depth: 'quick'}), {encoding: 'utf8'}).stdout);
-    await check(`the list follows "${phrase}" to the alphabet --alphabet auto counts with`, async () => {
-      assert.strictEqual(await core.chooseAlphabet(phrase), native.alphabet);
-    });
+  for (const {phrase, language} of choices) {
+    const native = JSON.parse(spawnSync(cli, nativeArgs({phrase, language, alphabet: 'auto', depth: 'quick'}),
+                                        {encoding: 'utf8'}).stdout);
+    await check(`the list follows "${phrase}" (${language || 'ENGLISH'}) to the alphabet --alphabet auto counts with`,
+                async () => assert.strictEqual(await core.chooseAlphabet(phrase, language), native.alphabet));
   }
   await check('a phrase without letters keeps the list\'s entry', async () => {
     for (const phrase of letterless) assert.strictEqual(await core.chooseAlphabet(phrase), 0, `"${phrase}"`);

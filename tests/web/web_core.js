@@ -37,7 +37,7 @@ function shippedFiles(dataDir, siteDir) {
 // starts a fresh one. Returns
 //   {count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk],
 //                                figures},
-//    chooseAlphabet(phrase) -> the number of the alphabet file the page's list follows to, or 0,
+//    chooseAlphabet(phrase, language) -> the number of the alphabet file the page's list follows to, or 0,
 //    close()}:
 // report is the worker's 'done' reply; with request.figures, figures is that of its
 // 'skeptic' message (null when none were worked out). request.stopOnPage presses the
@@ -103,8 +103,8 @@ function startCore(siteDir, dataDir) {
       const result = await callCore('count', request, seconds);
       return {...result, page: Buffer.from(result.page.buffer, result.page.byteOffset, result.page.length)};
     },
-    chooseAlphabet(phrase) {
-      return callCore('chooseAlphabet', {phrase});
+    chooseAlphabet(phrase, language) {
+      return callCore('chooseAlphabet', {phrase, language});
     },
     close() {
       end(new Error('the core was closed'));

@@ -20,6 +20,8 @@ export class AlphabetBox {
     // The last choice asked of the core: settles once its answer is shown.
     this.following_ = Promise.resolve();
     this.lastFollow_ = 0;
+    // The language the list is shown in: its preselected alphabet wins a tie of letters.
+    this.language_ = '';
     select.addEventListener('change', () => (this.picked_ = true));
   }
 
@@ -33,7 +35,7 @@ export class AlphabetBox {
   follow(phrase) {
     if (this.picked_) return this.following_;
     const ask = ++this.lastFollow_;
-    this.following_ = this.core_.chooseAlphabet(phrase).then((number) => {
+    this.following_ = this.core_.chooseAlphabet(phrase, this.language_).then((number) => {
       // A later phrase or a pick overrides this answer.
       if (ask === this.lastFollow_ && !this.picked_ && number > 0) this.selectFile(number);
     });
@@ -77,6 +79,7 @@ export class AlphabetBox {
     own.forEach((entry, i) => entries.push({name: ownNames[i] || entry.name, number: entry.number}));
     return () => {
       this.entries_ = entries;
+      this.language_ = language;
       this.select_.replaceChildren(...entries.map((entry) => new Option(entry.name)));
       this.select_.selectedIndex = list.preselected;
     };

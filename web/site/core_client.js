@@ -52,9 +52,10 @@ export class CoreClient {
   }
 
   // Resolves to the number of the shipped alphabet file whose letters hold the most of
-  // `phrase`'s (on a tie the lowest), 0 when none holds any.
-  chooseAlphabet(phrase) {
-    return this.query_('chooseAlphabet', [phrase]);
+  // `phrase`'s (on a tie the one `language` preselects, else the lowest), 0 when none
+  // holds any.
+  chooseAlphabet(phrase, language) {
+    return this.query_('chooseAlphabet', [phrase, language]);
   }
 
   // Resolves to the name the language file of `language` gives its language in that

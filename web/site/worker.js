@@ -5,7 +5,7 @@
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
 //               {type: 'query', id, what, args}              answered once the files and
 //                 counts sent before it are done, by {type: 'reply', id, value}; what: alphabetList
-//                 (language) -> {names, preselected}, chooseAlphabet (phrase) -> the
+//                 (language) -> {names, preselected}, chooseAlphabet (phrase, language) -> the
 //                 alphabet file's number or 0, languageName (language) -> the name
 //                 its language file gives it, readIni (file, section, key,
 //                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
@@ -197,8 +197,9 @@ const queries = {
     return JSON.parse(core.ccall('QuarvexAlphabetList', 'string', ['string', 'string'],
                                  [kFolder, language]));
   },
-  chooseAlphabet(core, phrase) {
-    return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string'], [kFolder, phrase]);
+  chooseAlphabet(core, phrase, language) {
+    return core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string', 'string'],
+                      [kFolder, phrase, language]);
   },
   languageName(core, language) {
     return core.ccall('QuarvexLanguageName', 'string', ['string', 'string'], [kFolder, language]);
