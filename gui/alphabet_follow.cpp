@@ -16,8 +16,9 @@ bool ListsAnyOf(const AlphabetText& alphabet, std::string_view phrase) {
 
 }  // namespace
 
-int FollowedAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::string_view phrase) {
-  const int index = BestCoveringAlphabetIndex(alphabets, phrase, true);
+int FollowedAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::string_view phrase,
+                          int preferred_index) {
+  const int index = BestCoveringAlphabetIndex(alphabets, phrase, true, preferred_index);
   if (index < 0 || !ListsAnyOf(alphabets[static_cast<std::size_t>(index)], phrase)) return -1;
   return index;
 }

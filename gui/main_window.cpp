@@ -322,7 +322,7 @@ void TForm1::FollowPhrase() {
 }
 
 int TForm1::AlphabetForPhrase(const QString& phrase) const {
-  return FollowedAlphabetIndex(alphabet_texts_, phrase.toStdString());
+  return FollowedAlphabetIndex(alphabet_texts_, phrase.toStdString(), preselected_alphabet_);
 }
 
 void TForm1::TranslateMainWindow() {

@@ -139,9 +139,9 @@ struct MessageTable {
   std::string mTooManyCharactersTitle = "Too many characters";
   // Box of a phrase with no letter of any alphabet file, or of the alphabet chosen.
   std::string mNoLetter =
-      "The phrase has no letter of any alphabet file, so no numbering can count it.";
+      "The phrase has no letter of any alphabet file, so no counting variant can count it.";
   std::string mNoLetterOfAlphabet =
-      "The phrase has no letter of this alphabet, so no numbering can count it.";
+      "The phrase has no letter of this alphabet, so no counting variant can count it.";
   std::string mNoLetterTitle = "No letters";
   // Box of a phrase whose bytes are not UTF-8 text.
   std::string mInvalidText = "The phrase is not valid UTF-8 text.";

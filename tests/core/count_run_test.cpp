@@ -205,7 +205,7 @@ TEST_F(CountRunTest, ChosenAlphabetFollowsThePhrasesLetters) {
   EXPECT_EQ(none.alphabet_path, empty.path() + "1.abc") << "the first file is looked for";
 }
 
-// A phrase that no numbering can count is refused before the search, and no page is
+// A phrase that no counting variant can count is refused before the search, and no page is
 // written: with the alphabet to be chosen, none holds a letter of it; with one given, that
 // one holds none.
 TEST_F(CountRunTest, PhraseWithoutALetterIsRefusedWithoutAPage) {

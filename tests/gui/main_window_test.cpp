@@ -277,6 +277,34 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->ComboBox1->currentText(), QString("Russian"));
   }
 
+  // A phrase that the English and the German alphabets both hold: the alphabet the
+  // interface language preselects wins the tie, so German is counted as German.
+  void alphabetListTieGoesToTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << "GERMAN"
+                            << "Deutsch";
+    QTest::newRow("English") << "ENGLISH"
+                             << "English";
+  }
+  void alphabetListTieGoesToTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    for (int file = 1; file <= 8; ++file) {
+      const std::string name = std::to_string(file) + ".abc";
+      QVERIFY(
+          QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/") + QString::fromStdString(name),
+                      QString::fromStdString(bed_->folder.PathOf(name))));
+    }
+    QVERIFY(bed_->folder.UseLanguage(language.toStdString()));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    QLineEdit* edit = form->Edit1->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, "Zahl des Tieres");
+    QCOMPARE(form->ComboBox1->currentText(), shown);
+  }
+
   // What FormShow restores from the settings file; the constructor leaves the designed
   // mark, so a stored depth appears only with the first showing.
   void showRestoresStoredDepth_data() {

@@ -659,19 +659,22 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       expectFigures(await shownFigures(page), nativeFigures('Fig leaf', 1, 'quick'), english, englishForm);
     });
 
-    await check('a phrase without a letter of its alphabet: the verdict says so, no chart', async () => {
+    await check('a phrase without a letter of its alphabet: the refusal in the verdict\'s place, no chart', async () => {
       await chooseDepth(page, 'BestResults');
       await typeInOneKey('12345');
-      await settled(page);
-      const native = nativeFigures('12345', 1, 'quick');
-      assert.strictEqual(native.verdict.judgement, 'no_letters');
+      await page.waitForSelector('body[data-preview="refused"]', {timeout: 60000});
+      const native = spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', '1', '--depth', 'quick',
+                                     '--json', '12345'], {encoding: 'utf8'});
+      assert.strictEqual(native.status, 2, 'the command line refuses it too');
+      const refused = JSON.parse(native.stdout);
+      assert.strictEqual(refused.outcome, 'refused');
       const shown = await page.evaluate(() => ({
         verdict: document.querySelector('#Skeptic .verdict-sentence').textContent,
         sentence: document.querySelector('#Skeptic .baseline-sentence').textContent,
         chart: document.getElementById('SweepChart') !== null,
         hidden: document.getElementById('Skeptic').hidden,
       }));
-      assert.deepStrictEqual(shown, {verdict: native.verdict.text, sentence: '', chart: false, hidden: false});
+      assert.deepStrictEqual(shown, {verdict: refused.message, sentence: '', chart: false, hidden: false});
     });
 
     const figureReplies = () => page.evaluate(() => quarvexPage.counts.replies);

@@ -2,7 +2,7 @@
 // boxes and the result page, which arrives from the worker in chunks and is kept as
 // one Blob made of them (no single copy of a big page is ever built).
 import {showMessageBoxes} from './message_box.js';
-import {completeFigures, readReport} from './replies.js';
+import {completeFigures, readReport, refusalFigures} from './replies.js';
 import {showSkeptic} from './sweep_chart.js';
 
 // Runs the counts of the page in the worker of `core` (a CoreClient). `request()`
@@ -135,11 +135,12 @@ export class CountPage {
       if (id === this.previewId_) document.body.dataset.preview = 'figures';
       return;
     }
-    // Refused, stopped or without an alphabet: no figures come, and none stand for it.
+    // Refused, stopped or without an alphabet: no figures come, and none stand for it. A
+    // refused phrase shows, in the verdict's place, what the start button's box would say.
     this.owed_.delete(id);
     if (id !== this.previewId_) return;
     this.previewId_ = 0;
-    this.showFigures_(null, 0);
+    this.showFigures_(refusalFigures(report), 0);
     document.body.dataset.preview = report.stage;
   }
 

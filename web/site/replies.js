@@ -20,3 +20,10 @@ export function readReport(report) {
 export function completeFigures(figures) {
   return !figures.stopped && (figures.sweep || figures.verdict) ? figures : null;
 }
+
+// A refused count's figures as the page shows them: its box's text in the verdict's place
+// and nothing else; null for any other report.
+export function refusalFigures(report) {
+  if (report.stage !== 'refused' || report.boxes.length === 0) return null;
+  return {verdict: {judgement: 'refused', text: report.boxes[0].text}};
+}

@@ -147,7 +147,7 @@ export function showSkeptic(section, figures, texts) {
   section.hidden = false;
   verdict.textContent = figures.verdict ? figures.verdict.text : '';
   verdict.hidden = verdict.textContent === '';
-  const noLetters = Boolean(figures.verdict && figures.verdict.judgement === 'no_letters');
+  const noLetters = Boolean(figures.verdict && ['no_letters', 'refused'].includes(figures.verdict.judgement));
   sentence.textContent = noLetters ? '' : (figures.sentence || '');
   words.textContent = noLetters ? '' : (figures.words_sentence || '');
   words.hidden = words.textContent === '';
