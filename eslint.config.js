@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ESLint's checks of the web page, its tools and its tests: the recommended rules, with
 // JavaScript naming (camelCase) and the globals each place really has.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count that writes a page of about 20,000 matches (kLargePagePhrase, English
 // alphabet, Paranoic depth, ~79 MB) as a user runs it, in a fresh quarvex-cli process,
 // against `cp` of the same page; and the peak memory of that process against the page's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain, the fast and the count-only search of a 255-character English phrase at each
 // depth. Each fast and count-only row carries `speedup`: the plain count's median time over
 // its own. Beside the paranoic rows, the fast and the count-only search of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeptic's numbers against one fast count (the counting run of a count, no page): the sweep of
 // the totals 1..1000 at the Paranoic depth on a 255-character phrase (row `ratio`: its median over
 // the fast count's), a baseline of 100 random 40-character phrases at Paranoic, and a batch of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "How surprising?" in the window against the command line that prints the same figures
 // (--sweep 1..999 --baseline 100 --words), for the same phrase, alphabet and depth, side
 // by side: row `window` and row `cli` of each phrase, and in the window's row the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new user waits for. A word list counted as `--batch` counts it (no pages) at
 // Normal, on one thread and on two: row `words_per_s` (wall clock; the goal is 40,000 on
 // two cores, row `of_goal`), `cpu_words_per_s` (per second of CPU time of every thread, which

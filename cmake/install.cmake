@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation: the program reads and writes its settings and result page beside
 # itself, so quarvex, quarvex-cli and every shipped file go into one folder that the
 # user can write to. Without an explicit prefix that is ~/.local/lib/quarvex. The desktop

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each layer of the program is a static library that sees only its own headers and
 # those of the layers it links. Sources include headers as "layer/name.h", so a
 # layer's include folder holds one link named after the layer, to its source folder:

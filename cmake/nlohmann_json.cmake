@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # nlohmann-json, the JSON writer of the core: header-only, from Debian's package. The
 # native build takes the package as it is. Emscripten's compiler must not search the
 # host's /usr/include, so the web build gets a folder of its own that holds only a link

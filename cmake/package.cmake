@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package that scripts/package.sh builds with CPack: the program folder under
 # /usr/lib/quarvex with links in /usr/bin (cmake/install.cmake), and what a Debian
 # system expects beside it: man pages, bash completion, the copyright file and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the Unicode facts that folding needs as a C++ header, from Unicode's own
 # UnicodeData.txt, so that native code and WebAssembly fold with the same data.
 #

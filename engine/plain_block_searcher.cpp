@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/plain_block_searcher.h"
 
 #include "engine/sum_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/total_sweep.h"
 
 #include "engine/variant_search.h"

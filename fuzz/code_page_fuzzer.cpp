@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folding of a phrase and the choice of a count's code page, on arbitrary text. The
 // input is four parts separated by line feeds: capitals, small letters, the `counts_as`
 // value and the phrase (which may hold further line feeds). Folding keeps valid UTF-8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alphabet and language files with arbitrary bytes: the input is the first alphabet
 // file and the English language file of a program folder whose second alphabet file is
 // well formed. Loading never fails, the alphabet list stops at the first file without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI reader and writer on arbitrary file bytes, in every encoding the reader
 // knows. Whatever the file holds, values come back as UTF-8 of at most
 // kIniValueMaxLength characters, a key that is missing gives the default, names match

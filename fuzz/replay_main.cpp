@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over saved inputs without libFuzzer, so the test suite replays the
 // corpus with the ordinary compiler: every file of each folder argument (in name order)
 // and every file argument, once each. A failed check aborts; a folder without inputs

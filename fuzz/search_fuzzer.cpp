@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast searcher against the plain one on alphabets, phrases, depths and stops made
 // from the input: both must return the same, leave the same counters, drive the same
 // progress steps, end the page alike and write the same bytes, byte for byte. The

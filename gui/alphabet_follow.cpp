@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/alphabet_follow.h"
 
 #include "core/alphabet_choice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/classic_ciphers_panel.h"
 
 #include <QStringList>

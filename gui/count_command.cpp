@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count command of the main window: the start and stop buttons.
 #include <QComboBox>
 #include <QProgressBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: creates the main window and the about window and runs the
 // event loop until the main window is closed or the exit command ends the process.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page's benchmark: builds the page and the command line, then prints the time
 # of a count in headless Chromium side by side with the native command line (medians;
 # the goal is within 2x of native), and the time of the figures worked out after it. Optional argument: the number of runs (default 5).

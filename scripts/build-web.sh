@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page alone: the core compiled to WebAssembly with Debian's emscripten
 # (installed when missing) and the static site around it, into ./build/web (or
 # $QUARVEX_WEB_DIR). The compiler's own build lies in ./build-web (or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Quarvex into ./build (or $QUARVEX_BUILD_DIR), installing any
 # missing Debian package first. Extra arguments go to cmake's configure step.
 # $QUARVEX_BUILD_TARGETS, when set, names the targets to build instead of all of them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, listing the files, when any C++ source of the repository differs from the
 # layout the checked-in .clang-format gives it. Fix with: clang-format -i FILE...
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, listing the problems, when the web page's JavaScript (web/site, web/tools,
 # tests/web) breaks the rules of eslint.config.js. ESLint comes from package-lock.json.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keeps outside text away from any shell: the program's sources may not call system,
 # popen, the exec family, posix_spawn, fork or QProcess, and the built executables may
 # not import any of them. Pages and addresses open through the desktop's URL handler.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into ./build-fuzz (or $QUARVEX_FUZZ_BUILD_DIR)
 # and runs each for a while, one after another, on a scratch copy of its corpus, then
 # prints how many inputs each one ran. Installs clang and libclang-rt-14-dev when missing.

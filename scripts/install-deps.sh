@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the benchmark need, and any
 # further packages named as arguments (scripts/fuzz.sh adds clang), calling apt-get only
 # for those that are missing. Chromium is wanted but not required: where it cannot be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the browser driver of the web page's tests and benchmark: puppeteer-core, at
 # the version tests/web/package-lock.json pins, into tests/web/node_modules. It drives
 # Debian's chromium and downloads no browser. Where npm or the registry is out of reach

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the web page's build and check tools (esbuild, which bundles the page's modules,
 # and ESLint) at the versions package-lock.json pins, into ./node_modules. Fails where npm
 # or the registry is out of reach: the page cannot be assembled without its bundler.

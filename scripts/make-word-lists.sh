@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the word lists shipped in data/words/ from Debian's packages (installed when
 # missing) and copies each package's copyright file beside its list:
 #   english.txt  wamerican      (SCOWL)

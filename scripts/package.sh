@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package quarvex_VERSION_amd64.deb with CPack into build-package/ (or
 # $QUARVEX_PACKAGE_DIR), with Debian's hardening flags, and prints its path. Installs any
 # missing Debian package first (dpkg-dev computes the Depends line from the libraries).

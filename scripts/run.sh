@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the desktop program from the build folder,
 # where the shipped alphabet, language and help files lie beside it.
 #   scripts/run.sh --web [PORT]   builds the web page and serves build/web on

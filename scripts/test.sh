@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test twice: once as built
 # for use, once built with the address and undefined-behaviour sanitizers. The window
 # tests run on Qt's offscreen platform and the window smoke test on its own Xvfb, so no
@@ -24,6 +25,7 @@ run_suite() {
 
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/check-format.sh"
+bash "$root/scripts/check-licence-headers.sh"
 bash "$root/scripts/check-lint.sh"
 bash "$root/scripts/build-web.sh"
 bash "$root/scripts/install-web-test-deps.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's icon, "666" on a framed cream tile, and writes it as PNG files.
 
 Usage: tools/make_icon.py [output folder [web icon folder]]

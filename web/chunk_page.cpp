@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/chunk_page.h"
 
 #include "web/page_imports.h"

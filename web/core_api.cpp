@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions the page's JavaScript calls (through ccall). Texts go in and out as
 // UTF-8; a returned text stays valid until the next call of the same function.
 #include <emscripten/emscripten.h>

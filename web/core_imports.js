@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The functions the compiled core calls on its JavaScript side (see page_imports.h).
 // Whoever creates the module hands in onCountBegins, onCountDone, onProgressRange, onYield,
 // onPageOpened and onPageChunk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the JavaScript side of the page (web/core_imports.js) gives the compiled core.

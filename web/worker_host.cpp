@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/worker_host.h"
 
 #include "core/count_json.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a man page from its template: @OPTIONS@ becomes the options of quarvex-cli --help
 # and @EXIT_STATUS@ its exit statuses, @FILES@ and @ENVIRONMENT@ the text both pages
 # share (files.man, environment.man beside the template), @VERSION@ the program's version.

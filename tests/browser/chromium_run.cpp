@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/chromium_run.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result page as a browser shows it: quarvex-cli writes the page into a temporary
 // program folder, headless Chromium renders it, and the checks read the rendered DOM.
 

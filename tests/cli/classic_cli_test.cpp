@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --classic: the phrase under the classic ciphers of its script, as text and as JSON.
 
 #include <gtest/gtest.h>

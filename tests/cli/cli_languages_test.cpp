@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line in every shipped language: each line of a count speaks the language
 // it was asked for, none stays in English.
 #include <gtest/gtest.h>

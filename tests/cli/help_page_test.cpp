@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page shipped beside the program tells the command line as it is: its synopsis
 // names the options that quarvex-cli --help lists, and it gives every exit status.
 #include <gtest/gtest.h>

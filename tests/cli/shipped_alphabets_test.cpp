@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet files shipped in data/: every one named in every shipped language, and
 // every one counting a phrase of its own script to a match.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeptic's options of the command line: --sweep, --baseline and --batch.
 
 #include <gtest/gtest.h>

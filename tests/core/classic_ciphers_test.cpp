@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic ciphers: the shipped tables' known answers, the breakdown, which tables
 // serve which alphabet, and the table file's faults.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of a list with a phrase's value under a classic cipher.
 
 #include "core/classic_words.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count's own code page as RunCount uses it: a count in an own table gives the same
 // figures and sections as the same text counted in a single-byte code page that holds
 // it, its page is UTF-8, and a count that needs more than 128 characters is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count with its figures: the sweep and the baseline that RunCount works out after
 // the count when asked, with the count's own phrase, alphabet and host.
 #include "core/count_figures.h"

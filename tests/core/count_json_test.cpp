@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one JSON schema of counts: exact lines, since scripts and the web page read them.
 #include "core/count_json.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast searcher against the plain one, which tries every variant: on generated
 // alphabets, phrases, depths and stops both must leave the same counters, the same
 // progress steps and the same page, byte for byte.

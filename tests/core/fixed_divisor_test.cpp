@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Division by multiplication against the division instruction: floor quotients and
 // residues in [0, divisor) on both sides of zero, at the exact multiples, for the divisor
 // 1 (which has no 64-bit inverse), and past 2^32 where the multiplication gives way. And

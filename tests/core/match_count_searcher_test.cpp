@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count-only searcher against the fast one (itself checked against the plain one):
 // on generated alphabets, phrases, depths and stops both leave the same counters, and
 // the count-only search returns and steps as the fast one does.

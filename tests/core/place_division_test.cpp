@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row of a place by the table of reciprocals, against the division instruction, for
 // every place and Columns the tables hold; and the submask walk against the subsets of
 // every 8-bit set. In builds that keep their asserts, a place past the table is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line finders against a plain loop over every subset: on small random shapes and
 // tables, each subset whose sum reaches 666 on a line of the table is reported once, with
 // that line's pairs, and no other; under both RowSteps, with either step left out, when W

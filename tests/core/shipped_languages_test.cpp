@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language files shipped in data/: each says every text the English one says, with
 // the same placeholders, and the language refresh preselects each one's own alphabet.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line helpers: the divisions on both sides of zero, and against brute force the
 // RowStep split of FirstColumn (against RowStep itself), the solved lines (against trying
 // every line) and the pairs of a line (against every pair of a box), with negative lines,

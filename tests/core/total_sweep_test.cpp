@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep against a plain enumeration: every variant the passes try, summed one by one
 // through VariantSum, driven by the same passes, depths and stops.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict: its judgement and wording from the figures alone.
 #include "core/verdict.h"
 

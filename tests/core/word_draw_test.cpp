@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word lists and the phrases of real words drawn from them.
 #include "core/word_draw.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists of a run: one kept per alphabet and code page.
 #include "core/word_list.h"
 

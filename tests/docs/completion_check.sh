@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the bash completion of quarvex-cli as bash does at a Tab: sources the file, sets
 # COMP_WORDS and COMP_CWORD, calls the function and checks COMPREPLY. The program is the
 # build's, over the alphabets shipped beside it.

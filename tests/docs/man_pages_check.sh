@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The man pages as a reader meets them: man renders both without a warning, and
 # quarvex-cli(1) tells every option and exit status of quarvex-cli --help in its words.
 #

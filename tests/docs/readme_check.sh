@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs what the README tells a new user, as that user would meet it: every quarvex-cli
 # example of the README, from a fresh copy of the build folder (the executable and the
 # shipped files, nothing stored yet), with the output the README shows for it, and the

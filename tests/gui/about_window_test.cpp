@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: closing by a click or Escape, the link to the help page or a web address.
 #include "gui/about_window.h"
 

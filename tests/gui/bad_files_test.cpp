@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window starts over settings, alphabet and language files that it did not write:
 // broken, empty, huge, in other encodings, or no files at all. Whatever they hold, the
 // window comes up, reads what makes sense, falls back to its defaults for the rest, and

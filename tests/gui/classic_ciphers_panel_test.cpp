@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "How surprising?" shows the phrase under the classic ciphers of its script as soon as
 // it opens, in the same lines as the command line's --classic.
 #include "gui/classic_ciphers_panel.h"

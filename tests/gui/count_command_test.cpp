@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count command of the main window, driven through its buttons.
 #include <QAction>
 #include <QComboBox>

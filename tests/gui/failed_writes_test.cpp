@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window does when the disk refuses a write: a read-only program folder, a
 // result page that cannot be replaced, a page that stops growing. Every failure is shown,
 // nothing already on disk is lost, and the window stays usable.

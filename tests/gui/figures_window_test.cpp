@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "How surprising?": the figures window of the last count, opened from the main window's
 // menu, against the command line's figures for the same phrase, alphabet and depth.
 #include "gui/figures_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Fakes and fixtures shared by the window tests: a message-box recorder that answers at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language listing, start-up settling and the language command, each in its own program
 // directory. The dialog is answered by a timer that runs inside its modal loop; every
 // test that expects the dialog checks that the timer found it showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main and about windows in the interface languages shipped with the program: the
 // language dialog at the first start, the "Do you speak.." command, and what every
 // window, box and page then says. Each test runs in its own program folder holding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window outside the count: creation, alphabet list, depth menu and its
 // storage, help item, exit command.
 #include "gui/main_window.h"

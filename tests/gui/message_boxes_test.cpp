@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes: each is wide enough for a window manager to show its whole
 // caption beside the title bar's icon and close button, and never wider than the screen.
 #include "gui/message_boxes.h"

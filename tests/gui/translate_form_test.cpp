@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window translation against small windows built here with the object names and widget
 // kinds of the program's own windows.
 #include "gui/translate_form.h"

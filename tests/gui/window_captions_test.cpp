@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped interface language translates every text the windows show: the main
 // window with its menus, hints and alphabet list, the about window and the figures
 // window are made in the program folder of the shipped files, once in English and once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, as `cmake --install` does for a user, and
 # checks what the user then finds: the program folder with every alphabet, language and
 # help file of DATA_FOLDER as it stands there, the bin/ links to both executables, and a

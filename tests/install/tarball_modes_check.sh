@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from a source tree as `git archive` leaves it under umask 002 (files 0664,
 # programs and folders 0775), as the package build stages it (DESTDIR, prefix /usr), and
 # checks that every installed folder is 0755, every file 0644 and the two programs 0755,

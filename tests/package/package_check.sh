@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package as a user gets it (apt-get install ./quarvex_*.deb) and
 # checks it as an unprivileged user meets it: quarvex-cli by name writes its page into
 # the user's XDG folder and reads the settings from there, as /usr/lib/quarvex cannot be

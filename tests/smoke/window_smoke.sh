@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke test of the real window: starts a private Xvfb, runs quarvex from a temporary
 # program folder and drives it with xdotool as a person would (type a phrase over the
 # prompt, press Start counting, close the outcome box, choose Exit). Then checks the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the shell tests that drive a real window; the sourcing script defines fail.
 
 # wait_until SECONDS DESCRIPTION COMMAND...: polls COMMAND until it succeeds, or fails

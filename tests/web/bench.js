@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count's time in headless Chromium (the built page opened from disk) side by side
 // with the native command line: WORD at Quick and a 255-character phrase at Paranoic;
 // then the figures worked out after the count of that phrase (the sweep over 1..999 and

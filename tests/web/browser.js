@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headless Chromium for the page's test and benchmark: Debian's chromium driven by
 // puppeteer-core, each launch with a fresh profile and nothing that reaches the network.
 'use strict';

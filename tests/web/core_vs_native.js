@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core compiled to WebAssembly (as the built page holds it) against the native
 // command line, on a table of counts: the figures, the boxes and the page bytes must be
 // the same, and so must the JSON of a count with the figures the page shows after it

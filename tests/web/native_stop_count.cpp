@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line with its stop pressed at a given progress step, so a stopped count
 // has a reference page to compare with. Usage: native_stop_count STEP QUARVEX-CLI-ARGS...
 #include <csignal>

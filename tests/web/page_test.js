@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in headless Chromium, opened from disk, from a local static server and as one
 // HTML file from disk: a
 // count with its progress, outcome box, result tab and download (the same bytes as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the README's picture of the web page: the built page opened from disk in
 // headless Chromium after a count of WORD, with the figures worked out after it. Usage: node screenshot.js SITE_DIR OUTPUT_PNG
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled core as the built page's worker runs it (quarvex_core.js), run in Node
 // with the shipped files, and the shipped language files' texts: shared by the web tests
 // and the benchmark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet list (ComboBox1): the shipped alphabet files 1, 2, ... named in the
 // interface language, and the user's own files, which the worker is handed under numbers
 // from 100 down so they never join the run of shipped files the list is read from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase under the classic ciphers of its script, shown as the user types: the core
 // reads them (a cipher costs nothing), this module only lays out what it gives back.
 export class ClassicCiphers {

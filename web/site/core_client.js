@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the worker that holds the compiled core: the one instance of it,
 // which answers the page's reads (alphabet lists, language files) and runs the counts.
 import {workerSource} from 'generated:shipped';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting on the page: the start and stop buttons, the two progress bars, the outcome
 // boxes and the result page, which arrives from the worker in chunks and is kept as
 // one Blob made of them (no single copy of a big page is ever built).

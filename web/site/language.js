@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: the shipped languages, the language dialog (Form8), the
 // choice on a first visit and the "Do you speak.." command. The choice is kept in the
 // browser's local storage.

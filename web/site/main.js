@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the core's worker, the language, the translation, the alphabet list,
 // the depth marks, the phrase history, the shared link and the commands of the menu.
 import {AlphabetBox} from './alphabet_box.js';

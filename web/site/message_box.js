@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's message boxes on the page: one modal dialog with caption, icon and text.
 
 const kIconText = {warning: '⚠', information: 'ℹ', error: '⛔', none: ''};

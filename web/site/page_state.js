@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page keeps between visits (phrase history and depth, in local storage) and
 // the shared link: the phrase, the alphabet and the depth in the address's fragment,
 // which the browser never sends to any server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fields of the core's replies, read in this one place: the report of a count and
 // the figures worked out after it, as the core's JSON spells them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service worker of the served site (sw.js; the build puts kBuild and kFiles before
 // this): it keeps every file of the site, so that after the first visit the page opens
 // and counts offline, reload included. Every address is taken relative to the worker's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files shipped with the page (alphabets, languages, help), which a page opened from
 // disk could not fetch: the site's assembly writes them into the bundle, base64.
 import {files} from 'generated:shipped';

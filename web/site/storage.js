@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's local storage, or a stand-in for this visit when storage is switched off.
 
 // The storage to keep the page's choices in.

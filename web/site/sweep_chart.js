@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skeptic's figures on the page: the verdict sentence, then how many variants reach
 // each total (one column per total, the middle half of the totals as a band, 666 marked
 // and labelled with its count and rank, both axes titled) as plain inline SVG, and the

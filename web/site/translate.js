@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation of the page by a language file, by the same keys and rules as the
 // window's: section = the window's name, key = the component's name (its element id, or
 // data-name inside a dialog). Every read defaults to the text shown now, so translation

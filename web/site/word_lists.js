@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists the shipped alphabets name, which the figures of a count compare with:
 // large, so the page takes one only when a count needs it. The one-file page holds them
 // (gzip, base64); the site has each as a script of its own, words/NAME.js, which calls

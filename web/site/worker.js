@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count's own thread, and the one instance of the compiled core. It is made from a
 // Blob that holds the compiled core (QuarvexCore) followed by this script, bundled, so it
 // starts from a page opened from disk as well.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assembles the web page twice from the site's sources:
 // - OUTPUT_DIR (the site to serve, or to open from disk): the site's HTML and CSS, its
 //   modules bundled into one classic script, quarvex.js, the icons, the web app manifest

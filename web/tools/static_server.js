@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small static server for the built site, on 127.0.0.1 only.
 // Usage: node static_server.js FOLDER [PORT]   (PORT 0 or missing: any free port)
 // Prints the address once it listens; stops on SIGINT or SIGTERM.
