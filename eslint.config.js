@@ -35,4 +35,9 @@ module.exports = [
     files: ['web/tools/**/*.js', 'tests/web/**/*.js', 'eslint.config.js'],
     languageOptions: {sourceType: 'commonjs', globals: {...globals.node, ...globals.browser, quarvexPage: 'readonly'}},
   },
+  {
+    // The unit tests of the page's modules, which import them in Node.
+    files: ['tests/web/**/*.mjs'],
+    languageOptions: {sourceType: 'module', globals: globals.node},
+  },
 ];

@@ -11,7 +11,7 @@ missing=()
 while IFS= read -r -d '' file; do
   head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || missing+=("$file")
 done < <(git ls-files -z --cached --others --exclude-standard -- \
-  '*.cpp' '*.h' '*.js' '*.sh' '*.py' '*.cmake' '*CMakeLists.txt' '*.css' '*.html' \
+  '*.cpp' '*.h' '*.js' '*.mjs' '*.sh' '*.py' '*.cmake' '*CMakeLists.txt' '*.css' '*.html' \
   ':!fuzz/corpus/*' ':!data/words/*')
 if [ ${#missing[@]} -gt 0 ]; then
   echo "These source files lack the line \"SPDX-License-Identifier: GPL-3.0-or-later\":" >&2

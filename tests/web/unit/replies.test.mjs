@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's replies as the page reads them: a count's report and the figures after it.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {importSite} from './site.mjs';
+
+const {completeFigures, readReport, refusalFigures} = await importSite('replies.js');
+
+const kBox = {kind: 'outcome', caption: 'Quarvex', text: 'No letters', icon: 'information'};
+
+test('readReport says whether figures follow, a page was written and 666 was found', () => {
+  const cases = [
+    ['found, page written',
+      {stage: 'counted', outcome: 'found', page_written: true, boxes: [kBox], milliseconds: 12},
+      {stage: 'counted', outcome: 'found', figuresFollow: true, pageWritten: true, found: true, boxes: [kBox],
+        milliseconds: 12}],
+    ['not found, no page',
+      {stage: 'counted', outcome: 'not_found', page_written: false, boxes: [], milliseconds: 3},
+      {stage: 'counted', outcome: 'not_found', figuresFollow: true, pageWritten: false, found: false, boxes: [],
+        milliseconds: 3}],
+    ['stopped: no figures follow, the page so far stays',
+      {stage: 'counted', outcome: 'stopped', page_written: true, boxes: [], milliseconds: 5},
+      {stage: 'counted', outcome: 'stopped', figuresFollow: false, pageWritten: true, found: false, boxes: [],
+        milliseconds: 5}],
+    ['refused: nothing counted, whatever else it says',
+      {stage: 'refused', outcome: 'found', page_written: true, boxes: [kBox]},
+      {stage: 'refused', outcome: 'found', figuresFollow: false, pageWritten: false, found: true, boxes: [kBox],
+        milliseconds: undefined}],
+    ['a failure with no boxes and no page field',
+      {stage: 'failed'},
+      {stage: 'failed', outcome: undefined, figuresFollow: false, pageWritten: false, found: false, boxes: [],
+        milliseconds: undefined}],
+  ];
+  for (const [label, report, expected] of cases) {
+    assert.deepEqual(readReport(report), expected, label);
+  }
+});
+
+test('completeFigures passes whole figures and drops stopped or empty ones', () => {
+  const sweep = {from: 600, to: 700, counts: [1, 2]};
+  const verdict = {judgement: 'ordinary', text: 'Nothing special'};
+  const cases = [
+    ['a sweep and a verdict', {stopped: false, sweep, rank: 3, verdict}, true],
+    ['a phrase without letters: the verdict alone', {stopped: false, verdict}, true],
+    ['stopped', {stopped: true}, false],
+    ['stopped, whatever came with it', {stopped: true, sweep, verdict}, false],
+    ['neither sweep nor verdict', {stopped: false}, false],
+  ];
+  for (const [label, figures, whole] of cases) {
+    assert.equal(completeFigures(figures), whole ? figures : null, label);
+  }
+});
+
+test('refusalFigures shows a refused count by its first box and nothing else', () => {
+  const second = {...kBox, text: 'Second'};
+  const cases = [
+    ['refused', {stage: 'refused', boxes: [kBox, second]}, {verdict: {judgement: 'refused', text: 'No letters'}}],
+    ['refused without a box', {stage: 'refused'}, null],
+    ['counted', {stage: 'counted', outcome: 'found', boxes: [kBox]}, null],
+    ['no alphabet', {stage: 'no_alphabet', boxes: [kBox]}, null],
+  ];
+  for (const [label, report, expected] of cases) {
+    assert.deepEqual(refusalFigures(readReport(report)), expected, label);
+  }
+});
