@@ -62,7 +62,7 @@ class ClassicCiphersPanelTest : public QObject {
     QFETCH(QString, phrase);
     QFETCH(int, alphabet);
     TForm3 window(bed_->state);
-    window.ShowFiguresOf({phrase.toStdString(), alphabet, SearchDepth::kQuick});
+    window.ShowFiguresOf({phrase.toStdString(), alphabet, SearchDepth::kQuick}, {"", "quick"});
     auto* panel = window.findChild<ClassicCiphersPanel*>("ClassicCiphers");
     QVERIFY(panel != nullptr);
     // Before the figures: the ciphers cost nothing and need no count.

@@ -100,11 +100,11 @@ class FiguresWindowTest : public QObject {
   void cleanup() { bed_.reset(); }
 
   // The window's verdict, chart and comparisons are the command line's for the same
-  // count; a phrase without a letter of its alphabet gets the verdict alone.
+  // count. (A phrase without a letter of its alphabet is refused before it is counted,
+  // so it has no figures: see menuItemFollowsTheCounts.)
   void showsTheCommandLinesFiguresForTheLastCount_data() {
     QTest::addColumn<QString>("phrase");
     QTest::newRow("a word") << "WORD";
-    QTest::newRow("no letter of the alphabet") << "12345";
   }
   void showsTheCommandLinesFiguresForTheLastCount() {
     QFETCH(QString, phrase);
@@ -130,12 +130,6 @@ class FiguresWindowTest : public QObject {
     const QJsonObject verdict = cli["verdict"].toObject();
     QVERIFY2(!verdict["text"].toString().isEmpty(), "the command line gave its verdict");
     QCOMPARE(window->Label1->text(), verdict["text"].toString());
-    if (verdict["judgement"].toString() == "no_letters") {
-      QVERIFY(window->Chart1->Counts().empty());
-      QVERIFY(!window->Label7->isVisible());
-      QVERIFY(window->Label2->text().isEmpty());
-      return;
-    }
     // The band's legend, under the chart.
     QVERIFY(window->Label7->isVisible());
     QCOMPARE(window->Label7->text(), QString("The middle half of the totals"));
@@ -196,6 +190,9 @@ class FiguresWindowTest : public QObject {
 
     Count(*form, "W");  // refused: too short
     QCOMPARE(bed_->boxes.boxes.back().caption, bed_->state.messages.mTooShortTitle);
+    QVERIFY(item->isEnabled());
+    Count(*form, "12345");  // refused: no letter of the alphabet, so nothing to judge
+    QCOMPARE(bed_->boxes.boxes.back().caption, bed_->state.messages.mNoLetterTitle);
     QVERIFY(item->isEnabled());
 
     bool stop_clicked = false;

@@ -59,8 +59,9 @@ const skepticCases = [
   {phrase: kLongPhrase, alphabet: 1, depth: 'paranoic'},
 ];
 // Keys of the worker's replies that the command line has no use for: the reply's stage
-// and boxes, and the figures' stop and sentences (the command line prints those as text).
-const kWebOnlyKeys = ['stage', 'boxes', 'stopped', 'sentence', 'words_sentence'];
+// and boxes, and the figures' stop, sentences and the chart's grouped numbers (the command line
+// prints those as text).
+const kWebOnlyKeys = ['stage', 'boxes', 'stopped', 'sentence', 'words_sentence', 'chart_numbers'];
 // Keys whose values differ by nature: the time spent and the page's path.
 const kUnlikeKeys = ['milliseconds', 'page'];
 const refusals = [
