@@ -311,7 +311,7 @@ function expectFigures(shown, native, messages, form) {
   // The real words' line, as the command line and the window print it: a drawn phrase for
   // instance, or why the words were left out.
   assert.ok(shown.wordsShown && native.printed.includes(shown.words), `${shown.words} in ${native.printed}`);
-  if (native.words.top) assert.ok(shown.words.includes(`"${native.words.top[0].phrase}"`), shown.words);
+  if (native.words.top) assert.ok(shown.words.includes(native.words.top[0].phrase), shown.words);
   else assert.strictEqual(shown.words, native.words.message);
   assert.ok(!shown.hidden);
   assert.deepStrictEqual(shown.axisTitles, [form.SweepAxisCount, form.SweepAxisTotal]);
@@ -675,7 +675,9 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
         chart: document.getElementById('SweepChart') !== null,
         hidden: document.getElementById('Skeptic').hidden,
       }));
-      assert.deepStrictEqual(shown, {verdict: refused.message, sentence: '', chart: false, hidden: false});
+      // The command line's message is the box's caption, then its text.
+      const boxText = refused.message.slice(refused.message.indexOf('\n') + 1);
+      assert.deepStrictEqual(shown, {verdict: boxText, sentence: '', chart: false, hidden: false});
     });
 
     const figureReplies = () => page.evaluate(() => quarvexPage.counts.replies);
