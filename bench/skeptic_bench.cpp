@@ -21,6 +21,7 @@
 #include "core/count_run.h"
 #include "core/silent_host.h"
 #include "engine/total_sweep.h"
+#include "seconds_per_iteration.h"
 
 namespace quarvex {
 namespace {
@@ -29,17 +30,6 @@ namespace {
 constexpr double kGoalSeconds = 1.0;
 
 double fast_count_seconds = 0;
-
-template <typename Body>
-double SecondsPerIteration(benchmark::State& state, Body body) {
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  return seconds / static_cast<double>(state.iterations());
-}
 
 void FastCount(benchmark::State& state) {
   const ShortString phrase = EnglishPhrase255();

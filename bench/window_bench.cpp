@@ -21,6 +21,7 @@
 #include "gui/program_state.h"
 #include "gui/url_opener.h"
 #include "language/message_table.h"
+#include "seconds_per_iteration.h"
 
 namespace quarvex {
 namespace {
@@ -52,17 +53,6 @@ class NoOpener final : public UrlOpener {
 
 // The command line's seconds per phrase, for the window's row that follows.
 std::map<std::string, double> cli_seconds;
-
-template <typename Body>
-double SecondsPerIteration(benchmark::State& state, Body body) {
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  return seconds / static_cast<double>(state.iterations());
-}
 
 void Cli(benchmark::State& state, const Phrase& phrase) {
   const std::vector<std::string> args = {"--dir",   kDataDirectory, "--language",
