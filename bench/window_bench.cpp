@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "How surprising?" in the window against the command line that prints the same figures
-// (--sweep 1..999 --baseline 100 --words), for the same phrase, alphabet and depth, side
+// and the same classic ciphers (--sweep 1..999 --baseline 100 --words --classic), for the
+// same phrase, alphabet and depth, side
 // by side: row `window` and row `cli` of each phrase, and in the window's row the
 // counter `of_cli`, its time over the command line's. The window is the real one, on
 // Qt's offscreen platform; the command line runs in-process.
@@ -59,7 +60,7 @@ void Cli(benchmark::State& state, const Phrase& phrase) {
                                          "ENGLISH", "--alphabet",   std::to_string(phrase.alphabet),
                                          "--depth", "normal",       "--sweep",
                                          "1..999",  "--baseline",   "100",
-                                         "--words", phrase.text};
+                                         "--words", "--classic",    phrase.text};
   CliHooks hooks;
   hooks.show_progress = 0;
   int status = 0;
