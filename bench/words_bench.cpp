@@ -29,6 +29,7 @@
 #include "core/word_draw.h"
 #include "core/word_list.h"
 #include "engine/total_sweep.h"
+#include "seconds_per_iteration.h"
 
 namespace quarvex {
 namespace {
@@ -133,14 +134,7 @@ void CountWordList(benchmark::State& state, unsigned threads) {
 
 template <typename Body>
 void AsYouType(benchmark::State& state, Body body) {
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  state.counters["of_goal"] =
-      seconds / static_cast<double>(state.iterations()) / kAsYouTypeGoalSeconds;
+  state.counters["of_goal"] = SecondsPerIteration(state, body) / kAsYouTypeGoalSeconds;
 }
 
 // The typed phrase counted as the page's worker counts it: no page, figures as asked.
