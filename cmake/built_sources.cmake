@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# quarvex_write_built_sources(DIR FILE) writes to FILE, one a line, the absolute path of
+# every source file compiled by a target of the folder DIR and the folders below it.
+
+function(quarvex_built_sources dir out)
+  set(sources)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(target_sources ${target} SOURCES)
+    if(NOT target_sources)
+      continue()
+    endif()
+    get_target_property(target_dir ${target} SOURCE_DIR)
+    foreach(source ${target_sources})
+      # Generated lists ($<TARGET_OBJECTS:...>) name objects, not sources.
+      if(NOT source MATCHES "^\\$<")
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${target_dir})
+        list(APPEND sources ${source})
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    quarvex_built_sources(${subdir} subdir_sources)
+    list(APPEND sources ${subdir_sources})
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(quarvex_write_built_sources dir file)
+  quarvex_built_sources(${dir} sources)
+  list(REMOVE_DUPLICATES sources)
+  list(JOIN sources "\n" text)
+  file(WRITE ${file} "${text}\n")
+endfunction()
