@@ -18,7 +18,7 @@
 
 #include "engine/variant_search.h"
 #include "fuzz/fuzz_support.h"
-#include "fuzz/search_comparison.h"
+#include "support/search_comparison.h"
 
 namespace quarvex::fuzz {
 namespace {

@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "core/silent_host.h"
-#include "fuzz/search_comparison.h"
 #include "platform/seeded_random.h"
+#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

@@ -13,8 +13,8 @@
 #include "core/count_run.h"
 #include "core/silent_host.h"
 #include "core/skeptic_figures.h"
-#include "fuzz/search_comparison.h"
 #include "support/event_flag.h"
+#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

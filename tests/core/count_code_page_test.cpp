@@ -10,9 +10,9 @@
 #include "core/alphabet_files.h"
 #include "core/count_run.h"
 #include "core/word_list.h"
-#include "fuzz/search_comparison.h"
 #include "report/page_file.h"
 #include "support/recording_host.h"
+#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

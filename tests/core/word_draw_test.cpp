@@ -11,8 +11,8 @@
 #include <set>
 
 #include "core/silent_host.h"
-#include "fuzz/search_comparison.h"
 #include "platform/code_page.h"
+#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/search_comparison.h"
 #include "platform/code_page.h"
+#include "support/search_comparison.h"
 
 namespace quarvex {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/variant_search.h"
-#include "fuzz/search_comparison.h"
+#include "support/search_comparison.h"
 
 namespace quarvex {
 namespace {

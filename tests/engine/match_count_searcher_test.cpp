@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/variant_search.h"
-#include "fuzz/search_comparison.h"
 #include "support/recording_host.h"
+#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

@@ -13,8 +13,8 @@
 #include "engine/match_count_searcher.h"
 #include "engine/sum_check.h"
 #include "engine/variant_search.h"
-#include "fuzz/search_comparison.h"
 #include "support/recording_host.h"
+#include "support/search_comparison.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fuzz/search_comparison.h"
+#include "support/search_comparison.h"
 
 #include <fstream>
 #include <iterator>
