@@ -21,6 +21,9 @@ bash "$root/scripts/install-web-tools.sh"
 acorn_dir=$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')")
 export NODE_PATH=$(dirname "$acorn_dir")${NODE_PATH:+:$NODE_PATH}
 
+# ccache matches objects by paths relative to the checkout, so another clone of the same
+# sources (a new CI checkout, a second worktree) reuses them, as scripts/build.sh does.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
