@@ -9,38 +9,45 @@
 # from tests/web/package-lock.json); the browser tests are skipped where Chromium or the
 # driver cannot be installed. The plain pass also builds the Debian package
 # (scripts/package.sh), checks it with lintian and installs, uses and purges it
-# (tests/package/package_check.sh, which needs root or sudo).
+# (tests/package/package_check.sh, which needs root or sudo). Each step prints the
+# seconds it took, and the end of the log sums them up.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=${QUARVEX_SANITIZE:-1}
 
-# Builds into $1 with the further cmake arguments and runs the whole suite there.
-run_suite() {
-  local build_dir=$1
-  shift
-  echo "== tests in $build_dir"
-  QUARVEX_BUILD_DIR=$build_dir bash "$root/scripts/build.sh" "$@"
-  (cd "$build_dir" && ctest --output-on-failure -j "$(nproc)")
+source "$root/scripts/step-times.sh"
+trap print_step_times EXIT
+
+# Runs the whole suite in the build folder $1.
+run_tests() {
+  (cd "$1" && ctest --output-on-failure -j "$(nproc)")
+}
+# Builds the Debian package and sets $package to its path.
+build_package() {
+  package=$(bash "$root/scripts/package.sh" | tail -n 1)
 }
 
-bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/check-format.sh"
-bash "$root/scripts/check-licence-headers.sh"
-bash "$root/scripts/check-lint.sh"
-bash "$root/scripts/build-web.sh"
-bash "$root/scripts/install-web-test-deps.sh"
+step "install missing packages" bash "$root/scripts/install-deps.sh"
+step "layout" bash "$root/scripts/check-format.sh"
+step "licence lines" bash "$root/scripts/check-licence-headers.sh"
+step "lint" bash "$root/scripts/check-lint.sh"
+step "web page build" bash "$root/scripts/build-web.sh"
+step "browser driver" bash "$root/scripts/install-web-test-deps.sh"
 
 if [ "$sanitize" != only ]; then
-  run_suite "${QUARVEX_BUILD_DIR:-$root/build}"
+  build_dir=${QUARVEX_BUILD_DIR:-$root/build}
+  step "plain build" env QUARVEX_BUILD_DIR="$build_dir" bash "$root/scripts/build.sh"
+  step "plain tests" run_tests "$build_dir"
   # The Debian package, installed, used as an unprivileged user and purged again (skipped
   # without root or sudo, except on CI).
-  echo "== the Debian package"
-  package=$(bash "$root/scripts/package.sh" | tail -n 1)
-  lintian --fail-on error,warning "$package"
+  step "package build" build_package
+  step "package lintian" lintian --fail-on error,warning "$package"
   package_status=0
-  bash "$root/tests/package/package_check.sh" "$package" || package_status=$?
+  step "package check" bash "$root/tests/package/package_check.sh" "$package" || package_status=$?
   [ $package_status -eq 0 ] || [ $package_status -eq 77 ] || exit $package_status
 fi
 if [ "$sanitize" != 0 ]; then
-  run_suite "$root/build-sanitize" -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=OFF
+  step "sanitizer build" env QUARVEX_BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" \
+    -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=OFF
+  step "sanitizer tests" run_tests "$root/build-sanitize"
 fi
