@@ -42,6 +42,12 @@ export class CoreClient {
     });
   }
 
+  // Resolves to the core's own names the page uses: {depths: [name, ...] shallowest
+  // first, locales: {primary language tag: language file}}.
+  facts() {
+    return this.query_('facts', []);
+  }
+
   // Adds (or replaces) files of the program folder: {name: Uint8Array}.
   writeFiles(files) {
     this.worker_.postMessage({type: 'files', files});

@@ -5,7 +5,7 @@ import {AlphabetBox} from './alphabet_box.js';
 import {startCore} from './core_client.js';
 import {ClassicCiphers} from './classic_ciphers.js';
 import {CountPage} from './count_page.js';
-import {askLanguage, kLanguageKey, languageTag, listLanguages, settleLanguage} from './language.js';
+import {askLanguage, languageTag, listLanguages, settleLanguage, storeLanguage} from './language.js';
 import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
 import {serviceWorker} from 'generated:shipped';
 import {shippedBytes, shippedNames} from './shipped_files.js';
@@ -14,14 +14,16 @@ import {translateForm} from './translate.js';
 
 const byId = (id) => document.getElementById(id);
 
-// What the page keeps while it is open; the core's worker owns the counts.
+// What the page keeps while it is open; the core's worker owns the counts. `facts` are
+// the core's own names ({depths, locales}, QuarvexPageFacts).
 class Page {
-  constructor(core, storage) {
+  constructor(core, facts, storage) {
     this.core = core;
+    this.facts = facts;
     this.storage = storage;
     this.language = '';
     this.history = loadHistory(storage);
-    this.depth = loadDepth(storage);
+    this.depth = loadDepth(storage, facts.depths);
     this.alphabets = new AlphabetBox(core, byId('ComboBox1'));
     this.counts = null;
     this.classic = new ClassicCiphers(core, byId('Classic'));
@@ -49,7 +51,7 @@ class Page {
 
   // The window and the alphabet list in the page's language, shown together.
   async refreshLanguage() {
-    document.documentElement.lang = languageTag(this.language);
+    document.documentElement.lang = languageTag(this.language, this.facts.locales);
     const [, showAlphabets] = await Promise.all([
       translateForm(this.core, this.language, 'Form1', byId('Form1'), {
         get: () => document.title,
@@ -65,7 +67,7 @@ class Page {
 
   // The phrase, alphabet and depth of a shared link, those it names well.
   applyFragment() {
-    const shared = parseFragment(location.hash);
+    const shared = parseFragment(location.hash, this.facts.depths);
     if (!shared) return;
     if (shared.phrase !== null) byId('Edit1').value = shared.phrase;
     // The alphabet a link names is the sender's choice; without one the list follows.
@@ -76,11 +78,11 @@ class Page {
   }
 
   // What the start button counts: the alphabet the list shows once it has followed the
-  // phrase (a count started right after typing waits for that).
+  // phrase (a count started right after typing waits for that), at the depth by name.
   async request() {
     await this.alphabets.settled();
     return {language: this.language, phrase: byId('Edit1').value,
-            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.depth};
+            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.facts.depths[this.depth - 1]};
   }
 }
 
@@ -90,7 +92,7 @@ const kCopiedShownMs = 4000;
 async function copyLink(page) {
   const number = page.alphabets.selectedFile;
   const shipped = page.alphabets.isShipped(number);
-  const fragment = formatFragment(byId('Edit1').value, shipped ? number : 0, page.depth);
+  const fragment = formatFragment(byId('Edit1').value, shipped ? number : 0, page.depth, page.facts.depths);
   window.history.replaceState(null, '', fragment);
   const field = byId('SharedLink');
   field.value = location.href;
@@ -130,7 +132,7 @@ async function changeLanguage(page) {
   const chosen = await askLanguage(page.core, listLanguages(), true);
   if (chosen === null) return;
   page.language = chosen;
-  page.storage.setItem(kLanguageKey, chosen);
+  storeLanguage(page.storage, chosen);
   // The figures shown speak the old language.
   page.counts.clearFigures();
   await page.refreshLanguage();
@@ -174,8 +176,10 @@ function wireAlphabetFile(page) {
 }
 
 async function main() {
-  const page = new Page(await startCore(), openStorage());
-  page.language = await settleLanguage(page.core, page.storage, navigator.languages || [navigator.language]);
+  const core = await startCore();
+  const page = new Page(core, await core.facts(), openStorage());
+  page.language = await settleLanguage(page.core, page.storage, navigator.languages || [navigator.language],
+                                       page.facts.locales);
   page.markDepth(page.depth);
   page.showHistory();
   await page.refreshLanguage();

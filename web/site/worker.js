@@ -5,7 +5,8 @@
 //
 // Messages in:  {type: 'files', files: {name: Uint8Array}}  add files to the program folder
 //               {type: 'query', id, what, args}              answered once the files and
-//                 counts sent before it are done, by {type: 'reply', id, value}; what: alphabetList
+//                 counts sent before it are done, by {type: 'reply', id, value}; what: facts
+//                 () -> {depths, locales} (QuarvexPageFacts), alphabetList
 //                 (language) -> {names, preselected}, chooseAlphabet (phrase, language) -> the
 //                 alphabet file's number or 0, languageName (language) -> the name
 //                 its language file gives it, readIni (file, section, key,
@@ -13,8 +14,8 @@
 //                 fresh) -> the classic ciphers (QuarvexClassic)
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
-//                 (request: id, language, phrase, alphabetIndex, depth, preview; for
-//                 tests also stopAtStep, skepticStopAtStep and holdFigures). A preview
+//                 (request: id, language, phrase, alphabetIndex, depth (by name), preview;
+//                 for tests also stopAtStep, skepticStopAtStep and holdFigures). A preview
 //                 (the figures as the user types) writes no page, moves no bar and sends
 //                 no 'begun'; its replies say preview: true
 //               {type: 'stop', id}                           the stop button, for count id
@@ -153,6 +154,15 @@ async function ensureWordList(core, alphabetIndex) {
   if (bytes && !core.FS.analyzePath(`${kFolder}words/${name}`).exists) writeFiles(core, {[`words/${name}`]: bytes});
 }
 
+// What QuarvexCount reads of the page's request: a preview writes no page.
+function coreRequest(request) {
+  return {
+    language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex,
+    depth: request.depth, figures: true, page: !request.preview,
+    stopAtStep: request.stopAtStep || 0, figuresStopAtStep: request.skepticStopAtStep || 0,
+  };
+}
+
 // The count, then the sweep over the totals and the baseline of random phrases with its
 // phrase, alphabet and depth, in one call of the core. A count that was refused or
 // stopped has no figures; stopped figures come back as {stopped: true} alone.
@@ -166,12 +176,8 @@ async function count(core, request) {
   holdFigures = false;
   let figures;
   try {
-    figures = await core.ccall(
-        'QuarvexCount', 'string',
-        ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number', 'number'],
-        [kFolder, request.language, request.phrase, request.alphabetIndex, request.depth, 1,
-         request.preview ? 0 : 1, request.stopAtStep || 0, request.skepticStopAtStep || 0],
-        {async: true});
+    figures = await core.ccall('QuarvexCount', 'string', ['string', 'string'],
+                               [kFolder, JSON.stringify(coreRequest(request))], {async: true});
   } catch (error) {
     if (!countDone) throw error;
     figures = JSON.stringify({stopped: false, failed: String(error)});
@@ -194,6 +200,10 @@ async function handle(message) {
 
 // The reads of the page, called only while no count is under way (see `reads`).
 const queries = {
+  // What the page needs of the core's own names (QuarvexPageFacts).
+  facts(core) {
+    return JSON.parse(core.ccall('QuarvexPageFacts', 'string', [], []));
+  },
   alphabetList(core, language) {
     return JSON.parse(core.ccall('QuarvexAlphabetList', 'string', ['string', 'string'],
                                  [kFolder, language]));
