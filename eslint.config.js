@@ -22,7 +22,7 @@ module.exports = [
   },
   {
     // The worker's script follows the compiled core, which defines QuarvexCore.
-    files: ['web/site/worker.js'],
+    files: ['web/site/worker*.js'],
     languageOptions: {globals: {...globals.worker, QuarvexCore: 'readonly'}},
   },
   {
