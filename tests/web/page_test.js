@@ -130,11 +130,11 @@ async function ready(page) {
 // Waits until no count runs, no box is open and the worker owes no figures, so that a
 // check is not answered by what an earlier one left running.
 async function settled(page) {
-  await page.waitForFunction(() => window.quarvexPage && quarvexPage.counts.settled &&
+  await page.waitForFunction(() => window.quarvexPage && quarvexPage.settled &&
                                    !document.getElementById('MessageBox').open,
                              {timeout: 60000, polling: 20}).catch(async (error) => {
     const state = await page.evaluate(() => window.quarvexPage &&
-                                            [quarvexPage.counts.counting, document.body.dataset.skeptic]);
+                                            [quarvexPage.counting, document.body.dataset.skeptic]);
     throw new Error(`the page did not settle: ${JSON.stringify(state)}; ${error.message}`);
   });
 }
@@ -189,7 +189,7 @@ async function count(page, press) {
     });
     await page.waitForFunction((n) => window.boxesClosed > n, {polling: 10}, closed).catch(async (error) => {
       const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
-                                               document.body.dataset.skeptic, quarvexPage.counts.counting]);
+                                               document.body.dataset.skeptic, quarvexPage.counting]);
       throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
     });
   }
@@ -247,7 +247,7 @@ async function shownFigures(page) {
       markX: Number(mark.querySelector('line').getAttribute('x1')),
       circleX: Number(circle.getAttribute('cx')),
       circleY: Number(circle.getAttribute('cy')),
-      figures: quarvexPage.counts.figures,
+      figures: quarvexPage.figures,
       count: Number(mark.dataset.count),
       rank: Number(mark.dataset.rank),
       label: label.textContent,
@@ -387,7 +387,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
           await fresh.click('#Edit1', {clickCount: 3});
           await fresh.keyboard.press('Backspace');
           await fresh.type('#Edit1', phrase);
-          await fresh.evaluate(() => quarvexPage.alphabets.settled());
+          await fresh.evaluate(() => quarvexPage.alphabetsSettled());
         };
         const steps = [
           ['ΛΑΤΕΙΝΟΣ', 'Greek'],
@@ -405,7 +405,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
           await typeOver(phrase);
           assert.strictEqual(await shown(), name, phrase);
         }
-        assert.ok(!(await fresh.evaluate(() => quarvexPage.alphabets.picked)));
+        assert.ok(!(await fresh.evaluate(() => quarvexPage.alphabetPicked)));
 
         // A count started right after typing waits for the list: the Greek alphabet counts.
         await chooseDepth(fresh, 'BestResults');
@@ -519,12 +519,12 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await chooseDepth(page, 'NormalSearch');
       await openedTabs();
       // The same count with a limit below its page's size (the page's own limit is 10 MB).
-      await page.evaluate(() => (quarvexPage.counts.testRequest = {bigPageBytes: 1000}));
+      await page.evaluate(() => quarvexPage.setTestRequest({bigPageBytes: 1000}));
       try {
         const {boxes} = await count(page);
         assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${expectedMatches} `));
       } finally {
-        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+        await page.evaluate(() => quarvexPage.setTestRequest({}));
       }
       assert.deepStrictEqual(await openedTabs(), [], 'a big page is not opened at once');
       const href = await page.$eval('#ResultLink', (a) => a.href);
@@ -579,8 +579,8 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       box.focus();
       box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}));
     }, text);
-    const shownSince = (before) => page.evaluate((n) => quarvexPage.counts.shown.slice(n), before);
-    const shownCount = () => page.evaluate(() => quarvexPage.counts.shown.length);
+    const shownSince = (before) => page.evaluate((n) => quarvexPage.shown.slice(n), before);
+    const shownCount = () => page.evaluate(() => quarvexPage.shown.length);
 
     await check('typing changes the chart and the sentence without start; start still writes the page', async () => {
       await chooseDepth(page, 'BestResults');
@@ -623,7 +623,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
         const sum = document.querySelector('#Classic dd bdi');
         return sum && sum.textContent.startsWith('Λ 30');
       }, {timeout: 30000});
-      const shown = await page.evaluate(() => quarvexPage.classic.shown);
+      const shown = await page.evaluate(() => quarvexPage.classicShown);
       const run = spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', '3', '--depth', 'quick',
                                   '--output', path.join(work, 'classic.html'), '--classic', '--json', phrase],
                             {encoding: 'utf8'});
@@ -642,19 +642,19 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     await check('a key while the figures are worked out: only the newest phrase\'s figures are shown', async () => {
       await chooseDepth(page, 'BestResults');
       const before = await shownCount();
-      const repliesBefore = (await page.evaluate(() => quarvexPage.counts.replies)).length;
+      const repliesBefore = (await page.evaluate(() => quarvexPage.replies)).length;
       // The figures of "Fig lea" wait at their first step for the page's next message.
-      await page.evaluate(() => (quarvexPage.counts.testRequest = {holdFigures: true}));
+      await page.evaluate(() => quarvexPage.setTestRequest({holdFigures: true}));
       try {
         await typeInOneKey('Fig lea');
         await page.waitForSelector('body[data-preview="figures"]', {timeout: 60000});
       } finally {
-        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+        await page.evaluate(() => quarvexPage.setTestRequest({}));
       }
       await page.keyboard.press('End');
       await page.keyboard.type('f');
       await settled(page);
-      const replies = (await page.evaluate(() => quarvexPage.counts.replies)).slice(repliesBefore);
+      const replies = (await page.evaluate(() => quarvexPage.replies)).slice(repliesBefore);
       assert.deepStrictEqual(replies.map((r) => Boolean(r.figures.stopped)), [true, false], 'the key stopped them');
       assert.deepStrictEqual((await shownSince(before)).map((s) => s.phrase), ['Fig leaf']);
       expectFigures(await shownFigures(page), nativeFigures('Fig leaf', 1, 'quick'), english, englishForm);
@@ -680,7 +680,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.deepStrictEqual(shown, {verdict: boxText, sentence: '', chart: false, hidden: false});
     });
 
-    const figureReplies = () => page.evaluate(() => quarvexPage.counts.replies);
+    const figureReplies = () => page.evaluate(() => quarvexPage.replies);
     // Runs `action` in the page the moment the outcome box of the next count is closed,
     // while the figures of that count are still being worked out: the count asks the
     // worker to hold them until the page's next message.
@@ -704,11 +704,11 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
 
     // Fields laid over the requests of the counts that `body` runs.
     const withRequest = async (fields, body) => {
-      await page.evaluate((f) => (quarvexPage.counts.testRequest = f), fields);
+      await page.evaluate((f) => quarvexPage.setTestRequest(f), fields);
       try {
         return await body();
       } finally {
-        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+        await page.evaluate(() => quarvexPage.setTestRequest({}));
       }
     };
     // A stopped count: its one box, the idle buttons and bars, no figures, no tab, and the
@@ -721,7 +721,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
         start: !document.getElementById('SpeedButton1').hidden && !document.getElementById('SpeedButton1').disabled,
         bars: [document.getElementById('ProgressBar1').value, document.getElementById('ProgressBar2').value],
         skeptic: document.body.dataset.skeptic,
-        settled: quarvexPage.counts.settled,
+        settled: quarvexPage.settled,
         outcome: document.body.dataset.lastOutcome,
       }));
       assert.deepStrictEqual(state, {stopHidden: true, start: true, bars: [0, 0], skeptic: 'none', settled: true,
@@ -745,7 +745,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     // the last count's figures, where the stop waits for its count to begin.
     await check('the stop button pressed right after start stops the count at its first step', async () => {
       const startAndStop = () => {
-        quarvexPage.counts.testRequest = {};
+        quarvexPage.setTestRequest({});
         document.getElementById('Edit1').value = 'a<b & c';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('Paranoicsearch1').click();
@@ -785,7 +785,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
       assert.strictEqual(await page.$('#SweepChart'), null);
-      assert.strictEqual(await page.evaluate(() => quarvexPage.counts.figures), null);
+      assert.strictEqual(await page.evaluate(() => quarvexPage.figures), null);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
     });
 
@@ -793,7 +793,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await russianCount();
       const before = (await figureReplies()).length;
       await whileFiguresRun(() => {
-        quarvexPage.counts.testRequest = {};
+        quarvexPage.setTestRequest({});
         document.getElementById('Edit1').value = 'WORD';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('BestResults').click();
