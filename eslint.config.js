@@ -5,6 +5,17 @@
 const js = require('@eslint/js');
 const globals = require('globals');
 
+// The page's modules write no state of another's: not another object's own fields (name_), ...
+const kOwnFields = {
+  selector: "AssignmentExpression > MemberExpression.left[object.type!='ThisExpression'][property.name=/_$/]",
+  message: 'Another object\'s own field: call a method of its owner instead.'};
+// ... nor anything on window, where only the page's tests reach in (test_seam.js), ...
+const kWindow = {selector: "AssignmentExpression > MemberExpression.left[object.name='window']",
+  message: 'State on window: the page\'s tests reach it through test_seam.js alone.'};
+// ... nor a stored choice of the page, each of which one module writes.
+const kStorageWrites = {selector: "CallExpression[callee.property.name='setItem']",
+  message: 'Local storage is written by the module that owns the key (language.js, page_state.js).'};
+
 module.exports = [
   {ignores: ['**/node_modules/**', 'build*/**']},
   js.configs.recommended,
@@ -19,10 +30,29 @@ module.exports = [
   {
     files: ['web/site/**/*.js'],
     languageOptions: {sourceType: 'module', globals: globals.browser},
+    rules: {
+      // Small modules with one job each.
+      'max-lines': ['error', {max: 200}],
+      // A module owns its state and no other module writes it: nothing is set on an object
+      // handed in (another module's, or a DOM element used to keep state on), but for the
+      // elements a function is handed to fill, named so (translate.js) ...
+      'no-param-reassign': ['error', {props: true, ignorePropertyModificationsFor: ['element', 'option']}],
+      'no-restricted-syntax': ['error', kOwnFields, kWindow, kStorageWrites],
+    },
+  },
+  {
+    // The tests' seam is the one thing on window.
+    files: ['web/site/test_seam.js'],
+    rules: {'no-restricted-syntax': ['error', kOwnFields, kStorageWrites]},
+  },
+  {
+    // The modules that own the stored choices: the language, and the history and depth.
+    files: ['web/site/language.js', 'web/site/page_state.js'],
+    rules: {'no-restricted-syntax': ['error', kOwnFields, kWindow]},
   },
   {
     // The worker's script follows the compiled core, which defines QuarvexCore.
-    files: ['web/site/worker.js'],
+    files: ['web/site/worker*.js'],
     languageOptions: {globals: {...globals.worker, QuarvexCore: 'readonly'}},
   },
   {

@@ -5,8 +5,10 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "core/classic_figures.h"
 #include "core/classic_json.h"
 #include "core/count_json.h"
+#include "core/count_names.h"
 #include "core/word_list.h"
+#include "language/locale_language.h"
 #include "language/message_table.h"
 #include "letters/letter_folding.h"
 #include "platform/ini_file.h"
@@ -39,32 +43,74 @@ bool HoldsAnyOf(const quarvex::AlphabetText& alphabet, std::string_view phrase) 
   return false;
 }
 
+// A field of the page's request, or `fallback` when it is missing or of another type.
+template <typename T>
+T RequestField(const nlohmann::json& request, const char* key, T fallback) {
+  const auto found = request.find(key);
+  if (found == request.end()) return fallback;
+  if constexpr (std::is_same_v<T, bool>) {
+    return found->is_boolean() ? found->template get<bool>() : fallback;
+  } else if constexpr (std::is_same_v<T, int>) {
+    return found->is_number_integer() ? found->template get<int>() : fallback;
+  } else {
+    return found->is_string() ? found->template get<std::string>() : fallback;
+  }
+}
+
+// The count the page asks for in `text` (see QuarvexCount). A field that is missing or of
+// another type takes its default, so a broken request reaches the count's own checks (an
+// empty phrase is refused with its box) instead of failing here.
+quarvex::WebCountRequest ReadCountRequest(const char* directory, const char* text) {
+  nlohmann::json request = nlohmann::json::parse(text, nullptr, false);
+  if (!request.is_object()) request = nlohmann::json::object();
+  quarvex::WebCountRequest count;
+  count.directory = directory;
+  count.language = RequestField<std::string>(request, "language", "");
+  count.phrase = RequestField<std::string>(request, "phrase", "");
+  count.alphabet_index = RequestField(request, "alphabetIndex", -1);
+  count.depth = quarvex::DepthNamed(RequestField<std::string>(request, "depth", ""))
+                    .value_or(quarvex::SearchDepth::kNormal);
+  count.figures = RequestField(request, "figures", true);
+  count.page = RequestField(request, "page", true);
+  count.stop_at_step = RequestField(request, "stopAtStep", 0);
+  count.figures_stop_at_step = RequestField(request, "figuresStopAtStep", 0);
+  return count;
+}
+
 }  // namespace
 
 extern "C" {
 
-// Runs one count in the worker and, when `figures` is not 0, its figures after it; an
-// unknown depth counts as Normal. With `page` 0 no result page is written (the figures
-// worked out as the user types). The count's reply reaches the page through
-// QuarvexCountDone; see RunWebCount for the figures' reply, which this returns.
-EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* language,
-                                              const char* phrase, int alphabet_index, int depth,
-                                              int figures, int page, int stop_at_step,
-                                              int figures_stop_at_step) {
+// Runs one count in the worker and, when the request asks for them, its figures after
+// it. `request` is a JSON object: language, phrase, alphabetIndex (the list's entry, -1
+// for none), depth (by name, DepthNames; another counts as normal), figures and page
+// (both true when missing; without page no result page is written, as for the figures
+// worked out while the user types), and for tests stopAtStep and figuresStopAtStep. The
+// count's reply reaches the page through QuarvexCountDone; see RunWebCount for the
+// figures' reply, which this returns.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* request) {
   static std::string reply;
-  quarvex::WebCountRequest request;
-  request.directory = directory;
-  request.language = language;
-  request.phrase = phrase;
-  request.alphabet_index = alphabet_index;
-  request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
-                                           : quarvex::SearchDepth::kNormal;
-  request.figures = figures != 0;
-  request.page = page != 0;
-  request.stop_at_step = stop_at_step;
-  request.figures_stop_at_step = figures_stop_at_step;
-  reply = quarvex::RunWebCount(request);
+  reply = quarvex::RunWebCount(ReadCountRequest(directory, request));
   return reply.c_str();
+}
+
+// What the page needs of the core's own names, as JSON: {depths: [name, ...] shallowest
+// first, locales: {code: language file}}. The locales are those LanguageOfLocale knows,
+// read through it for every two-letter code, so the page states none of them itself.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexPageFacts() {
+  static std::string facts;
+  if (facts.empty()) {
+    nlohmann::json locales = nlohmann::json::object();
+    for (char first = 'a'; first <= 'z'; ++first) {
+      for (char second = 'a'; second <= 'z'; ++second) {
+        const std::string code{first, second};
+        const std::string language = quarvex::LanguageOfLocale(code);
+        if (!language.empty()) locales[code] = language;
+      }
+    }
+    facts = nlohmann::json{{"depths", quarvex::DepthNames()}, {"locales", locales}}.dump();
+  }
+  return facts.c_str();
 }
 
 // The alphabet list for `language` (AlphabetListJson).

@@ -143,7 +143,7 @@ async function browserAsYouType(page, phrase) {
 async function coreAsYouType(dataDir, siteDir, phrase) {
   const {startCore} = require('./web_core');
   const core = startCore(siteDir, dataDir);
-  const request = {language: 'ENGLISH', phrase, alphabetIndex: 0, depth: 2, page: false};
+  const request = {language: 'ENGLISH', phrase, alphabetIndex: 0, depth: 'normal', page: false};
   const time = async (figures) => {
     const walls = [];
     for (let i = 0; i <= runs; ++i) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's core (as web_core.js loads it) in a thread of its own, so that every call
 // the tests make has a bound: a core caught in a loop is ended from outside.
-// Messages in: {id, call: 'count' or 'chooseAlphabet', request}; out: {ready} once, then
+// Messages in: {id, call: 'count', 'chooseAlphabet' or 'facts', request}; out: {ready} once, then
 // {id, result} or {id, error}.
 'use strict';
 const path = require('path');
@@ -46,13 +46,14 @@ const {shippedFiles} = require('./web_core');
       stopNow = false;
       stopOnPage = Boolean(request.stopOnPage);
       report = null;
-      const figures = await core.ccall(
-          'QuarvexCount', 'string',
-          ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number', 'number'],
-          ['/quarvex/', request.language, request.phrase, request.alphabetIndex, request.depth,
-           request.figures ? 1 : 0, request.page === false ? 0 : 1, request.stopAtStep || 0,
-           request.skepticStopAtStep || 0],
-          {async: true});
+      // The request as the worker writes it (QuarvexCount).
+      const coreRequest = {
+        language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex, depth: request.depth,
+        figures: Boolean(request.figures), page: request.page !== false, stopAtStep: request.stopAtStep || 0,
+        figuresStopAtStep: request.skepticStopAtStep || 0,
+      };
+      const figures = await core.ccall('QuarvexCount', 'string', ['string', 'string'],
+                                       ['/quarvex/', request.raw ?? JSON.stringify(coreRequest)], {async: true});
       return {report, page: Buffer.concat(chunks), chunkSizes: chunks.map((c) => c.length),
               figures: figures ? JSON.parse(figures) : null};
     },
@@ -62,6 +63,8 @@ const {shippedFiles} = require('./web_core');
   calls.chooseAlphabet = async (request) =>
     core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string', 'string'],
                ['/quarvex/', request.phrase, request.language || 'ENGLISH']);
+  // What the page asks of the core's own names.
+  calls.facts = async () => JSON.parse(core.ccall('QuarvexPageFacts', 'string', [], []));
   parentPort.on('message', async ({id, call, request}) => {
     try {
       parentPort.postMessage({id, result: await calls[call](request)});

@@ -94,7 +94,7 @@ function nativeArgs(item, output, ...extra) {
 
 function webRequest(item, figures = false) {
   return {language: item.language || 'ENGLISH', phrase: item.phrase, alphabetIndex: item.alphabet - 1,
-          depth: kDepths.indexOf(item.depth) + 1, stopAtStep: item.stopAtStep || 0, figures};
+          depth: item.depth, stopAtStep: item.stopAtStep || 0, figures};
 }
 
 function caseName(item) {
@@ -262,6 +262,36 @@ function expectChunks(sizes) {
   }
   await check('a phrase without letters keeps the list\'s entry', async () => {
     for (const phrase of letterless) assert.strictEqual(await core.chooseAlphabet(phrase), 0, `"${phrase}"`);
+  });
+
+  // The page writes its shared links and reads the browser's languages by these.
+  await check('the core names its depths and the languages of the locales it knows', async () => {
+    const facts = await core.facts();
+    assert.deepStrictEqual(facts.depths, kDepths);
+    for (const [locale, language] of [['de', 'GERMAN'], ['en', 'ENGLISH'], ['ru', 'RUSSIAN'], ['uk', 'UKRAINIAN']]) {
+      assert.strictEqual(facts.locales[locale], language, locale);
+    }
+    assert.ok(!('ja' in facts.locales) && !('c' in facts.locales), 'only languages with a file');
+    // Every language it names has its file in the program folder.
+    for (const language of Object.values(facts.locales)) {
+      assert.ok(fs.existsSync(path.join(dataDir, `${language}.lng`)), language);
+    }
+  });
+
+  // A request the core cannot read in full is counted with the defaults of what it lacks:
+  // a broken one has no phrase, which the count refuses with its box.
+  await check('a depth the core does not name counts as normal; a broken request is refused', async () => {
+    const normal = await core.count(webRequest({phrase: 'WORD', alphabet: 1, depth: 'normal'}), kCaseSeconds);
+    for (const depth of ['deep', 'Normal', 2]) {
+      const {report} = await core.count(webRequest({phrase: 'WORD', alphabet: 1, depth}), kCaseSeconds);
+      assert.strictEqual(report.variants, normal.report.variants, String(depth));
+    }
+    for (const raw of ['', 'not json', '[1, 2]', '{"phrase": 666}']) {
+      const {report, figures} = await core.count({raw}, kCaseSeconds);
+      assert.notStrictEqual(report.stage, 'counted', raw);
+      assert.strictEqual(report.boxes.length, 1, raw);
+      assert.strictEqual(figures, null, raw);
+    }
   });
 
   core.close();

@@ -4,9 +4,11 @@
 // count with its progress, outcome box, result tab and download (the same bytes as the
 // native command line), the figures after it (the chart of every total and the baseline
 // sentence, as the command line works them out), a stop, a change of language, a shared link, the user's own
-// alphabet files and every refused input. No request may leave the machine. Every check
-// starts from a settled page (no count running, no figures owed by the worker), and
-// every stop happens at a known step. Served, the site is installable, and after the
+// alphabet files and every refused input. No request may leave the machine. The checks
+// come in groups, each on a page of its own, loaded afresh in a browser context of its
+// own (so no group sees what another left, its storage neither); the browser is shared.
+// Every check starts from a settled page (no count running, no figures owed by the
+// worker), and sets up what it needs on it. Every stop happens at a known step. Served, the site is installable, and after the
 // first visit it counts offline, reload included; a new build replaces its cache.
 // Usage: node page_test.js SITE_DIR QUARVEX_CLI NATIVE_STOP_COUNT DATA_DIR SINGLE_FILE
 'use strict';
@@ -25,6 +27,10 @@ if (!singleFile) {
 }
 const puppeteer = loadPuppeteer();
 if (!puppeteer) process.exit(kSkipped);
+// QUARVEX_PAGE_CHECKS, a regular expression, runs only the checks whose "origin: name" it
+// matches (one check again, while working on it); without it every check runs.
+const onlyChecks = process.env.QUARVEX_PAGE_CHECKS ? new RegExp(process.env.QUARVEX_PAGE_CHECKS) : null;
+const chosen = (title) => !onlyChecks || onlyChecks.test(title);
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quarvex-page-'));
 const english = readIniSection(path.join(dataDir, 'ENGLISH.lng'), 'Messages');
@@ -62,9 +68,9 @@ function nativeRefusal(phrase, alphabet) {
   return {caption, text};
 }
 
-// Every request the page makes must stay on this machine.
-function watchRequests(page, allowedOrigin) {
-  const outside = [];
+// Every request the page makes must stay on this machine: those that leave it go to
+// `outside`, which is returned.
+function watchRequests(page, allowedOrigin, outside = []) {
   page.on('request', (request) => {
     const url = request.url();
     const local = /^(file|blob|data):/.test(url) || (allowedOrigin && url.startsWith(allowedOrigin));
@@ -89,7 +95,7 @@ function watchPolicy(target) {
 // `watch`, when given, is handed the page before it loads.
 async function openPage(browser, url, languages, watch) {
   const page = await browser.newPage();
-  if (watch) watch(page);
+  if (watch) await watch(page);
   watchPolicy(page);
   page.on('workercreated', watchPolicy);
   await page.evaluateOnNewDocument(() => {
@@ -130,11 +136,11 @@ async function ready(page) {
 // Waits until no count runs, no box is open and the worker owes no figures, so that a
 // check is not answered by what an earlier one left running.
 async function settled(page) {
-  await page.waitForFunction(() => window.quarvexPage && quarvexPage.counts.settled &&
+  await page.waitForFunction(() => window.quarvexPage && quarvexPage.settled &&
                                    !document.getElementById('MessageBox').open,
                              {timeout: 60000, polling: 20}).catch(async (error) => {
     const state = await page.evaluate(() => window.quarvexPage &&
-                                            [quarvexPage.counts.counting, document.body.dataset.skeptic]);
+                                            [quarvexPage.counting, document.body.dataset.skeptic]);
     throw new Error(`the page did not settle: ${JSON.stringify(state)}; ${error.message}`);
   });
 }
@@ -189,7 +195,7 @@ async function count(page, press) {
     });
     await page.waitForFunction((n) => window.boxesClosed > n, {polling: 10}, closed).catch(async (error) => {
       const state = await page.evaluate(() => [document.getElementById('MessageCaption').textContent,
-                                               document.body.dataset.skeptic, quarvexPage.counts.counting]);
+                                               document.body.dataset.skeptic, quarvexPage.counting]);
       throw new Error(`the box stays open after ${JSON.stringify(box)}: ${JSON.stringify(state)}; ${error.message}`);
     });
   }
@@ -247,7 +253,7 @@ async function shownFigures(page) {
       markX: Number(mark.querySelector('line').getAttribute('x1')),
       circleX: Number(circle.getAttribute('cx')),
       circleY: Number(circle.getAttribute('cy')),
-      figures: quarvexPage.counts.figures,
+      figures: quarvexPage.figures,
       count: Number(mark.dataset.count),
       rank: Number(mark.dataset.rank),
       label: label.textContent,
@@ -330,18 +336,12 @@ async function uploadAlphabet(page, file) {
 
 // The page's checks at `indexUrl`; `oneFile`: the page is the single HTML file.
 async function scenario(origin, indexUrl, failures, oneFile = false) {
-  // The page each check waits to settle before it starts.
-  let settling = null;
-  const check = async (name, body) => {
+  const allowed = indexUrl.startsWith('http') ? new URL(indexUrl).origin : null;
+  // The requests that left the machine, from every page of every check.
+  const outside = [];
+  const run = async (name, body) => {
+    if (!chosen(`${origin}: ${name}`)) return;
     try {
-      if (settling) {
-        await settled(settling).catch(async (error) => {
-          // The checks after this one start from a fresh page instead of waiting in turn.
-          await settling.reload();
-          await ready(settling);
-          throw error;
-        });
-      }
       await body();
       console.log(`ok    ${origin}: ${name}`);
     } catch (error) {
@@ -349,20 +349,39 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       console.log(`FAIL  ${origin}: ${name}\n      ${String(error.stack || error).split('\n').slice(0, 4).join('\n      ')}`);
     }
   };
-  const allowed = indexUrl.startsWith('http') ? new URL(indexUrl).origin : null;
   const browser = await launch(puppeteer, 'en-US');
+  // The group of checks that runs now: its browser context and its page.
+  let context = null;
+  let page = null;
+  const closePage = async () => {
+    if (context) await context.close();
+    context = null;
+    page = null;
+  };
+  // Runs `body` on a settled page: the page of the check before it when `group` is
+  // 'same', else one loaded afresh, on which `language` is the choice a former visit stored.
+  const check = (name, body, {group = 'new', language} = {}) => run(name, async () => {
+    if (group === 'same' && page) {
+      await settled(page).catch(async (error) => {
+        // The rest of the group starts from a fresh load instead of waiting in turn.
+        await page.reload();
+        await ready(page);
+        throw error;
+      });
+    } else {
+      await closePage();
+      context = await browser.createBrowserContext();
+      page = await openPage(context, indexUrl, null, async (fresh) => {
+        watchRequests(fresh, allowed, outside);
+        if (language) await fresh.evaluateOnNewDocument((name) => localStorage.setItem('quarvex.language', name), language);
+      });
+      await ready(page);
+      await settled(page);
+    }
+    await body();
+  });
+  const same = {group: 'same'};
   try {
-    const page = await openPage(browser, indexUrl);
-    const outside = watchRequests(page, allowed);
-    // The word list scripts the page loads, by file name.
-    const wordListsLoaded = [];
-    page.on('request', (request) => {
-      const file = /\/words\/([^/]+)$/.exec(new URL(request.url()).pathname);
-      if (file) wordListsLoaded.push(file[1]);
-    });
-    await ready(page);
-    settling = page;
-
     await check('a service worker is registered when served, never from disk', async () => {
       assert.deepStrictEqual(await page.evaluate(() => window.serviceWorkersRegistered), allowed ? ['sw.js'] : []);
     });
@@ -374,66 +393,60 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       // Every shipped alphabet, in number order.
       assert.deepStrictEqual(await page.$$eval('#ComboBox1 option', (options) => options.map((o) => o.text)),
                              alphabetNames);
-    });
+    }, same);
 
     await check('the alphabet list follows typing; Greek and Hebrew counts give the command line\'s page; ' +
                 'a pick ends the following', async () => {
-      const fresh = await openPage(browser, indexUrl);
-      try {
-        await ready(fresh);
-        const shown = () => fresh.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text);
-        // Types `phrase` over the box's text, key by key, and waits for the list's answer.
-        const typeOver = async (phrase) => {
-          await fresh.click('#Edit1', {clickCount: 3});
-          await fresh.keyboard.press('Backspace');
-          await fresh.type('#Edit1', phrase);
-          await fresh.evaluate(() => quarvexPage.alphabets.settled());
-        };
-        const steps = [
-          ['ΛΑΤΕΙΝΟΣ', 'Greek'],
-          ['ΧΞϚ', 'Greek numerals'],  // stigma is only there
-          ['נרון קסר', 'Hebrew'],  // the final nun counts as nun: a tie with the finals, the lower wins
-          ['666', 'Hebrew'],  // no letters: the entry stays
-          ['عدة', 'Arabic (abjad)'],
-          ['Straße', 'German'],
-          ['Źdźbło', 'Polish'],
-          ['Їжак', 'Ukrainian'],
-          ['Зверь', 'Russian'],
-          ['WORD', 'English'],
-        ];
-        for (const [phrase, name] of steps) {
-          await typeOver(phrase);
-          assert.strictEqual(await shown(), name, phrase);
-        }
-        assert.ok(!(await fresh.evaluate(() => quarvexPage.alphabets.picked)));
-
-        // A count started right after typing waits for the list: the Greek alphabet counts.
-        await chooseDepth(fresh, 'BestResults');
-        await fresh.click('#Edit1', {clickCount: 3});
-        await fresh.keyboard.press('Backspace');
-        await fresh.type('#Edit1', 'ΛΑΤΕΙΝΟΣ');
-        await count(fresh, () => {
-          document.getElementById('Edit1').dispatchEvent(
-              new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
-        });
-        assert.strictEqual(await shown(), 'Greek');
-        let href = await fresh.$eval('#ResultLink', (a) => a.href);
-        assert.ok((await pageBytes(fresh, href)).equals(nativePage('ΛΑΤΕΙΝΟΣ', 3, 'quick')), 'Greek page');
-
-        await typeOver('נרון קסר');
-        assert.ok(await fresh.$eval('#Edit1', (box) => box.matches(':dir(rtl)')), 'the box reads right to left');
-        await count(fresh);
-        href = await fresh.$eval('#ResultLink', (a) => a.href);
-        assert.ok((await pageBytes(fresh, href)).equals(nativePage('נרון קסר', 5, 'quick')), 'Hebrew page');
-
-        // The user's pick holds while he types on.
-        await fresh.select('#ComboBox1', 'Russian');
-        await typeOver('ΛΑΤΕΙΝΟΣ');
-        assert.strictEqual(await shown(), 'Russian');
-        assert.ok(!(await fresh.$eval('#Edit1', (box) => box.matches(':dir(rtl)'))));
-      } finally {
-        await fresh.close();
+      const shown = () => page.$eval('#ComboBox1', (box) => box.options[box.selectedIndex].text);
+      // Types `phrase` over the box's text, key by key, and waits for the list's answer.
+      const typeOver = async (phrase) => {
+        await page.click('#Edit1', {clickCount: 3});
+        await page.keyboard.press('Backspace');
+        await page.type('#Edit1', phrase);
+        await page.evaluate(() => quarvexPage.alphabetsSettled());
+      };
+      const steps = [
+        ['ΛΑΤΕΙΝΟΣ', 'Greek'],
+        ['ΧΞϚ', 'Greek numerals'],  // stigma is only there
+        ['נרון קסר', 'Hebrew'],  // the final nun counts as nun: a tie with the finals, the lower wins
+        ['666', 'Hebrew'],  // no letters: the entry stays
+        ['عدة', 'Arabic (abjad)'],
+        ['Straße', 'German'],
+        ['Źdźbło', 'Polish'],
+        ['Їжак', 'Ukrainian'],
+        ['Зверь', 'Russian'],
+        ['WORD', 'English'],
+      ];
+      for (const [phrase, name] of steps) {
+        await typeOver(phrase);
+        assert.strictEqual(await shown(), name, phrase);
       }
+      assert.ok(!(await page.evaluate(() => quarvexPage.alphabetPicked)));
+
+      // A count started right after typing waits for the list: the Greek alphabet counts.
+      await chooseDepth(page, 'BestResults');
+      await page.click('#Edit1', {clickCount: 3});
+      await page.keyboard.press('Backspace');
+      await page.type('#Edit1', 'ΛΑΤΕΙΝΟΣ');
+      await count(page, () => {
+        document.getElementById('Edit1').dispatchEvent(
+            new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+      });
+      assert.strictEqual(await shown(), 'Greek');
+      let href = await page.$eval('#ResultLink', (a) => a.href);
+      assert.ok((await pageBytes(page, href)).equals(nativePage('ΛΑΤΕΙΝΟΣ', 3, 'quick')), 'Greek page');
+
+      await typeOver('נרון קסר');
+      assert.ok(await page.$eval('#Edit1', (box) => box.matches(':dir(rtl)')), 'the box reads right to left');
+      await count(page);
+      href = await page.$eval('#ResultLink', (a) => a.href);
+      assert.ok((await pageBytes(page, href)).equals(nativePage('נרון קסר', 5, 'quick')), 'Hebrew page');
+
+      // The user's pick holds while he types on.
+      await page.select('#ComboBox1', 'Russian');
+      await typeOver('ΛΑΤΕΙΝΟΣ');
+      assert.strictEqual(await shown(), 'Russian');
+      assert.ok(!(await page.$eval('#Edit1', (box) => box.matches(':dir(rtl)'))));
     });
 
     const openedTabs = () => page.evaluate(() => {
@@ -492,14 +505,28 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const bytes = await pageBytes(page, link.href);
       assert.ok(bytes.equals(nativePage('WORD', 1, 'normal')), 'same bytes as quarvex-cli');
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.depth')), '2');
-    });
+    }, same);
 
     await check('a word list loads when a count needs it, and only that one', async () => {
+      // The word list scripts the page loads, by file name.
+      const wordListsLoaded = [];
+      page.on('request', (request) => {
+        const file = /\/words\/([^/]+)$/.exec(new URL(request.url()).pathname);
+        if (file) wordListsLoaded.push(file[1]);
+      });
+      await setPhrase(page, 'WORD');
+      await chooseDepth(page, 'BestResults');
+      assert.deepStrictEqual(wordListsLoaded, [], 'none before a count');
+      await count(page);
+      await shownFigures(page);
       // The one file holds every list; the site loads the English one for the English counts.
       assert.deepStrictEqual(wordListsLoaded, oneFile ? [] : ['english.txt.js']);
     });
 
     await check('the figures after a count: a chart with 666 marked, and the sentence', async () => {
+      await setPhrase(page, 'WORD');
+      await chooseDepth(page, 'NormalSearch');
+      await count(page);
       expectFigures(await shownFigures(page), nativeFigures('WORD', 1, 'normal'), english, englishForm);
       // On a phone's width the chart shrinks with the page, its label stays inside it and
       // every text of it stays readable.
@@ -512,19 +539,19 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.ok(narrow.labelLeft >= 0, `label starts at ${narrow.labelLeft}`);
       assert.ok(narrow.smallestFontPx >= 12, `the smallest text is ${narrow.smallestFontPx}px`);
       await page.setViewport({width: 800, height: 600});
-    });
+    }, same);
 
     await check('a result above the size limit is offered, not opened: its size, Open and Download', async () => {
       await setPhrase(page, 'WORD');
       await chooseDepth(page, 'NormalSearch');
       await openedTabs();
       // The same count with a limit below its page's size (the page's own limit is 10 MB).
-      await page.evaluate(() => (quarvexPage.counts.testRequest = {bigPageBytes: 1000}));
+      await page.evaluate(() => quarvexPage.setTestRequest({bigPageBytes: 1000}));
       try {
         const {boxes} = await count(page);
         assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${expectedMatches} `));
       } finally {
-        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+        await page.evaluate(() => quarvexPage.setTestRequest({}));
       }
       assert.deepStrictEqual(await openedTabs(), [], 'a big page is not opened at once');
       const href = await page.$eval('#ResultLink', (a) => a.href);
@@ -558,9 +585,12 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await count(page);
       assert.ok(await page.$eval('#BigResult', (panel) => panel.hidden));
       assert.strictEqual((await openedTabs()).length, 1);
-    });
+    }, same);
 
     await check('a phrase with markup stays as typed', async () => {
+      await setPhrase(page, 'WORD');
+      await chooseDepth(page, 'BestResults');
+      await count(page);
       const phrase = 'a<b & c';
       await setPhrase(page, phrase);
       await chooseDepth(page, 'BestResults');
@@ -570,7 +600,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.deepStrictEqual(history, ['WORD', phrase]);
       const href = await page.$eval('#ResultLink', (a) => a.href);
       assert.ok((await pageBytes(page, href)).equals(nativePage(phrase, 1, 'quick')));
-    });
+    }, same);
 
     // The phrase box takes `text` as one keystroke would leave it (one input event), so the
     // figures are sure to be worked out for it alone.
@@ -579,8 +609,8 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       box.focus();
       box.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}));
     }, text);
-    const shownSince = (before) => page.evaluate((n) => quarvexPage.counts.shown.slice(n), before);
-    const shownCount = () => page.evaluate(() => quarvexPage.counts.shown.length);
+    const shownSince = (before) => page.evaluate((n) => quarvexPage.shown.slice(n), before);
+    const shownCount = () => page.evaluate(() => quarvexPage.shown.length);
 
     await check('typing changes the chart and the sentence without start; start still writes the page', async () => {
       await chooseDepth(page, 'BestResults');
@@ -615,7 +645,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const phrase = 'ΛΑΤΕΙΝΟΣ';
       await typeInOneKey(phrase);
       await settled(page);
-      // An earlier check picked an alphabet, so the list no longer follows: Greek is picked.
+      // Picked, so the list no longer follows.
       const optionNamed = (name) => page.$eval('#ComboBox1', (box, text) =>
         [...box.options].find((option) => option.text === text).value, name);
       await page.select('#ComboBox1', await optionNamed('Greek'));
@@ -623,7 +653,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
         const sum = document.querySelector('#Classic dd bdi');
         return sum && sum.textContent.startsWith('Λ 30');
       }, {timeout: 30000});
-      const shown = await page.evaluate(() => quarvexPage.classic.shown);
+      const shown = await page.evaluate(() => quarvexPage.classicShown);
       const run = spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', '3', '--depth', 'quick',
                                   '--output', path.join(work, 'classic.html'), '--classic', '--json', phrase],
                             {encoding: 'utf8'});
@@ -637,28 +667,28 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.ok(text.includes(english.mClassicIs666), text);
       assert.ok(text.includes('Λ 30 + Α 1 + Τ 300 + Ε 5 + Ι 10 + Ν 50 + Ο 70 + Σ 200 = 666'), text);
       await page.select('#ComboBox1', await optionNamed('English'));
-    });
+    }, same);
 
     await check('a key while the figures are worked out: only the newest phrase\'s figures are shown', async () => {
       await chooseDepth(page, 'BestResults');
       const before = await shownCount();
-      const repliesBefore = (await page.evaluate(() => quarvexPage.counts.replies)).length;
+      const repliesBefore = (await page.evaluate(() => quarvexPage.replies)).length;
       // The figures of "Fig lea" wait at their first step for the page's next message.
-      await page.evaluate(() => (quarvexPage.counts.testRequest = {holdFigures: true}));
+      await page.evaluate(() => quarvexPage.setTestRequest({holdFigures: true}));
       try {
         await typeInOneKey('Fig lea');
         await page.waitForSelector('body[data-preview="figures"]', {timeout: 60000});
       } finally {
-        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+        await page.evaluate(() => quarvexPage.setTestRequest({}));
       }
       await page.keyboard.press('End');
       await page.keyboard.type('f');
       await settled(page);
-      const replies = (await page.evaluate(() => quarvexPage.counts.replies)).slice(repliesBefore);
+      const replies = (await page.evaluate(() => quarvexPage.replies)).slice(repliesBefore);
       assert.deepStrictEqual(replies.map((r) => Boolean(r.figures.stopped)), [true, false], 'the key stopped them');
       assert.deepStrictEqual((await shownSince(before)).map((s) => s.phrase), ['Fig leaf']);
       expectFigures(await shownFigures(page), nativeFigures('Fig leaf', 1, 'quick'), english, englishForm);
-    });
+    }, same);
 
     await check('a phrase without a letter of its alphabet: the refusal in the verdict\'s place, no chart', async () => {
       await chooseDepth(page, 'BestResults');
@@ -678,9 +708,9 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       // The command line's message is the box's caption, then its text.
       const boxText = refused.message.slice(refused.message.indexOf('\n') + 1);
       assert.deepStrictEqual(shown, {verdict: boxText, sentence: '', chart: false, hidden: false});
-    });
+    }, same);
 
-    const figureReplies = () => page.evaluate(() => quarvexPage.counts.replies);
+    const figureReplies = () => page.evaluate(() => quarvexPage.replies);
     // Runs `action` in the page the moment the outcome box of the next count is closed,
     // while the figures of that count are still being worked out: the count asks the
     // worker to hold them until the page's next message.
@@ -704,11 +734,11 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
 
     // Fields laid over the requests of the counts that `body` runs.
     const withRequest = async (fields, body) => {
-      await page.evaluate((f) => (quarvexPage.counts.testRequest = f), fields);
+      await page.evaluate((f) => quarvexPage.setTestRequest(f), fields);
       try {
         return await body();
       } finally {
-        await page.evaluate(() => (quarvexPage.counts.testRequest = {}));
+        await page.evaluate(() => quarvexPage.setTestRequest({}));
       }
     };
     // A stopped count: its one box, the idle buttons and bars, no figures, no tab, and the
@@ -721,7 +751,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
         start: !document.getElementById('SpeedButton1').hidden && !document.getElementById('SpeedButton1').disabled,
         bars: [document.getElementById('ProgressBar1').value, document.getElementById('ProgressBar2').value],
         skeptic: document.body.dataset.skeptic,
-        settled: quarvexPage.counts.settled,
+        settled: quarvexPage.settled,
         outcome: document.body.dataset.lastOutcome,
       }));
       assert.deepStrictEqual(state, {stopHidden: true, start: true, bars: [0, 0], skeptic: 'none', settled: true,
@@ -745,7 +775,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     // the last count's figures, where the stop waits for its count to begin.
     await check('the stop button pressed right after start stops the count at its first step', async () => {
       const startAndStop = () => {
-        quarvexPage.counts.testRequest = {};
+        quarvexPage.setTestRequest({});
         document.getElementById('Edit1').value = 'a<b & c';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('Paranoicsearch1').click();
@@ -767,7 +797,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.strictEqual((await openedTabs()).length, 1, 'the first count opens its page');
       await expectStopped({boxes: boxes.slice(1)}, stoppedAtFirstStep);
       assert.deepStrictEqual((await figureReplies()).slice(before).map((r) => r.figures), [{stopped: true}]);
-    });
+    }, same);
 
     await check('a stop while the figures are worked out ends them and shows none', async () => {
       await russianCount();
@@ -785,15 +815,15 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.strictEqual(await page.$eval('body', (b) => b.dataset.skeptic), 'none');
       assert.ok(await page.$eval('#Skeptic', (section) => section.hidden));
       assert.strictEqual(await page.$('#SweepChart'), null);
-      assert.strictEqual(await page.evaluate(() => quarvexPage.counts.figures), null);
+      assert.strictEqual(await page.evaluate(() => quarvexPage.figures), null);
       assert.ok(await page.$eval('#SpeedButton2', (b) => b.hidden));
-    });
+    }, same);
 
     await check('a new count while the figures are worked out: only its own are shown', async () => {
       await russianCount();
       const before = (await figureReplies()).length;
       await whileFiguresRun(() => {
-        quarvexPage.counts.testRequest = {};
+        quarvexPage.setTestRequest({});
         document.getElementById('Edit1').value = 'WORD';
         document.getElementById('ComboBox1').selectedIndex = 0;
         document.getElementById('BestResults').click();
@@ -809,7 +839,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.deepStrictEqual(replies[0].figures, {stopped: true});
       assert.ok(replies[1].id > replies[0].id && !replies[1].figures.stopped);
       assert.deepStrictEqual(shown.figures, replies[1].figures);
-    });
+    }, same);
 
     await check('every refused input gets its box', async () => {
       await setPhrase(page, '');
@@ -830,7 +860,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const refusal = nativeRefusal(unmapped, 1);
       assert.match(refusal.text, /129/, 'the message says how many characters it needed');
       await expectOneBox(page, refusal.caption, refusal.text);
-    });
+    }, same);
 
     await check('own alphabet files: garbage, empty and huge ones are refused, a windows-1251 one counts', async () => {
       const garbage = path.join(work, 'garbage.abc');
@@ -858,7 +888,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       // A link cannot carry the user's own file, and Copy link says so.
       assert.strictEqual(await copyLinkStatus(), `${englishForm.LinkCopied} ${englishForm.LinkWithoutFile}`);
       assert.doesNotMatch(await page.$eval('#SharedLink', (field) => field.value), /alphabet=/);
-    });
+    }, same);
 
     await check('a shared link opens the page ready to count', async () => {
       await setPhrase(page, 'Зверь & <b>');
@@ -867,7 +897,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.strictEqual(await copyLinkStatus(), englishForm.LinkCopied);
       const link = await page.$eval('#SharedLink', (field) => field.value);
       assert.match(link, /#phrase=.*&alphabet=2&depth=hard$/);
-      const other = await openPage(browser, link);
+      const other = await openPage(context, link);
       await ready(other);
       assert.strictEqual(await other.$eval('#Edit1', (box) => box.value), 'Зверь & <b>');
       assert.strictEqual(await other.$eval('#ComboBox1', (box) => box.selectedIndex), 1);
@@ -876,7 +906,9 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     });
 
     await check('a broken shared link changes only what it names well', async () => {
-      const broken = await openPage(browser, indexUrl + '#phrase=%E0%A4%A&alphabet=999&depth=evil');
+      // The depth chosen last stays: the link's is no depth.
+      await chooseDepth(page, 'HardSearch');
+      const broken = await openPage(context, indexUrl + '#phrase=%E0%A4%A&alphabet=999&depth=evil');
       const errors = [];
       broken.on('pageerror', (error) => errors.push(error.message));
       await ready(broken);
@@ -886,10 +918,18 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.deepStrictEqual(checked, ['HardSearch']);
       assert.deepStrictEqual(errors, []);
       await broken.close();
-    });
+    }, same);
 
     await check('"Do you speak.." changes the language, and it is kept', async () => {
+      await chooseDepth(page, 'BestResults');
+      for (const phrase of ['WORD', 'a<b & c']) {
+        await setPhrase(page, phrase);
+        await count(page);
+      }
       await shownFigures(page);  // of the last count, in English
+      await chooseDepth(page, 'HardSearch');
+      // The alphabet list follows the phrase into the new language.
+      await setPhrase(page, 'Зверь из бездны');
       await page.click('#Doyouspeak1');
       await page.waitForSelector('#Form8[open]');
       await page.select('#LanguageChoice', 'RUSSIAN');
@@ -916,7 +956,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await count(page);
       expectFigures(await shownFigures(page), nativeFigures('Зверь из бездны', 2, 'quick', 'RUSSIAN'), russian,
                     russianForm);
-    });
+    }, {language: 'RUSSIAN'});
 
     await check('Help opens the help page, About shows the credit', async () => {
       await openedTabs();
@@ -929,7 +969,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await page.hover('#Help1');
       await page.click('#About1');
       await page.waitForSelector('#Form2[open]');
-      // The page speaks Russian since the check above.
+      // The page speaks Russian, the language stored.
       const credit = await page.$eval('#Form2', (dialog) => dialog.textContent);
       assert.ok(credit.includes(russianAbout.Label2) && credit.includes(russianAbout.Label4), credit);
       // The about window's link is the help page.
@@ -938,11 +978,12 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const [linked] = await openedTabs();
       assert.ok(linked && linked.startsWith('blob:'), `the about window's link: ${linked}`);
       await page.click('#Form2 button');
-    });
+    }, same);
 
+    // Of every page of every group so far.
     await check('nothing was requested from elsewhere', async () => {
       assert.deepStrictEqual(outside, []);
-    });
+    }, same);
 
     await check('the Content-Security-Policy refused nothing, and would be heard if it did', async () => {
       assert.deepStrictEqual(policyViolations.splice(0), [], 'refused so far');
@@ -966,15 +1007,15 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       }
       const seen = policyViolations.splice(0);
       assert.ok(seen.length === 2 && seen.every((line) => /script-src/.test(line)), JSON.stringify(seen));
-    });
+    }, same);
   } finally {
+    await closePage().catch(() => {});
     await browser.close();
   }
 
-  settling = null;
   const german = await launch(puppeteer, 'de-DE');
   try {
-    await check('a German browser: the first visit speaks German, its alphabet chosen', async () => {
+    await run('a German browser: the first visit speaks German, its alphabet chosen', async () => {
       const context = await german.createBrowserContext();
       try {
         // The browser's language as Chromium reports it from its own settings (headless
@@ -999,7 +1040,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     });
 
     // Each in a fresh profile, so no stored choice answers for the browser's languages.
-    await check('the first visit takes each shipped language from the browser, its alphabet chosen', async () => {
+    await run('the first visit takes each shipped language from the browser, its alphabet chosen', async () => {
       const cases = [
         [['es-ES', 'es'], 'SPANISH', 9], [['fr-CA', 'en'], 'FRENCH', 1], [['uk'], 'UKRAINIAN', 11],
         [['el-GR'], 'GREEK', 3], [['pl-PL', 'de'], 'POLISH', 10], [['ru-RU'], 'RUSSIAN', 2],
@@ -1024,7 +1065,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       }
     });
 
-    await check('a browser language without a file: the choice is offered', async () => {
+    await run('a browser language without a file: the choice is offered', async () => {
       const page = await openPage(german, indexUrl, ['ja-JP', 'ja']);
       await page.waitForSelector('#Form8[open]');
       // Only the shipped languages can be chosen: no typed name can leave the page without
@@ -1063,6 +1104,7 @@ async function controlled(page, seconds) {
 // counts with the network off, and a new build's worker replaces the old build's cache.
 async function installScenario(failures) {
   const check = async (name, body) => {
+    if (!chosen(`installed: ${name}`)) return;
     try {
       await body();
       console.log(`ok    installed: ${name}`);

@@ -39,10 +39,12 @@ function shippedFiles(dataDir, siteDir) {
 //   {count(request, seconds) -> {report, page: Buffer, chunkSizes: [bytes of each chunk],
 //                                figures},
 //    chooseAlphabet(phrase, language) -> the number of the alphabet file the page's list follows to, or 0,
+//    facts() -> {depths, locales}, the core's names the page asks for,
 //    close()}:
 // report is the worker's 'done' reply; with request.figures, figures is that of its
 // 'skeptic' message (null when none were worked out). request.stopOnPage presses the
-// stop button the moment the page starts.
+// stop button the moment the page starts; request.raw, when set, is sent to the core
+// instead of the request's fields.
 const kCallSeconds = 60;
 
 function startCore(siteDir, dataDir) {
@@ -106,6 +108,9 @@ function startCore(siteDir, dataDir) {
     },
     chooseAlphabet(phrase, language) {
       return callCore('chooseAlphabet', {phrase, language});
+    },
+    facts() {
+      return callCore('facts', {});
     },
     close() {
       end(new Error('the core was closed'));

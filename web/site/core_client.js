@@ -13,8 +13,8 @@ export class CoreClient {
     // Query id -> resolve of its promise.
     this.pending_ = new Map();
     // Gets every message that is no reply to a query (those of the counts).
-    this.onCountMessage = () => {};
-    worker.onmessage = (event) => this.onMessage_(event.data);
+    this.countListener_ = () => {};
+    this.worker_.onmessage = (event) => this.onMessage_(event.data);
   }
 
   onMessage_(message) {
@@ -26,7 +26,7 @@ export class CoreClient {
       return;
     }
     if (message.type !== 'reply') {
-      this.onCountMessage(message);
+      this.countListener_(message);
       return;
     }
     const resolve = this.pending_.get(message.id);
@@ -40,6 +40,18 @@ export class CoreClient {
       this.pending_.set(id, resolve);
       this.worker_.postMessage({type: 'query', id, what, args});
     });
+  }
+
+  // Hands every message of the counts (all but the replies to queries) to `listener`,
+  // in place of the one before.
+  listen(listener) {
+    this.countListener_ = listener;
+  }
+
+  // Resolves to the core's own names the page uses: {depths: [name, ...] shallowest
+  // first, locales: {primary language tag: language file}}.
+  facts() {
+    return this.query_('facts', []);
   }
 
   // Adds (or replaces) files of the program folder: {name: Uint8Array}.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interface language: the shipped languages, the language dialog (Form8), the
 // choice on a first visit and the "Do you speak.." command. The choice is kept in the
-// browser's local storage.
+// browser's local storage, written here alone. `locales` is the core's table of the
+// languages a browser may ask for, by primary tag ({de: 'GERMAN', ...}).
 import {shippedNames} from './shipped_files.js';
 
-export const kLanguageKey = 'quarvex.language';
+const kLanguageKey = 'quarvex.language';
 
 // The shipped languages: base names of the .lng files, sorted by name.
 export function listLanguages() {
@@ -14,17 +15,12 @@ export function listLanguages() {
       .sort();
 }
 
-// The language file of each language a browser may ask for, by its primary tag.
-const kLanguageFiles = {
-  de: 'GERMAN', el: 'GREEK', en: 'ENGLISH', es: 'SPANISH',
-  fr: 'FRENCH', pl: 'POLISH', ru: 'RUSSIAN', uk: 'UKRAINIAN',
-};
-
 // The shipped language that the first of the browser's languages with a shipped file
 // names (de-AT -> GERMAN), or ''.
-export function browserLanguage(languages, browserLanguages) {
+export function browserLanguage(languages, browserLanguages, locales) {
   for (const tag of browserLanguages) {
-    const name = kLanguageFiles[String(tag).split('-')[0].toLowerCase()];
+    const code = String(tag).split('-')[0].toLowerCase();
+    const name = Object.hasOwn(locales, code) && locales[code];
     const found = name && languages.find((language) => language.toUpperCase() === name);
     if (found) return found.toUpperCase();
   }
@@ -32,8 +28,13 @@ export function browserLanguage(languages, browserLanguages) {
 }
 
 // The tag of `language` for the page's lang attribute; '' for a language without one.
-export function languageTag(language) {
-  return Object.keys(kLanguageFiles).find((tag) => kLanguageFiles[tag] === language) || '';
+export function languageTag(language, locales) {
+  return Object.keys(locales).find((tag) => locales[tag] === language) || '';
+}
+
+// Keeps `language` as the choice of later visits.
+export function storeLanguage(storage, language) {
+  storage.setItem(kLanguageKey, language);
 }
 
 // Shows the language dialog with `languages`, each by the name its file gives it (asked of
@@ -61,18 +62,18 @@ export async function askLanguage(core, languages, cancellable) {
 // The language of a visit: the stored one when it is still shipped; else the browser's
 // when it is shipped; else the only one, or the user's choice among several (stored), as
 // `core` names them.
-export async function settleLanguage(core, storage, browserLanguages) {
+export async function settleLanguage(core, storage, browserLanguages, locales) {
   const languages = listLanguages();
   if (languages.length === 0) return '';
   const stored = (storage.getItem(kLanguageKey) || '').toUpperCase();
   if (stored && languages.some((language) => language.toUpperCase() === stored)) return stored;
-  let language = browserLanguage(languages, browserLanguages);
+  let language = browserLanguage(languages, browserLanguages, locales);
   if (!language && languages.length === 1) language = languages[0].toUpperCase();
   if (!language) {
     while (language === '' || language === null) {
       language = await askLanguage(core, languages, false);
     }
   }
-  storage.setItem(kLanguageKey, language);
+  storeLanguage(storage, language);
   return language;
 }

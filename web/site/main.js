@@ -5,26 +5,63 @@ import {AlphabetBox} from './alphabet_box.js';
 import {startCore} from './core_client.js';
 import {ClassicCiphers} from './classic_ciphers.js';
 import {CountPage} from './count_page.js';
-import {askLanguage, kLanguageKey, languageTag, listLanguages, settleLanguage} from './language.js';
-import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
+import {LinkCopier} from './copy_link.js';
+import {FiguresBoard} from './figures_board.js';
+import {FiguresPreview} from './figures_preview.js';
+import {wireHelpMenu} from './help_menu.js';
+import {askLanguage, languageTag, listLanguages, settleLanguage, storeLanguage} from './language.js';
+import {addToHistory, loadDepth, loadHistory, parseFragment} from './page_state.js';
+import {wireAlphabetFile, wireDepthMenu, wirePhraseBox} from './page_controls.js';
 import {serviceWorker} from 'generated:shipped';
-import {shippedBytes, shippedNames} from './shipped_files.js';
 import {openStorage} from './storage.js';
+import {openTestSeam} from './test_seam.js';
 import {translateForm} from './translate.js';
 
 const byId = (id) => document.getElementById(id);
 
-// What the page keeps while it is open; the core's worker owns the counts.
+// What the page keeps while it is open; the core's worker owns the counts. `facts` are
+// the core's own names ({depths, locales}, QuarvexPageFacts).
 class Page {
-  constructor(core, storage) {
+  constructor(core, facts, storage) {
     this.core = core;
+    this.facts = facts;
     this.storage = storage;
     this.language = '';
     this.history = loadHistory(storage);
-    this.depth = loadDepth(storage);
+    this.depth = loadDepth(storage, facts.depths);
     this.alphabets = new AlphabetBox(core, byId('ComboBox1'));
-    this.counts = null;
     this.classic = new ClassicCiphers(core, byId('Classic'));
+    this.links = new LinkCopier();
+    this.board = new FiguresBoard(byId('Skeptic'));
+    this.counts = null;
+    this.preview = null;
+  }
+
+  // The start button's counts and the figures as the user types, from here on.
+  startCounting() {
+    this.counts = new CountPage(this.core, this.board, {
+      request: () => this.request(),
+      onChecked: () => {
+        this.history = addToHistory(this.storage, this.history, byId('Edit1').value);
+        this.showHistory();
+      },
+      // In a process of its own: a big page renders without holding up this one.
+      openPage: (url) => window.open(url, '_blank', 'noopener'),
+      onStart: () => this.preview.countStarts(),
+      onFinish: () => this.preview.countFinished(),
+    });
+    this.preview = new FiguresPreview(this.core, this.board, this.counts, () => this.request());
+    this.core.listen((message) => {
+      if (message.type === 'ask') this.core.answer();
+      else if (message.preview) this.preview.onMessage(message);
+      else this.counts.onMessage(message);
+    });
+  }
+
+  // The language of this visit, stored or asked for.
+  async settleLanguage() {
+    this.language = await settleLanguage(this.core, this.storage, navigator.languages || [navigator.language],
+                                         this.facts.locales);
   }
 
   // The phrase under the classic ciphers of the alphabet the list shows once it has
@@ -49,7 +86,7 @@ class Page {
 
   // The window and the alphabet list in the page's language, shown together.
   async refreshLanguage() {
-    document.documentElement.lang = languageTag(this.language);
+    document.documentElement.lang = languageTag(this.language, this.facts.locales);
     const [, showAlphabets] = await Promise.all([
       translateForm(this.core, this.language, 'Form1', byId('Form1'), {
         get: () => document.title,
@@ -63,9 +100,21 @@ class Page {
     await this.showClassic();
   }
 
+  // The "Do you speak.." command.
+  async changeLanguage() {
+    const chosen = await askLanguage(this.core, listLanguages(), true);
+    if (chosen === null) return;
+    this.language = chosen;
+    storeLanguage(this.storage, chosen);
+    // The figures shown speak the old language.
+    this.preview.drop();
+    this.counts.clearFigures();
+    await this.refreshLanguage();
+  }
+
   // The phrase, alphabet and depth of a shared link, those it names well.
   applyFragment() {
-    const shared = parseFragment(location.hash);
+    const shared = parseFragment(location.hash, this.facts.depths);
     if (!shared) return;
     if (shared.phrase !== null) byId('Edit1').value = shared.phrase;
     // The alphabet a link names is the sender's choice; without one the list follows.
@@ -75,145 +124,40 @@ class Page {
     if (shared.depth !== null) this.markDepth(shared.depth);
   }
 
+  copyLink() {
+    const number = this.alphabets.selectedFile;
+    this.links.copy(byId('Edit1').value, number, this.alphabets.isShipped(number), this.depth, this.facts.depths);
+  }
+
   // What the start button counts: the alphabet the list shows once it has followed the
-  // phrase (a count started right after typing waits for that).
+  // phrase (a count started right after typing waits for that), at the depth by name.
   async request() {
     await this.alphabets.settled();
     return {language: this.language, phrase: byId('Edit1').value,
-            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.depth};
+            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.facts.depths[this.depth - 1]};
   }
-}
-
-// How long Copy link's confirmation stays.
-const kCopiedShownMs = 4000;
-
-async function copyLink(page) {
-  const number = page.alphabets.selectedFile;
-  const shipped = page.alphabets.isShipped(number);
-  const fragment = formatFragment(byId('Edit1').value, shipped ? number : 0, page.depth);
-  window.history.replaceState(null, '', fragment);
-  const field = byId('SharedLink');
-  field.value = location.href;
-  try {
-    await navigator.clipboard.writeText(location.href);
-  } catch {
-    field.select();
-    document.execCommand('copy');
-  }
-  // A user's own file stays in this browser: say that the link cannot carry it.
-  const status = byId('CopyLinkStatus');
-  const texts = [byId('LinkCopied').textContent];
-  if (number > 0 && !shipped) texts.push(byId('LinkWithoutFile').textContent);
-  status.textContent = texts.join(' ');
-  clearTimeout(page.copiedTimer);
-  page.copiedTimer = setTimeout(() => (status.textContent = ''), kCopiedShownMs);
-}
-
-function openHelp() {
-  const url = URL.createObjectURL(new Blob([shippedBytes('Quarvex.htm')], {type: 'text/html'}));
-  window.open(url, '_blank', 'noopener');
-}
-
-async function showAbout(page) {
-  const form2 = byId('Form2');
-  const caption = form2.querySelector('.caption');
-  await translateForm(page.core, page.language, 'Form2', form2, {
-    get: () => form2.dataset.caption || 'About the program..',
-    set: (text) => (form2.dataset.caption = text),
-  });
-  form2.setAttribute('aria-label', form2.dataset.caption);
-  caption.hidden = caption.textContent === '';
-  form2.showModal();
-}
-
-async function changeLanguage(page) {
-  const chosen = await askLanguage(page.core, listLanguages(), true);
-  if (chosen === null) return;
-  page.language = chosen;
-  page.storage.setItem(kLanguageKey, chosen);
-  // The figures shown speak the old language.
-  page.counts.clearFigures();
-  await page.refreshLanguage();
-}
-
-function wireDepthMenu(page) {
-  for (const item of document.querySelectorAll('[data-depth]')) {
-    item.addEventListener('click', () => {
-      page.markDepth(Number(item.dataset.depth));
-      storeDepth(page.storage, page.depth);
-    });
-  }
-}
-
-function wireHelpMenu(page) {
-  const help = byId('Help2');
-  help.disabled = !shippedNames().includes('Quarvex.htm');
-  help.addEventListener('click', openHelp);
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'F1' && !help.disabled) {
-      event.preventDefault();
-      openHelp();
-    }
-  });
-  byId('About1').addEventListener('click', () => showAbout(page));
-  byId('Form2').querySelector('[data-name="Label4"]').addEventListener('click', (event) => {
-    const address = event.target.textContent.trim();
-    // The shipped caption names the help page; a language file may give a web address.
-    if (address === 'Quarvex.htm' && !help.disabled) openHelp();
-    else if (/^https?:\/\//i.test(address)) window.open(address, '_blank', 'noopener');
-  });
-}
-
-function wireAlphabetFile(page) {
-  const fileInput = byId('AlphabetFile');
-  byId('OpenAlphabet').addEventListener('click', () => fileInput.click());
-  fileInput.addEventListener('change', async () => {
-    if (fileInput.files.length > 0) await page.alphabets.addOwnFile(fileInput.files[0], page.language);
-    fileInput.value = '';
-  });
 }
 
 async function main() {
-  const page = new Page(await startCore(), openStorage());
-  page.language = await settleLanguage(page.core, page.storage, navigator.languages || [navigator.language]);
+  const core = await startCore();
+  const page = new Page(core, await core.facts(), openStorage());
+  await page.settleLanguage();
   page.markDepth(page.depth);
   page.showHistory();
   await page.refreshLanguage();
   page.applyFragment();
   page.showClassic();
   window.addEventListener('hashchange', () => page.applyFragment());
-
-  page.counts = new CountPage(
-      page.core, () => page.request(),
-      () => {
-        page.history = addToHistory(page.storage, page.history, byId('Edit1').value);
-        page.showHistory();
-      },
-      // In a process of its own: a big page renders without holding up this one.
-      (url) => window.open(url, '_blank', 'noopener'));
+  page.startCounting();
   wireDepthMenu(page);
-  wireHelpMenu(page);
-  byId('Doyouspeak1').addEventListener('click', () => changeLanguage(page));
-  byId('CopyLink').addEventListener('click', () => copyLink(page));
-  // The alphabet list follows what the user types, until he picks an alphabet.
-  byId('Edit1').addEventListener('input', () => page.alphabets.follow(byId('Edit1').value));
-  // Enter in the phrase box starts a count (not while an input method composes).
-  byId('Edit1').addEventListener('keydown', (event) => {
-    if (event.key === 'Enter' && !event.isComposing) {
-      event.preventDefault();
-      page.counts.start();
-    }
-  });
-  // The figures follow the phrase as it is typed.
-  byId('Edit1').addEventListener('input', () => page.counts.preview());
-  // So do the classic ciphers, and they follow the alphabet the user picks.
-  byId('Edit1').addEventListener('input', () => page.showClassic());
-  byId('ComboBox1').addEventListener('change', () => page.showClassic());
+  wireHelpMenu(core, () => page.language);
+  byId('Doyouspeak1').addEventListener('click', () => page.changeLanguage());
+  byId('CopyLink').addEventListener('click', () => page.copyLink());
+  wirePhraseBox(page);
   wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
-  // For the page's tests: the counts, to set test fields and to see when all is settled,
-  // and the alphabet list, to see when it has followed the phrase.
-  window.quarvexPage = {counts: page.counts, alphabets: page.alphabets, classic: page.classic};
+  openTestSeam({counts: page.counts, preview: page.preview, figures: page.board, alphabets: page.alphabets,
+                classic: page.classic});
 }
 
 // Served over http(s), the site keeps itself for offline use and can be installed; from

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page keeps between visits (phrase history and depth, in local storage) and
 // the shared link: the phrase, the alphabet and the depth in the address's fragment,
-// which the browser never sends to any server.
+// which the browser never sends to any server. A depth is its number 1, 2, ... in the
+// core's list of depth names (`depthNames`, shallowest first), which a link spells out.
 const kHistoryKey = 'quarvex.history';
 const kDepthKey = 'quarvex.depth';
-const kDepthNames = ['quick', 'normal', 'hard', 'paranoic'];
+// The depth of a first visit: normal, as in the window.
+const kFirstDepth = 2;
 
 // The stored phrase history, oldest first; [] when missing or unreadable.
 export function loadHistory(storage) {
@@ -28,10 +30,10 @@ export function addToHistory(storage, history, phrase) {
   return updated;
 }
 
-// The stored depth 1..4; 2 (normal) when missing or not one of them.
-export function loadDepth(storage) {
+// The stored depth, one of `depthNames`; 2 (normal) when missing or not one of them.
+export function loadDepth(storage, depthNames) {
   const depth = Number(storage.getItem(kDepthKey));
-  return [1, 2, 3, 4].includes(depth) ? depth : 2;
+  return Number.isInteger(depth) && depth >= 1 && depth <= depthNames.length ? depth : kFirstDepth;
 }
 
 export function storeDepth(storage, depth) {
@@ -43,17 +45,17 @@ export function storeDepth(storage, depth) {
 }
 
 // The fragment of a shared link: #phrase=...&alphabet=N&depth=name (N = alphabet file).
-export function formatFragment(phrase, alphabetFile, depth) {
+export function formatFragment(phrase, alphabetFile, depth, depthNames) {
   const params = new URLSearchParams();
   params.set('phrase', phrase);
   if (alphabetFile > 0) params.set('alphabet', String(alphabetFile));
-  params.set('depth', kDepthNames[depth - 1]);
+  params.set('depth', depthNames[depth - 1]);
   return '#' + params.toString();
 }
 
 // What a fragment holds: {phrase, alphabetFile, depth}, each null when missing or not
 // valid; null for a fragment that is no shared link.
-export function parseFragment(hash) {
+export function parseFragment(hash, depthNames) {
   if (!hash || hash.length < 2) return null;
   let params;
   try {
@@ -63,7 +65,7 @@ export function parseFragment(hash) {
   }
   if (!params.has('phrase') && !params.has('alphabet') && !params.has('depth')) return null;
   const alphabet = Number(params.get('alphabet'));
-  const depth = kDepthNames.indexOf(params.get('depth'));
+  const depth = depthNames.indexOf(params.get('depth'));
   return {
     phrase: params.has('phrase') ? params.get('phrase') : null,
     alphabetFile: Number.isInteger(alphabet) && alphabet >= 1 ? alphabet : null,

@@ -28,3 +28,14 @@ export function refusalFigures(report) {
   if (report.stage !== 'refused' || report.boxes.length === 0) return null;
   return {verdict: {judgement: 'refused', text: report.boxes[0].text}};
 }
+
+// Whether the figures come from a phrase whose letters were counted: not one without
+// letters, nor a refused one. Only such figures have a chart and sentences.
+export function lettersCounted(figures) {
+  return !(figures.verdict && ['no_letters', 'refused'].includes(figures.verdict.judgement));
+}
+
+// The verdict sentence of the figures; '' when they have none.
+export function verdictText(figures) {
+  return figures.verdict ? figures.verdict.text : '';
+}

@@ -4,6 +4,8 @@
 // and labelled with its count and rank, both axes titled) as plain inline SVG, and the
 // sentences of the random phrases and of the real words that the core wrote in the
 // interface language.
+import {lettersCounted, verdictText} from './replies.js';
+
 const kSvgNamespace = 'http://www.w3.org/2000/svg';
 
 // The chart is drawn in CSS pixels at the width it is shown, so its texts keep this size
@@ -114,50 +116,62 @@ function keepLabelInside(svg) {
   label.setAttribute('text-anchor', 'start');
 }
 
-function drawChart(section) {
-  const chart = section.querySelector('.sweep-chart');
-  const {figures, texts} = section.shownFigures;
-  if (!figures.sweep || (figures.verdict && figures.verdict.judgement === 'no_letters')) {
-    chart.replaceChildren();
-    return;
+// The figures shown in one section of the page, with the chart's own state: what it
+// shows, the width it was drawn at, and the watch that draws it again when that changes.
+export class SkepticView {
+  constructor(section) {
+    this.section_ = section;
+    this.chart_ = section.querySelector('.sweep-chart');
+    this.verdict_ = section.querySelector('.verdict-sentence');
+    this.sentence_ = section.querySelector('.baseline-sentence');
+    this.words_ = section.querySelector('.words-sentence');
+    // {figures, texts} shown; null when none are.
+    this.shown_ = null;
+    this.drawnWidth_ = 0;
+    this.resizeWatch_ = null;
   }
-  const svg = sweepChart(figures, texts, chart.clientWidth);
-  chart.replaceChildren(svg);
-  keepLabelInside(svg);
-  section.drawnWidth = chart.clientWidth;
-}
 
-// Shows the figures in `section`: the verdict, the chart, then the baseline sentence and
-// the real words' line ("for instance ..." or why they were left out); a phrase without
-// letters gets the verdict alone. null clears it. The chart is drawn
-// again when its width changes.
-export function showSkeptic(section, figures, texts) {
-  const chart = section.querySelector('.sweep-chart');
-  const verdict = section.querySelector('.verdict-sentence');
-  const sentence = section.querySelector('.baseline-sentence');
-  const words = section.querySelector('.words-sentence');
-  section.shownFigures = figures ? {figures, texts} : null;
-  if (!figures) {
-    chart.replaceChildren();
-    verdict.textContent = '';
-    sentence.textContent = '';
-    words.textContent = '';
-    section.hidden = true;
-    return;
+  // Shows `figures`: the verdict, the chart, then the baseline sentence and the real
+  // words' line ("for instance ..." or why they were left out); a phrase without letters
+  // gets the verdict alone. null clears it. The chart is drawn again when its width
+  // changes.
+  show(figures, texts) {
+    this.shown_ = figures ? {figures, texts} : null;
+    if (!figures) {
+      this.chart_.replaceChildren();
+      this.drawnWidth_ = 0;
+      this.verdict_.textContent = '';
+      this.sentence_.textContent = '';
+      this.words_.textContent = '';
+      this.section_.hidden = true;
+      return;
+    }
+    this.section_.hidden = false;
+    this.verdict_.textContent = verdictText(figures);
+    this.verdict_.hidden = this.verdict_.textContent === '';
+    const counted = lettersCounted(figures);
+    this.sentence_.textContent = counted ? (figures.sentence || '') : '';
+    this.words_.textContent = counted ? (figures.words_sentence || '') : '';
+    this.words_.hidden = this.words_.textContent === '';
+    this.draw_();
+    if (!this.resizeWatch_) {
+      this.resizeWatch_ = new ResizeObserver(() => {
+        if (this.shown_ && !this.section_.hidden && this.chart_.clientWidth !== this.drawnWidth_) this.draw_();
+      });
+      this.resizeWatch_.observe(this.chart_);
+    }
   }
-  section.hidden = false;
-  verdict.textContent = figures.verdict ? figures.verdict.text : '';
-  verdict.hidden = verdict.textContent === '';
-  const noLetters = Boolean(figures.verdict && ['no_letters', 'refused'].includes(figures.verdict.judgement));
-  sentence.textContent = noLetters ? '' : (figures.sentence || '');
-  words.textContent = noLetters ? '' : (figures.words_sentence || '');
-  words.hidden = words.textContent === '';
-  drawChart(section);
-  if (!section.resizeWatch) {
-    section.resizeWatch = new ResizeObserver(() => {
-      const width = section.querySelector('.sweep-chart').clientWidth;
-      if (section.shownFigures && !section.hidden && width !== section.drawnWidth) drawChart(section);
-    });
-    section.resizeWatch.observe(chart);
+
+  draw_() {
+    const {figures, texts} = this.shown_;
+    if (!figures.sweep || !lettersCounted(figures)) {
+      this.chart_.replaceChildren();
+      this.drawnWidth_ = 0;
+      return;
+    }
+    const svg = sweepChart(figures, texts, this.chart_.clientWidth);
+    this.chart_.replaceChildren(svg);
+    keepLabelInside(svg);
+    this.drawnWidth_ = this.chart_.clientWidth;
   }
 }

@@ -9,6 +9,8 @@ import {wordLists} from 'generated:shipped';
 // List name -> resolve of the script's load.
 const loading = new Map();
 
+// The scripts of the lists call this global, the one way a script loaded from disk answers.
+// eslint-disable-next-line no-restricted-syntax
 window.quarvexWordList = (name, data) => {
   const resolve = loading.get(name);
   if (resolve) resolve(data);

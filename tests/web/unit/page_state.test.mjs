@@ -4,7 +4,10 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {importSite} from './site.mjs';
 
-const {formatFragment, parseFragment} = await importSite('page_state.js');
+const {formatFragment, loadDepth, parseFragment} = await importSite('page_state.js');
+
+// The depths as the core names them (QuarvexPageFacts); the page takes them from there.
+const kDepthNames = ['quick', 'normal', 'hard', 'paranoic'];
 
 test('parseFragment reads each field, and leaves a missing or invalid one null', () => {
   const cases = [
@@ -26,13 +29,13 @@ test('parseFragment reads each field, and leaves a missing or invalid one null',
     ['a malformed escape stays as typed', '#phrase=100%zz', {phrase: '100%zz', alphabetFile: null, depth: null}],
   ];
   for (const [label, hash, expected] of cases) {
-    assert.deepEqual(parseFragment(hash), expected, label);
+    assert.deepEqual(parseFragment(hash, kDepthNames), expected, label);
   }
 });
 
 test('formatFragment writes names and escapes, and leaves out alphabet 0', () => {
-  assert.equal(formatFragment('a b&c', 0, 1), '#phrase=a+b%26c&depth=quick');
-  assert.equal(formatFragment('x', 12, 4), '#phrase=x&alphabet=12&depth=paranoic');
+  assert.equal(formatFragment('a b&c', 0, 1, kDepthNames), '#phrase=a+b%26c&depth=quick');
+  assert.equal(formatFragment('x', 12, 4, kDepthNames), '#phrase=x&alphabet=12&depth=paranoic');
 });
 
 test('a formatted fragment reads back as it was written', () => {
@@ -45,6 +48,32 @@ test('a formatted fragment reads back as it was written', () => {
     ['outside the basic plane', 'x \u{1F600} y', 9, 3],
   ];
   for (const [label, phrase, alphabetFile, depth] of cases) {
-    assert.deepEqual(parseFragment(formatFragment(phrase, alphabetFile, depth)), {phrase, alphabetFile, depth}, label);
+    const fragment = formatFragment(phrase, alphabetFile, depth, kDepthNames);
+    assert.deepEqual(parseFragment(fragment, kDepthNames), {phrase, alphabetFile, depth}, label);
   }
+});
+
+test('a link spells a depth by the names it is given, and reads them back by those', () => {
+  const names = ['shallow', 'deep', 'deeper'];
+  assert.equal(formatFragment('x', 0, 3, names), '#phrase=x&depth=deeper');
+  assert.equal(parseFragment('#depth=deep', names).depth, 2);
+  assert.equal(parseFragment('#depth=normal', names).depth, null);
+});
+
+test('loadDepth keeps a stored depth among the names, else normal', () => {
+  const cases = [
+    ['the deepest', '4', 4],
+    ['the shallowest', '1', 1],
+    ['nothing stored', null, 2],
+    ['past the deepest', '5', 2],
+    ['zero', '0', 2],
+    ['fractional', '2.5', 2],
+    ['a name', 'hard', 2],
+  ];
+  for (const [label, stored, expected] of cases) {
+    const storage = {getItem: (key) => (key === 'quarvex.depth' ? stored : null)};
+    assert.equal(loadDepth(storage, kDepthNames), expected, label);
+  }
+  const fewer = {getItem: () => '4'};
+  assert.equal(loadDepth(fewer, ['quick', 'normal', 'hard']), 2, 'a depth the core no longer names');
 });

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import {importSite} from './site.mjs';
 
-const {completeFigures, readReport, refusalFigures} = await importSite('replies.js');
+const {completeFigures, lettersCounted, readReport, refusalFigures, verdictText} = await importSite('replies.js');
 
 const kBox = {kind: 'outcome', caption: 'Quarvex', text: 'No letters', icon: 'information'};
 
@@ -61,5 +61,18 @@ test('refusalFigures shows a refused count by its first box and nothing else', (
   ];
   for (const [label, report, expected] of cases) {
     assert.deepEqual(refusalFigures(readReport(report)), expected, label);
+  }
+});
+
+test('only figures of counted letters have a chart and sentences; the verdict is read where there is one', () => {
+  const cases = [
+    ['an ordinary verdict', {verdict: {judgement: 'ordinary', text: 'Nothing special'}}, true, 'Nothing special'],
+    ['no verdict', {sweep: {from: 1, to: 2, counts: [0, 1]}}, true, ''],
+    ['a phrase without letters', {verdict: {judgement: 'no_letters', text: 'No letters'}}, false, 'No letters'],
+    ['a refused phrase', refusalFigures(readReport({stage: 'refused', boxes: [kBox]})), false, 'No letters'],
+  ];
+  for (const [label, figures, counted, text] of cases) {
+    assert.equal(lettersCounted(figures), counted, label);
+    assert.equal(verdictText(figures), text, label);
   }
 });
