@@ -68,7 +68,9 @@ Json WordsObject(const WordsFigures& words) {
 // The other words under the phrase's counting variants; left out, the list and why.
 Json OtherWordsObject(const OtherWords& other) {
   const Json list = other.list.empty() ? Json(nullptr) : Json(other.list);
-  if (other.left_out != WordsLeftOut::kNone) return {{"list", list}, {"left_out", other.left_out}};
+  if (other.left_out != WordsLeftOut::kNone) {
+    return {{"list", list}, {"left_out", other.left_out}, {"message", other.message}};
+  }
   Json counts = Json::array();
   for (const OtherWordsOfVariant& v : other.variants) counts.push_back(v.count);
   Json json = {{"list", list},

@@ -142,6 +142,9 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   if (request.other_words != nullptr) {
     report.other_words = OtherWordsOf(*request.other_words, session.tables, report.alphabet_index,
                                       phrase, host.CheckedDepth(), *code, request.figures.seed);
+    if (report.other_words->left_out != WordsLeftOut::kNone) {
+      report.other_words->message = OtherWordsLines(messages, *report.other_words, {}).front();
+    }
     if (request.other_words_on_page) {
       section_lines = OtherWordsPageLines(messages, *report.other_words);
     }

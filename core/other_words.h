@@ -54,6 +54,8 @@ struct OtherWords {
   // (kNoWordLength, with missing_length), or the caller found no list at all.
   WordsLeftOut left_out = WordsLeftOut::kNone;
   std::size_t missing_length = 0;
+  // When left out: why, in the interface language (set by the count that asked).
+  std::string message;
   // The letters of each of the phrase's words.
   std::vector<std::size_t> shape;
   // How many candidates there are; UINT64_MAX when more than that.

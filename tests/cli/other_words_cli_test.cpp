@@ -125,7 +125,10 @@ TEST_F(OtherWordsCliTest, ThePageGainsExactlyOneLinePerSection) {
 TEST_F(OtherWordsCliTest, OwnListsAndTheirFaults) {
   // "--other-words PHRASE" takes the word for the phrase, as --words does.
   ASSERT_EQ(Run({"--json", "--other-words", "ox leaf"}), kExitFound) << err_.str();
-  EXPECT_EQ(nlohmann::json::parse(out_.str())["other_words"]["left_out"], "no_word_of_length");
+  const auto left_out = nlohmann::json::parse(out_.str())["other_words"];
+  EXPECT_EQ(left_out["left_out"], "no_word_of_length");
+  EXPECT_EQ(left_out["message"],
+            "The word list four.txt has no word of 2 letters, so real words are left out.");
   const std::string own = dir_.Write("own.txt", "fig\ncat\nowl\nleaf\nlamb\nwolf\n");
   ASSERT_EQ(Run({"--json", "--other-words=" + own, "Fig leaf"}), kExitFound) << err_.str();
   const auto other = nlohmann::json::parse(out_.str())["other_words"];
