@@ -3,12 +3,14 @@
 // figures costs today. Row `other_words/one_word/normal`: every counting variant of WORD at
 // Normal against the shipped English list (finding the variants and counting the words);
 // row `other_words/figures/normal` times the same count with --sweep 1..999 --baseline 100
-// --words, and its `ratio` is the other words' time over it (the goal: at most 1). Row
+// --words, and its `ratio` is the other words' time over it (the goal: at most 1; `cpu_ratio`
+// the same of the CPU time, which other work on a shared machine sways less). Row
 // `other_words/four_words/normal`: a phrase of four words at Normal, `of_goal` its seconds
 // over the goal of one second.
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <string>
 
 #include "bench_support.h"
@@ -31,6 +33,14 @@ WordLists& ShippedLists() {
 }
 
 double one_word_seconds = 0;
+double one_word_cpu_seconds = 0;
+
+// The CPU seconds of one iteration, which other work on the shared machine lowers less than
+// the wall clock's.
+double CpuSecondsSince(std::clock_t start, const benchmark::State& state) {
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC /
+         static_cast<double>(state.iterations());
+}
 
 void OtherWordsOf(benchmark::State& state, const char* phrase, bool one_word) {
   SearchSession session;
@@ -41,6 +51,7 @@ void OtherWordsOf(benchmark::State& state, const char* phrase, bool one_word) {
     return;
   }
   OtherWords other;
+  const std::clock_t cpu_start = std::clock();
   const double seconds = SecondsPerIteration(state, [&] {
     other = CountOtherWords(
         session.tables, *found.list, found.name, ShortString(phrase),
@@ -57,6 +68,7 @@ void OtherWordsOf(benchmark::State& state, const char* phrase, bool one_word) {
   if (one_word) {
     state.counters["reaching"] = static_cast<double>(other.reaching);
     one_word_seconds = seconds;
+    one_word_cpu_seconds = CpuSecondsSince(cpu_start, state);
   } else {
     state.counters["of_goal"] = seconds / kFourWordsGoalSeconds;
   }
@@ -70,13 +82,18 @@ void FiguresCount(benchmark::State& state) {
   figures.baseline = 100;
   figures.words = 100;
   figures.word_lists = &ShippedLists();
+  const std::clock_t cpu_start = std::clock();
   const double seconds = SecondsPerIteration(state, [&] {
     SilentHost host(SearchDepth::kNormal);
     RunCount(
         {ProgramDirectory(), "WORD", 0, &messages, nullptr, SearchEngine::kFast, nullptr, figures},
         host);
   });
-  if (one_word_seconds > 0) state.counters["ratio"] = one_word_seconds / seconds;
+  const double cpu_seconds = CpuSecondsSince(cpu_start, state);
+  if (one_word_seconds > 0) {
+    state.counters["ratio"] = one_word_seconds / seconds;
+    state.counters["cpu_ratio"] = one_word_cpu_seconds / cpu_seconds;
+  }
 }
 
 }  // namespace
@@ -85,7 +102,7 @@ void RegisterOtherWordsBenchmarks() {
   const auto row = [](const char* name, auto body) {
     benchmark::RegisterBenchmark(name, body)
         ->Unit(benchmark::kMillisecond)
-        ->Repetitions(3)
+        ->Repetitions(5)
         ->ReportAggregatesOnly(true)
         ->UseRealTime();
   };

@@ -127,7 +127,9 @@ class OtherWordsCounter {
     std::map<TableKey, std::vector<std::size_t>> tables;
     for (std::size_t m = 0; m < matches_.size(); ++m) tables[TableOf(matches_[m])].push_back(m);
     for (const auto& [key, members] : tables) {
-      MakeSums(key);
+      const auto weighted = [&](std::size_t m) { return matches_[m].variant.Weighted; };
+      MakeSums(key, !std::all_of(members.begin(), members.end(), weighted),
+               std::any_of(members.begin(), members.end(), weighted));
       for (const std::size_t m : members) {
         const FoundVariant& v = matches_[m].variant;
         const std::int64_t row_step = RowStep(v.Columns, v.FirstColumn);
@@ -158,56 +160,90 @@ class OtherWordsCounter {
   }
 
  private:
-  // formed_[sv][slot][i]: word i of the slot as it stands in string variant sv's phrase.
+  // ranks_[sv][slot]: the ranks of the letters of each word of the slot, one word after
+  // another, as they stand in string variant sv's phrase; coefs_[weighted][sv][slot][i]: the
+  // word's coef (WordSums), which the table's layout does not change.
   void FormWords() {
-    formed_.resize(string_variants_.size());
-    for (std::size_t sv = 0; sv < string_variants_.size(); ++sv) {
-      formed_[sv].resize(slots_.size());
+    const std::size_t variants = string_variants_.size();
+    ranks_.assign(variants, std::vector<std::vector<std::uint8_t>>(slots_.size()));
+    for (auto& coefs : coefs_) {
+      coefs.assign(variants, std::vector<std::vector<std::int64_t>>(slots_.size()));
+    }
+    for (std::size_t sv = 0; sv < variants; ++sv) {
+      LetterTables tables = alphabets_;
+      SetActiveAlphabet(tables, string_variants_[sv].Alphabet);
       for (std::size_t s = 0; s < slots_.size(); ++s) {
         // The case forms look at neighbouring characters (a word's start), so each word is
         // put in the whole phrase before the form is taken.
         ShortString candidate = phrase_;
         const WordShaper::Span span = slots_[s].span;
-        formed_[sv][s].reserve(slots_[s].size());
+        std::vector<std::uint8_t>& ranks = ranks_[sv][s];
+        ranks.reserve(slots_[s].size() * span.length);
         for (const ShortString& word : *slots_[s].words) {
           shaper_.Put(candidate, s, word);
-          formed_[sv][s].push_back(
-              forms_.Apply(string_variants_[sv].form, candidate).substr(span.start, span.length));
+          const ShortString formed = forms_.Apply(string_variants_[sv].form, candidate);
+          std::int64_t letters = 0, places = 0;
+          for (std::size_t j = 0; j < span.length; ++j) {
+            const std::uint8_t rank =
+                tables.LetterRank[static_cast<unsigned char>(formed[span.start + j])];
+            ranks.push_back(rank);
+            if (rank == 0) continue;
+            ++letters;
+            places += static_cast<std::int64_t>(span.start + j + 1);
+          }
+          coefs_[0][sv][s].push_back(letters);
+          coefs_[1][sv][s].push_back(places);
         }
       }
     }
   }
 
-  // sums_[weighted][slot][i] under the table `key`.
-  void MakeSums(const TableKey& key) {
-    const auto [sv, Columns, Reversed, MirrorMask] = key;
-    LetterTables tables = alphabets_;
-    SetActiveAlphabet(tables, string_variants_[static_cast<std::size_t>(sv)].Alphabet);
-    const auto n = static_cast<std::int32_t>(tables.ActiveAlphabet.size());
+  // sums_[weighted][slot][i] under the table `key`, for the weightings asked for.
+  void MakeSums(const TableKey& key, bool unweighted = true, bool weighted = true) {
+    const auto [sv_index, Columns, Reversed, MirrorMask] = key;
+    const auto sv = static_cast<std::size_t>(sv_index);
+    const auto n = static_cast<std::int32_t>(
+        std::min(string_variants_[sv].Alphabet.size(), kShortStringMaxLength));
     // The column and the row of each letter, by its rank, from the engine's own arithmetic:
-    // with no row step a letter's value is its column.
-    std::array<std::int64_t, 256> col{}, row{};
+    // with no row step a letter's value is its column. Rank 0 (no letter) adds nothing.
+    std::array<std::int32_t, 256> col{}, row{};
     for (std::int32_t rank = 1; rank <= n; ++rank) {
       col[rank] = RankValue(rank, n, Columns, 0, 0, Reversed, MirrorMask, 0);
       row[rank] = RankValue(rank, n, Columns, 0, 0, Reversed, MirrorMask, 1) - col[rank];
     }
-    for (int weighted = 0; weighted < 2; ++weighted) {
-      sums_[weighted].assign(slots_.size(), {});
+    // A letter's row does not depend on MirrorMask, and the tables come in the order of
+    // their keys: the rows' sums carry over from the table before while only the mask changed.
+    const auto layout = std::tuple(sv_index, Columns, Reversed);
+    for (int w = 0; w < 2; ++w) {
+      if (!(w == 0 ? unweighted : weighted)) continue;
+      const bool rows_known = rows_layout_[w] == layout;
+      rows_layout_[w] = layout;
+      sums_[w].resize(slots_.size());
       for (std::size_t s = 0; s < slots_.size(); ++s) {
-        std::vector<WordSums>& out = sums_[weighted][s];
-        out.reserve(slots_[s].size());
-        for (const ShortString& word : formed_[static_cast<std::size_t>(sv)][s]) {
-          WordSums sums;
-          for (std::size_t j = 0; j < word.size(); ++j) {
-            const std::uint8_t rank = tables.LetterRank[static_cast<unsigned char>(word[j])];
-            if (rank == 0) continue;
-            const std::int64_t weight =
-                weighted ? static_cast<std::int64_t>(slots_[s].span.start + j + 1) : 1;
-            sums.coef += weight;
-            sums.cols += weight * col[rank];
-            sums.rows += weight * row[rank];
+        const std::size_t length = slots_[s].span.length;
+        const std::vector<std::uint8_t>& ranks = ranks_[sv][s];
+        const std::vector<std::int64_t>& coefs = coefs_[w][sv][s];
+        std::vector<WordSums>& out = sums_[w][s];
+        out.resize(slots_[s].size());
+        const auto first_place = static_cast<std::int32_t>(slots_[s].span.start + 1);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+          const std::uint8_t* letters = &ranks[i * length];
+          std::int32_t cols = 0;
+          if (w == 0) {
+            for (std::size_t j = 0; j < length; ++j) cols += col[letters[j]];
+          } else {
+            for (std::size_t j = 0; j < length; ++j) {
+              cols += (first_place + static_cast<std::int32_t>(j)) * col[letters[j]];
+            }
           }
-          out.push_back(sums);
+          out[i].coef = coefs[i];
+          out[i].cols = cols;
+          if (rows_known) continue;
+          std::int32_t rows = 0;
+          for (std::size_t j = 0; j < length; ++j) {
+            rows += (w == 0 ? 1 : first_place + static_cast<std::int32_t>(j)) * row[letters[j]];
+          }
+          out[i].rows = rows;
         }
       }
     }
@@ -233,19 +269,25 @@ class OtherWordsCounter {
   std::vector<Candidate> CountOne(const std::vector<WordSums>& sums, std::int64_t line,
                                   std::int64_t row_step, std::int64_t* count,
                                   std::vector<bool>& reached) const {
-    std::vector<Candidate> hits;
+    std::vector<std::uint32_t> hits;
     for (std::size_t i = 0; i < sums.size(); ++i) {
       if (sums[i].Total(line, row_step) != 666 || static_cast<std::int64_t>(i) == slots_[0].own) {
         continue;
       }
       reached[i] = true;
-      hits.push_back({static_cast<std::uint32_t>(i)});
+      hits.push_back(static_cast<std::uint32_t>(i));
     }
     *count = static_cast<std::int64_t>(hits.size());
+    const auto& named = *slots_[0].named;
     const auto& lines = *slots_[0].line;
-    return BestKnown(
-        std::move(hits), [&](const Candidate& c) { return FameOf(c, lines[c[0]]); },
-        kOtherWordsExamples);
+    const std::size_t length = slots_[0].span.length;
+    std::vector<Candidate> shown;
+    for (const std::uint32_t i : BestKnown(
+             std::move(hits), [&](std::uint32_t i) { return WordFame(named[i], length, lines[i]); },
+             kOtherWordsExamples)) {
+      shown.push_back({i});
+    }
+    return shown;
   }
 
   // Two words: each first word looks up the second words whose totals complete 666.
@@ -480,8 +522,11 @@ class OtherWordsCounter {
   CaseForms forms_;
   WordShaper shaper_;
   std::vector<Slot> slots_;
-  std::vector<std::vector<std::vector<ShortString>>> formed_;
+  std::vector<std::vector<std::vector<std::uint8_t>>> ranks_;
+  std::array<std::vector<std::vector<std::vector<std::int64_t>>>, 2> coefs_;
   std::array<std::vector<std::vector<WordSums>>, 2> sums_;
+  // The layout (string variant, Columns, Reversed) whose rows sums_[weighted] holds.
+  std::array<std::optional<std::tuple<int, std::int32_t, bool>>, 2> rows_layout_;
   std::vector<Candidate> draws_;
   std::vector<std::uint32_t> second_order_;
   std::uint32_t second_named_from_ = 0;

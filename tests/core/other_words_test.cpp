@@ -213,6 +213,12 @@ TEST(OtherWordsTest, ManyWordsAreEstimatedFromDrawnPhrasesWhoseExamplesReach666)
     LetterTables tables = alphabets;
     SetActiveAlphabet(tables, forms[static_cast<std::size_t>(matches[m].string_variant)].Alphabet);
     EXPECT_EQ(found.variants[m].count > 0, !found.variants[m].examples.empty());
+    // Scaled up from the drawn phrases: one hit among them stands for candidates / sample.
+    if (found.variants[m].count > 0) {
+      EXPECT_GE(
+          found.variants[m].count,
+          static_cast<std::int64_t>(found.candidates / static_cast<std::uint64_t>(found.sample)));
+    }
     for (const std::string& example : found.variants[m].examples) {
       ++examples;
       EXPECT_EQ(VariantSum(tables, v.Columns, v.FirstColumn, v.FirstRow, v.Reversed, v.MirrorMask,
