@@ -133,6 +133,9 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
   const Case cases[] = {
       {"one word in capitals", English(), english_words, "WORD", SearchDepth::kNormal},
       {"a capitalised word", English(), english_words, "Word", SearchDepth::kNormal},
+      // Unweighted, every anagram sums as the phrase does: names listed first still come last.
+      {"anagrams, names first", English(), "Dorw\nOrdw\nrodw\nwdor\nrwdo\nodwr\ndrow\n", "WORD",
+       SearchDepth::kQuick},
       {"two words, title-cased", English(), english_words, "Fig Leaf", SearchDepth::kNormal},
       {"two words and a hyphen", English(), english_words, "sea-fire", SearchDepth::kNormal},
       {"three words", English(), english_words, "cat dog owl", SearchDepth::kQuick},
