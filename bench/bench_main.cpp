@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   quarvex::RegisterPageBenchmarks();
   quarvex::RegisterSkepticBenchmarks();
   quarvex::RegisterWordsBenchmarks();
+  quarvex::RegisterOtherWordsBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -42,5 +42,6 @@ void RegisterSearchBenchmarks();
 void RegisterPageBenchmarks();
 void RegisterSkepticBenchmarks();
 void RegisterWordsBenchmarks();
+void RegisterOtherWordsBenchmarks();
 
 }  // namespace quarvex

@@ -56,6 +56,8 @@ struct CliRun {
   MessageTable messages;
   // The word lists of --words; null without it.
   std::unique_ptr<WordLists> word_lists;
+  // The word lists of --other-words; null without it.
+  std::unique_ptr<WordLists> other_word_lists;
 };
 
 // Counts every line of --batch and prints the rows.
@@ -123,7 +125,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
                             hooks.folder_writable ? hooks.folder_writable : FolderWritable);
   if (!SettleLanguage(options, run.directory, run.writable.settings, Environment(hooks), &language,
                       &error) ||
-      !SettleWordLists(options, run.directory, &run.word_lists, &error)) {
+      !SettleWordLists(options, run.directory, &run.word_lists, &error) ||
+      !SettleOtherWordLists(options, run.directory, &run.other_word_lists, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
@@ -147,7 +150,8 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   const CountReport report = RunCount(
       {run.directory, options.phrase, run.alphabet_index, &run.messages,
        write_page ? &page : nullptr, EngineOf(options), nullptr,
-       FiguresOf(options, run.word_lists.get()), options.marks != "keep", run.preferred_alphabet},
+       FiguresOf(options, run.word_lists.get()), options.marks != "keep", run.preferred_alphabet,
+       run.other_word_lists.get(), run.other_word_lists != nullptr},
       host);
   host.FinishProgress();
   std::optional<ClassicFigures> classic;
@@ -222,6 +226,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--word-phrases", options.word_phrases,
                  "How many phrases of real words --words draws (default 100)")
       ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
+  std::string other_words_file;
+  CLI::Option* other_words_option =
+      app.add_option("--other-words", other_words_file,
+                     "Also count the phrases of real words of the same shape that the phrase's own "
+                     "counting variants give 666 (one-word phrases: the words of that length), "
+                     "from the list the alphabet names or from FILE; the page shows them under "
+                     "each variant")
+          ->expected(0, 1);
   app.add_flag("--classic", options.classic,
                "Also show the phrase under the classic ciphers of its script (outside the "
                "family), with the words of the alphabet's list that give the same value");
@@ -257,6 +269,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     options.words = words_file;
   }
+  if (other_words_option->count() > 0) {
+    // "--other-words PHRASE" without another phrase: the word is the phrase, as with --words.
+    if (!has_phrase && !options.batch && !other_words_file.empty()) {
+      options.phrase = other_words_file;
+      other_words_file.clear();
+      has_phrase = true;
+    }
+    options.other_words = other_words_file;
+  }
   if (!has_phrase == !options.batch) {
     return Refuse(
         std::string("quarvex-cli: ") +
@@ -267,6 +288,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (options.classic && options.batch) {
     return Refuse(
         "quarvex-cli: --classic reads one PHRASE, not a --batch list"
+        "\nRun with --help for more information.",
+        options.json, out, err);
+  }
+  if (options.other_words && options.batch) {
+    return Refuse(
+        "quarvex-cli: --other-words reads one PHRASE, not a --batch list"
         "\nRun with --help for more information.",
         options.json, out, err);
   }

@@ -109,15 +109,19 @@ bool SettleAlphabet(const CliOptions& options, const std::string& directory, int
   return false;
 }
 
-bool SettleWordLists(const CliOptions& options, const std::string& directory,
-                     std::unique_ptr<WordLists>* lists, std::string* error) {
+namespace {
+
+// The lists an option names: none without it, the alphabets' lists for an empty value, else
+// the user's own list, read and checked.
+bool SettleListsOf(const std::optional<std::string>& option, const std::string& directory,
+                   std::unique_ptr<WordLists>* lists, std::string* error) {
   lists->reset();
-  if (!options.words) return true;
-  if (options.words->empty()) {
+  if (!option) return true;
+  if (option->empty()) {
     *lists = std::make_unique<WordLists>(directory);
     return true;
   }
-  const std::string& path = *options.words;
+  const std::string& path = *option;
   std::string bytes;
   std::error_code code;
   if (std::filesystem::is_directory(path, code) || ReadWholeFile(path, bytes) != 0) {
@@ -138,6 +142,18 @@ bool SettleWordLists(const CliOptions& options, const std::string& directory,
   }
   *lists = std::make_unique<WordLists>(path, std::move(bytes));
   return true;
+}
+
+}  // namespace
+
+bool SettleWordLists(const CliOptions& options, const std::string& directory,
+                     std::unique_ptr<WordLists>* lists, std::string* error) {
+  return SettleListsOf(options.words, directory, lists, error);
+}
+
+bool SettleOtherWordLists(const CliOptions& options, const std::string& directory,
+                          std::unique_ptr<WordLists>* lists, std::string* error) {
+  return SettleListsOf(options.other_words, directory, lists, error);
 }
 
 FiguresRequest FiguresOf(const CliOptions& options, WordLists* word_lists) {

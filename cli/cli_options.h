@@ -43,6 +43,8 @@ struct CliOptions {
   std::int64_t word_phrases = kDefaultWordPhrases;
   // --classic: the phrase under the classic ciphers of its script as well.
   bool classic = false;
+  // --other-words: empty for the list the alphabet names, else the user's own list.
+  std::optional<std::string> other_words;
 };
 
 // The --marks values: fold (the default) and keep.
@@ -77,6 +79,10 @@ bool SettleAlphabet(const CliOptions& options, const std::string& directory, int
 // false with `error` set when the user's list cannot be read, is not UTF-8 or has no word.
 bool SettleWordLists(const CliOptions& options, const std::string& directory,
                      std::unique_ptr<WordLists>* lists, std::string* error);
+
+// The word lists of --other-words, as SettleWordLists settles those of --words.
+bool SettleOtherWordLists(const CliOptions& options, const std::string& directory,
+                          std::unique_ptr<WordLists>* lists, std::string* error);
 
 // The figures --sweep, --baseline, --words and --seed ask for (the range already checked
 // by the option's validator), the words from `word_lists` (may be null without --words).

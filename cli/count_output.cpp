@@ -5,6 +5,7 @@
 #include "cli/skeptic_output.h"
 #include "core/classic_json.h"
 #include "core/count_json.h"
+#include "core/other_words_texts.h"
 #include "core/verdict.h"
 
 namespace quarvex {
@@ -88,6 +89,11 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
     out << FillIn(messages.mResultPage, {report.page_path}) << "\n";
   }
   PrintFiguresText(out, messages, report.figures);
+  if (report.other_words) {
+    for (const std::string& line : OtherWordsLines(messages, *report.other_words, count.phrase)) {
+      out << line << "\n";
+    }
+  }
   if (count.classic != nullptr) {
     for (const std::string& line : ClassicLines(messages, *count.classic)) {
       out << line << "\n";

@@ -113,11 +113,12 @@ WordsWithValue FindWordsWithValue(const CipherWordList& list,
     ++found.count;
     hits.push_back(i);
   }
-  const auto rank = [&](std::size_t i) { return std::tuple(list.named[i], list.length[i], i); };
-  const std::size_t shown = std::min(most, hits.size());
-  std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(shown), hits.end(),
-                    [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
-  for (std::size_t i = 0; i < shown; ++i) found.examples.push_back(list.words[hits[i]]);
+  const auto fame = [&](std::size_t i) {
+    return WordFame(list.named[i], list.length[i], static_cast<std::uint64_t>(i));
+  };
+  for (const std::size_t i : BestKnown(std::move(hits), fame, most)) {
+    found.examples.push_back(list.words[i]);
+  }
   return found;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/classic_ciphers.h"
@@ -42,6 +44,21 @@ struct WordsWithValue {
   std::int64_t count = 0;
   std::vector<std::string> examples;
 };
+
+// How well readers know a word, or a phrase of words: a small-letter one (0) before a name or an
+// abbreviation (1), then shorter before longer, then the list's order. Less is better known.
+using WordFame = std::tuple<unsigned char, std::size_t, std::uint64_t>;
+
+// The `most` best known of `hits`, best first; `fame(hit)` gives a hit's WordFame. Every front
+// end chooses its examples with this.
+template <typename Hit, typename Fame>
+std::vector<Hit> BestKnown(std::vector<Hit> hits, const Fame& fame, std::size_t most = 5) {
+  const std::size_t shown = std::min(most, hits.size());
+  std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(shown), hits.end(),
+                    [&](const Hit& a, const Hit& b) { return fame(a) < fame(b); });
+  hits.resize(shown);
+  return hits;
+}
 
 // The words whose value (`values`, as WordValues gives them) is `value`, the phrase
 // itself (its WordKey, `phrase_key`) left out, with up to `most` examples as readers know them

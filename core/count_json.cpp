@@ -65,6 +65,31 @@ Json WordsObject(const WordsFigures& words) {
           {"median", words.median}, {"at_least", words.at_least}, {"top", top}};
 }
 
+// The other words under the phrase's counting variants; left out, the list and why.
+Json OtherWordsObject(const OtherWords& other) {
+  const Json list = other.list.empty() ? Json(nullptr) : Json(other.list);
+  if (other.left_out != WordsLeftOut::kNone) {
+    return {{"list", list}, {"left_out", other.left_out}, {"message", other.message}};
+  }
+  Json counts = Json::array();
+  for (const OtherWordsOfVariant& v : other.variants) counts.push_back(v.count);
+  Json json = {{"list", list},
+               {"shape", other.shape},
+               {"candidates", other.candidates},
+               {"exact", other.exact},
+               {"counts", counts}};
+  if (!other.exact) json["sample"] = other.sample;
+  if (other.shape.size() == 1) json["reaching"] = other.reaching;
+  if (other.best >= 0) {
+    const OtherWordsOfVariant& best = other.variants[static_cast<std::size_t>(other.best)];
+    json["best"] = {
+        {"variant", other.best + 1}, {"count", best.count}, {"examples", best.examples}};
+  } else {
+    json["best"] = nullptr;
+  }
+  return json;
+}
+
 // The sweep, 666's rank, the baseline, the phrases of real words and the verdict, when
 // they are complete.
 void AddFigures(Json& json, const CountFigures& figures) {
@@ -125,6 +150,7 @@ Json CountObject(std::string_view phrase, SearchDepth depth, const CountReport& 
   }
   AddCounts(json, report.counts);
   AddFigures(json, report.figures);
+  if (report.other_words) json["other_words"] = OtherWordsObject(*report.other_words);
   return json;
 }
 

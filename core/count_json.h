@@ -22,7 +22,10 @@ namespace quarvex {
 // good, rest, milliseconds, page (its path; null without a page), page_written and
 // outcome; counted_phrase when folding changed the phrase; when the figures are complete, also
 // sweep {from, to, counts}, rank (of 666, when it lies in the range) and baseline {phrases, seed,
-// min, median, p90, max, at_least}. Requires report.stage == kCounted.
+// min, median, p90, max, at_least}; with the other words, other_words {list, shape, candidates,
+// exact, sample (when estimated), reaching (one-word phrases), best {variant, count, examples}
+// (null without a match), counts (one per match, in the page's order)}, or {list, left_out}.
+// Requires report.stage == kCounted.
 std::string CountJson(std::string_view phrase, SearchDepth depth, const CountReport& report);
 
 // Refused input: {"outcome": "refused", "message": message}.

@@ -6,6 +6,7 @@
 
 #include "core/alphabet_choice.h"
 #include "core/alphabet_files.h"
+#include "core/other_words_texts.h"
 #include "core/searched_page.h"
 #include "core/verdict.h"
 #include "platform/clock.h"
@@ -51,6 +52,21 @@ PhraseCheck CheckCountedPhrase(const std::string& counted, const AlphabetText& a
     return chosen ? PhraseCheck::kNoLetter : PhraseCheck::kNoLetterOfAlphabet;
   }
   return PhraseCheck::kOk;
+}
+
+// The other words of `phrase` from the list `lists` gives the alphabet, or why they are left out.
+OtherWords OtherWordsOf(WordLists& lists, const LetterTables& alphabets, int alphabet_index,
+                        const ShortString& phrase, SearchDepth depth, const CountCodePage& code,
+                        std::uint64_t seed) {
+  const WordLists::Found found = lists.For(alphabet_index, alphabets, code);
+  if (found.list == nullptr) {
+    OtherWords left_out;
+    left_out.list = found.name;
+    left_out.left_out = found.left_out;
+    return left_out;
+  }
+  return CountOtherWords(alphabets, *found.list, found.name, phrase,
+                         FindPhraseMatches(alphabets, phrase, depth), code, seed);
 }
 
 MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messages) {
@@ -120,9 +136,23 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     report.page_downloaded = request.page->Downloaded();
   }
   const PagePhrase heading{request.phrase, report.counted_phrase};
+  // Worked out before the search, as the page's sections carry them; the time spent is the
+  // search's and the page's alone, as without them.
+  std::vector<std::string> section_lines;
+  if (request.other_words != nullptr) {
+    report.other_words = OtherWordsOf(*request.other_words, session.tables, report.alphabet_index,
+                                      phrase, host.CheckedDepth(), *code, request.figures.seed);
+    if (report.other_words->left_out != WordsLeftOut::kNone) {
+      report.other_words->message = OtherWordsLines(messages, *report.other_words, {}).front();
+    }
+    if (request.other_words_on_page) {
+      section_lines = OtherWordsPageLines(messages, *report.other_words);
+    }
+  }
   const std::int64_t start = MillisecondClock();
-  const SearchedPage searched = SearchWithPage(session, host, phrase, request.engine, messages,
-                                               request.page, *code, &heading);
+  const SearchedPage searched =
+      SearchWithPage(session, host, phrase, request.engine, messages, request.page, *code, &heading,
+                     request.other_words_on_page ? &section_lines : nullptr);
   report.page_status = searched.page_status;
   report.milliseconds = MillisecondClock() - start;
   report.counts = session.Counts();

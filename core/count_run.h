@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/count_figures.h"
 #include "core/count_host.h"
 #include "core/count_texts.h"
+#include "core/other_words.h"
 #include "engine/variant_search.h"
 #include "language/message_table.h"
 #include "letters/letter_folding.h"
@@ -48,6 +50,11 @@ struct CountRequest {
   // Under kChooseAlphabet, the list index that wins a tie of the phrase's letters: the
   // alphabet the interface language preselects (PreferredAlphabetIndex); -1 for none.
   int preferred_alphabet = -1;
+  // The other words under the phrase's own counting variants (CountOtherWords), from these
+  // lists; null: not asked for. Must outlive the count.
+  WordLists* other_words = nullptr;
+  // With `other_words`: each section of the page gains the line of its other words.
+  bool other_words_on_page = false;
 };
 
 // How far a count got.
@@ -96,6 +103,8 @@ struct CountReport {
   std::vector<CountBox> boxes;
   // The figures request.figures asked for.
   CountFigures figures;
+  // The other words, when request.other_words asked for them and the phrase was counted.
+  std::optional<OtherWords> other_words;
 };
 
 // Runs one count from end to end: checks the phrase, loads the alphabet, folds the

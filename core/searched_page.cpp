@@ -13,19 +13,24 @@ namespace {
 // found.
 class SectionWriter final : public MatchSink {
  public:
-  SectionWriter(PageStream& page, const MessageTable& messages)
-      : page_(page), messages_(&messages) {}
+  SectionWriter(PageStream& page, const MessageTable& messages,
+                const std::vector<std::string>* lines)
+      : page_(page), messages_(&messages), lines_(lines) {}
 
   void SetMessages(const MessageTable& messages) { messages_ = &messages; }
 
   void OnMatch(const LetterTables& tables, std::string_view phrase,
                const FoundVariant& match) override {
     page_.Section(tables, *messages_, phrase, match);
+    if (lines_ == nullptr) return;
+    const auto index = static_cast<std::size_t>(match.earlier_matches);
+    if (index < lines_->size()) page_.SectionLine((*lines_)[index]);
   }
 
  private:
   PageStream& page_;
   const MessageTable* messages_;
+  const std::vector<std::string>* lines_;
 };
 
 // Sections held in memory, for the plain searcher's single run.
@@ -45,8 +50,8 @@ class BufferSink final : public PageSink {
 // writing itself, and memory stays the same whatever the page's size.
 Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                            const MessageTable& messages, PageTarget* target,
-                           const CountCodePage& code, const PagePhrase& heading, int* result,
-                           bool* cut_short) {
+                           const CountCodePage& code, const PagePhrase& heading,
+                           const std::vector<std::string>* lines, int* result, bool* cut_short) {
   if (target == nullptr) {
     // Without a page nothing is retraced: the count-only searcher gives the same counters
     // many times faster.
@@ -62,7 +67,7 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
   PageStream page(*sink, &code);
   page.Head(messages, heading, session.Counts());
   const SearchTrace& trace = tracing.trace();
-  SectionWriter sections(page, trace.texts.front().second);
+  SectionWriter sections(page, trace.texts.front().second, lines);
   // Writing a big page takes the web page's worker a while: its stop button is heard
   // between the sections too.
   RetracingHost retracing(
@@ -83,10 +88,11 @@ Status SearchAndStreamPage(SearchSession& session, SearchHost& host, const Short
 // gather in memory, then the page.
 Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                           const MessageTable& messages, PageTarget* target,
-                          const CountCodePage& code, const PagePhrase& heading, int* result) {
+                          const CountCodePage& code, const PagePhrase& heading,
+                          const std::vector<std::string>* lines, int* result) {
   BufferSink body;
   PageStream sections_page(body, &code);
-  SectionWriter sections(sections_page, messages);
+  SectionWriter sections(sections_page, messages, lines);
   session.matches = target != nullptr ? &sections : nullptr;
   *result = SearchVariants(session, host, phrase, SearchEngine::kPlain);
   session.matches = nullptr;
@@ -106,7 +112,8 @@ Status SearchAndWritePage(SearchSession& session, SearchHost& host, const ShortS
 
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target,
-                            const CountCodePage& code, const PagePhrase* heading) {
+                            const CountCodePage& code, const PagePhrase* heading,
+                            const std::vector<std::string>* section_lines) {
   // Without a heading of its own the page shows the phrase as it was searched.
   const std::string searched_phrase =
       heading == nullptr ? code.Decode(phrase.substr(0, kShortStringMaxLength)) : std::string();
@@ -114,9 +121,9 @@ SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const Shor
   SearchedPage searched;
   searched.page_status =
       engine == SearchEngine::kPlain
-          ? SearchAndWritePage(session, host, phrase, messages, target, code, shown,
+          ? SearchAndWritePage(session, host, phrase, messages, target, code, shown, section_lines,
                                &searched.result)
-          : SearchAndStreamPage(session, host, phrase, messages, target, code, shown,
+          : SearchAndStreamPage(session, host, phrase, messages, target, code, shown, section_lines,
                                 &searched.result, &searched.page_cut_short);
   return searched;
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/search_host.h"
 #include "engine/search_session.h"
 #include "engine/variant_search.h"
@@ -30,10 +33,12 @@ struct SearchedPage {
 // asks the host for a stop between the sections (PageStep) unless the search was stopped.
 // `code` is the table the phrase and the alphabets are in; an own table makes a UTF-8 page.
 // `heading` (may be null: `phrase` itself) is the phrase as typed and as counted, which
-// the page's heading shows.
+// the page's heading shows. `section_lines` (may be null: none) holds a line for each match,
+// by its number less one, that follows its letter table (PageStream::SectionLine).
 SearchedPage SearchWithPage(SearchSession& session, SearchHost& host, const ShortString& phrase,
                             SearchEngine engine, const MessageTable& messages, PageTarget* target,
                             const CountCodePage& code = CountCodePage(),
-                            const PagePhrase* heading = nullptr);
+                            const PagePhrase* heading = nullptr,
+                            const std::vector<std::string>* section_lines = nullptr);
 
 }  // namespace quarvex

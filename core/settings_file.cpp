@@ -35,4 +35,14 @@ Status WriteLanguageSetting(const std::string& directory, const std::string& lan
   return WriteIniString(SettingsPath(directory), kGeneralSection, kLanguageKey, language);
 }
 
+bool ReadOtherWordsOnPageSetting(const std::string& directory) {
+  return ReadIniString(SettingsPath(directory), kGeneralSection, kOtherWordsOnPageKey, "0") == "1";
+}
+
+Status WriteOtherWordsOnPageSetting(const std::string& directory, bool on) {
+  MakeFolders(directory);
+  return WriteIniString(SettingsPath(directory), kGeneralSection, kOtherWordsOnPageKey,
+                        on ? "1" : "0");
+}
+
 }  // namespace quarvex

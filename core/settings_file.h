@@ -14,6 +14,7 @@ inline constexpr const char* kSettingsFileName = "Quarvex.ini";
 inline constexpr const char* kGeneralSection = "General";
 inline constexpr const char* kSearchKey = "Search";
 inline constexpr const char* kLanguageKey = "Language";
+inline constexpr const char* kOtherWordsOnPageKey = "OtherWordsOnPage";
 inline constexpr const char* kDefaultSearchValue = "2";
 
 // The path of the settings file in `directory`.
@@ -32,5 +33,11 @@ std::optional<SearchDepth> StoredDepth(const std::string& value);
 std::string ReadLanguageSetting(const std::string& directory);
 // Stores `language` under "Language", making `directory` first when it is missing.
 Status WriteLanguageSetting(const std::string& directory, const std::string& language);
+
+// Whether the page carries the other words of each counting variant: the stored
+// "OtherWordsOnPage" is "1"; off when missing or anything else.
+bool ReadOtherWordsOnPageSetting(const std::string& directory);
+// Stores `on` as "1" or "0" under "OtherWordsOnPage", making `directory` first when it is missing.
+Status WriteOtherWordsOnPageSetting(const std::string& directory, bool on);
 
 }  // namespace quarvex

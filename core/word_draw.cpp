@@ -8,49 +8,57 @@
 #include "platform/seeded_random.h"
 
 namespace quarvex {
-namespace {
 
-// Where each byte stands in the alphabet, and whether it is a capital.
-struct LetterPlaces {
-  std::array<int, 256> place;
-  std::array<bool, 256> capital{};
-
-  explicit LetterPlaces(const LetterTables& alphabets) {
-    place.fill(-1);
-    const ShortString& lower = alphabets.LowerAlphabet;
-    const ShortString& upper = alphabets.UpperAlphabet;
-    for (std::size_t k = 0; k < lower.size(); ++k) {
-      place[static_cast<unsigned char>(lower[k])] = static_cast<int>(k);
-    }
-    for (std::size_t k = 0; k < upper.size(); ++k) {
-      place[static_cast<unsigned char>(upper[k])] = static_cast<int>(k);
-      capital[static_cast<unsigned char>(upper[k])] = true;
-    }
-  }
-  int Of(char c) const { return place[static_cast<unsigned char>(c)]; }
-  bool Capital(char c) const { return capital[static_cast<unsigned char>(c)]; }
-};
-
-}  // namespace
-
-std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const WordList& list,
-                                         const ShortString& phrase, std::int64_t count,
-                                         std::uint64_t seed, std::size_t* missing_length) {
-  const LetterPlaces places(alphabets);
-  const ShortString& upper = alphabets.UpperAlphabet;
+WordShaper::WordShaper(const LetterTables& alphabets, const ShortString& phrase)
+    : alphabets_(alphabets), phrase_(phrase) {
+  place_.fill(-1);
   const ShortString& lower = alphabets.LowerAlphabet;
-  // The phrase's words as (start, length).
-  std::vector<std::pair<std::size_t, std::size_t>> words;
+  const ShortString& upper = alphabets.UpperAlphabet;
+  for (std::size_t k = 0; k < lower.size(); ++k) {
+    place_[static_cast<unsigned char>(lower[k])] = static_cast<int>(k);
+  }
+  for (std::size_t k = 0; k < upper.size(); ++k) {
+    place_[static_cast<unsigned char>(upper[k])] = static_cast<int>(k);
+    capital_[static_cast<unsigned char>(upper[k])] = true;
+  }
+  const auto letter = [&](char c) { return place_[static_cast<unsigned char>(c)] >= 0; };
   for (std::size_t i = 0; i < phrase.size();) {
-    if (places.Of(phrase[i]) < 0) {
+    if (!letter(phrase[i])) {
       ++i;
       continue;
     }
     const std::size_t start = i;
-    while (i < phrase.size() && places.Of(phrase[i]) >= 0) ++i;
-    words.emplace_back(start, i - start);
+    while (i < phrase.size() && letter(phrase[i])) ++i;
+    words_.push_back({start, i - start});
   }
-  for (const auto& [start, length] : words) {
+}
+
+void WordShaper::Put(ShortString& target, std::size_t index, const ShortString& word) const {
+  const Span& span = words_[index];
+  for (std::size_t j = 0; j < span.length; ++j) {
+    const auto k = static_cast<std::size_t>(place_[static_cast<unsigned char>(word[j])]);
+    const bool capital = capital_[static_cast<unsigned char>(phrase_[span.start + j])];
+    const ShortString& wanted = capital ? alphabets_.UpperAlphabet : alphabets_.LowerAlphabet;
+    target[span.start + j] = k < wanted.size() ? wanted[k] : word[j];
+  }
+}
+
+ShortString WordShaper::ListForm(std::size_t index) const {
+  const Span& span = words_[index];
+  ShortString word = phrase_.substr(span.start, span.length);
+  for (char& c : word) {
+    const auto k = static_cast<std::size_t>(place_[static_cast<unsigned char>(c)]);
+    const ShortString& lower = alphabets_.LowerAlphabet;
+    c = k < lower.size() ? lower[k] : alphabets_.UpperAlphabet[k];
+  }
+  return word;
+}
+
+std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const WordList& list,
+                                         const ShortString& phrase, std::int64_t count,
+                                         std::uint64_t seed, std::size_t* missing_length) {
+  const WordShaper shaper(alphabets, phrase);
+  for (const auto& [start, length] : shaper.words()) {
     if (list.OfLength(length).empty()) {
       *missing_length = length;
       return {};
@@ -62,14 +70,9 @@ std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const Wo
   phrases.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
   for (std::int64_t n = 0; n < count; ++n) {
     ShortString drawn = phrase;
-    for (const auto& [start, length] : words) {
-      const std::vector<ShortString>& choices = list.OfLength(length);
-      const ShortString& word = choices[random.Below(choices.size())];
-      for (std::size_t j = 0; j < length; ++j) {
-        const auto k = static_cast<std::size_t>(places.Of(word[j]));
-        const ShortString& wanted = places.Capital(phrase[start + j]) ? upper : lower;
-        drawn[start + j] = k < wanted.size() ? wanted[k] : word[j];
-      }
+    for (std::size_t w = 0; w < shaper.words().size(); ++w) {
+      const std::vector<ShortString>& choices = list.OfLength(shaper.words()[w].length);
+      shaper.Put(drawn, w, choices[random.Below(choices.size())]);
     }
     phrases.push_back(std::move(drawn));
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,33 @@ namespace quarvex {
 
 // How many phrases of real words are drawn when the front end names no number.
 inline constexpr std::int64_t kDefaultWordPhrases = 100;
+
+// Where the words of a phrase lie, and how a word of a list takes a word's place in it.
+class WordShaper {
+ public:
+  // A word of the phrase: a run of letters of `alphabets`.
+  struct Span {
+    std::size_t start;
+    std::size_t length;
+  };
+  WordShaper(const LetterTables& alphabets, const ShortString& phrase);
+
+  // The phrase's words, in order.
+  const std::vector<Span>& words() const { return words_; }
+  // Writes `word` (as a list holds it, of that word's length) over the phrase's word `index`
+  // in `target`, each letter a capital where the phrase has one. `target` is in the
+  // phrase's shape.
+  void Put(ShortString& target, std::size_t index, const ShortString& word) const;
+  // The phrase's word `index` as a list holds it: small letters where the alphabet has them.
+  ShortString ListForm(std::size_t index) const;
+
+ private:
+  const LetterTables& alphabets_;
+  ShortString phrase_;
+  std::array<int, 256> place_;
+  std::array<bool, 256> capital_{};
+  std::vector<Span> words_;
+};
 
 // `count` phrases of real words in the shape of `phrase`: each word of it (a run of
 // letters of `alphabets`) becomes a random word of `list` with as many letters, each

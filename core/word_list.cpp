@@ -42,19 +42,29 @@ const std::vector<ShortString>& WordList::OfLength(std::size_t letters) const {
 
 WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
                        const CountCodePage& code, const AlphabetText* counted_as) {
-  const std::array<char, 256> folded = FoldedLetters(alphabet);
+  const std::array<char, 256> folded_letters = FoldedLetters(alphabet);
+  // Each word with whether it was written with a capital the list folded, and its line.
+  struct Entry {
+    ShortString word;
+    unsigned char named;
+    std::uint32_t line;
+  };
+  std::vector<std::vector<Entry>> entries;
+  std::uint32_t line_index = 0;
   WordList list;
   // The word in the list's form, or empty when it holds a byte that is no letter.
   const auto fold = [&](ShortString word) {
     for (char& c : word) {
-      c = folded[static_cast<unsigned char>(c)];
+      c = folded_letters[static_cast<unsigned char>(c)];
       if (c == 0) return ShortString();
     }
     return word;
   };
   for (const ListLine& line : SplitBatchLines(bytes)) {
+    const std::uint32_t index = line_index++;
     if (!IsValidUtf8(line.text)) continue;
-    ShortString word = fold(code.Encode(line.text));
+    const ShortString written = code.Encode(line.text);
+    ShortString word = fold(written);
     // Most words are spelt in the alphabet's letters already, and folding leaves those as
     // they are: only the others pay for it.
     std::string folded;
@@ -65,12 +75,33 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
     // An alphabet of capitals alone still takes a list written in small letters.
     if (word.empty()) word = fold(code.Encode(ToUpperText(counted_as ? folded : line.text)));
     if (word.empty() || word.size() > kShortStringMaxLength) continue;
-    if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
-    list.by_length[word.size()].push_back(std::move(word));
+    // A capital of the alphabet, folded to its small letter: the list spells the word so.
+    const ShortString source = folded.empty() ? written : code.Encode(folded);
+    const bool named = std::any_of(source.begin(), source.end(), [&](char c) {
+      const char small = folded_letters[static_cast<unsigned char>(c)];
+      return small != 0 && small != c;
+    });
+    if (entries.size() <= word.size()) entries.resize(word.size() + 1);
+    entries[word.size()].push_back(
+        {std::move(word), named ? std::uint8_t{1} : std::uint8_t{0}, index});
   }
-  for (std::vector<ShortString>& words : list.by_length) {
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+  list.by_length.resize(entries.size());
+  list.named.resize(entries.size());
+  list.line.resize(entries.size());
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    std::vector<Entry>& words = entries[n];
+    std::stable_sort(words.begin(), words.end(),
+                     [](const Entry& a, const Entry& b) { return a.word < b.word; });
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      // A word the list also writes in small letters is no name; it stands where first seen.
+      if (!list.by_length[n].empty() && words[i].word == list.by_length[n].back()) {
+        list.named[n].back() = std::min(list.named[n].back(), words[i].named);
+        continue;
+      }
+      list.by_length[n].push_back(std::move(words[i].word));
+      list.named[n].push_back(words[i].named);
+      list.line[n].push_back(words[i].line);
+    }
   }
   return list;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,6 +27,10 @@ inline constexpr const char* kWordListKey = "words";
 struct WordList {
   // by_length[n]: the words of n letters.
   std::vector<std::vector<ShortString>> by_length;
+  // named[n][i]: whether the list writes by_length[n][i] only with a capital (a name or an
+  // abbreviation); line[n][i]: the 0-based line it first stands on. Examples are chosen by them.
+  std::vector<std::vector<unsigned char>> named;
+  std::vector<std::vector<std::uint32_t>> line;
 
   // The words of `letters` letters; empty when there is none.
   const std::vector<ShortString>& OfLength(std::size_t letters) const;

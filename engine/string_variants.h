@@ -7,10 +7,27 @@
 
 namespace quarvex {
 
+// How a string variant's phrase is made from the phrase given.
+enum class CaseForm { kUpper, kLower, kAsGiven, kCapitalised, kTitleCased };
+
 // One case form of the phrase with the alphabet it is read in.
 struct StringVariant {
   ShortString Alphabet;
   ShortString Phrase;
+  CaseForm form = CaseForm::kAsGiven;
+};
+
+// The case maps of one pair of alphabets, to put any phrase in a case form.
+class CaseForms {
+ public:
+  explicit CaseForms(const LetterTables& tables);
+  // `phrase` in `form`: every letter mapped to its capital or small letter, as given, only
+  // its first character a capital, or each word's first character a capital.
+  ShortString Apply(CaseForm form, const ShortString& phrase) const;
+
+ private:
+  CaseMap to_upper_;
+  CaseMap to_lower_;
 };
 
 // The string variants of `phrase`, in search order: capitals under UpperAlphabet, small

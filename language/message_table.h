@@ -111,6 +111,28 @@ struct MessageTable {
   std::string mWordsUnreadable = "The word list %1 cannot be read, so real words are left out.";
   std::string mWordsNoLength =
       "The word list %1 has no word of %2 letters, so real words are left out.";
+  // The other words under the phrase's own counting variants: %1 how many variants, %2 the
+  // phrase; for one word %3 how many words reach 666 too, %4 how many there are, %5 the list; for
+  // longer phrases %3 the list, %4 how many phrases, %5 the most under one variant. The best
+  // variant (%1 its number on the page, %2 its count, %3 examples); "about" before an estimate and
+  // the size of its sample; no variant (%1 the phrase).
+  std::string mOtherWordsSentence =
+      "The %1 counting variants that give %2 666 give it to %3 of the %4 words of its length in %5 "
+      "as well.";
+  std::string mOtherWordsPhrases =
+      "The %1 counting variants that give %2 666 give it to phrases of its shape in %3 as well: of "
+      "the %4 such phrases, up to %5 under one of them.";
+  std::string mOtherWordsBest = "Counting variant #%1 gives it to the most: %2, for instance %3.";
+  std::string mOtherWordsBestNone = "None of them gives it to another word or phrase of its shape.";
+  std::string mOtherWordsAbout = "about %1";
+  std::string mOtherWordsEstimate = "(estimated from %1 drawn phrases)";
+  std::string mOtherWordsNoVariant =
+      "No counting variant gives %1 666, so no other words are counted.";
+  // The page's line after each section's letter table: %1 examples, %2 how many more, %3 the
+  // list; with no more, %2 the list; with none, %1 the list.
+  std::string mOtherWordsLine = "Also 666 under this counting variant: %1 and %2 more of %3";
+  std::string mOtherWordsLineAll = "Also 666 under this counting variant: %1 (%2)";
+  std::string mOtherWordsLineNone = "No other word of %1 gives 666 under this counting variant";
 
   // The command line's lines around the outcome box. %1 the alphabet's display name.
   std::string mAlphabetChosen = "Alphabet: %1, chosen for the phrase's letters";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/page_stream.h"
 
+#include "report/markup_writer.h"
+
 namespace quarvex {
 
 void PageStream::Head(const MessageTable& messages, const PagePhrase& phrase,
@@ -12,6 +14,13 @@ void PageStream::Section(const LetterTables& tables, const MessageTable& message
                          std::string_view phrase, const FoundVariant& match) {
   AppendMatchSection(report_, tables, messages, phrase, match);
   if (report_.ReportBody.size() >= kFlushBytes) Flush();
+}
+
+void PageStream::SectionLine(std::string_view text) {
+  MarkupWriter(report_.ReportBody)
+      .Raw("<center><font color=green>")
+      .Text(code_, text)
+      .Raw("</font></center><br>");
 }
 
 void PageStream::Body(std::string_view sections) {

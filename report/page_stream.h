@@ -34,6 +34,8 @@ class PageStream {
   // The section of one match; the arguments are those of AppendMatchSection.
   void Section(const LetterTables& tables, const MessageTable& messages, std::string_view phrase,
                const FoundVariant& match);
+  // A line of text (UTF-8, markup-ready) after the latest section's letter table.
+  void SectionLine(std::string_view text);
   // Sections already made in one piece (the body of a count gathered elsewhere).
   void Body(std::string_view sections);
   // Hands the sections made so far to the sink.

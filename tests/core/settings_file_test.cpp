@@ -29,6 +29,13 @@ TEST(SettingsFileTest, DepthAndLanguageRoundTripAndDefaults) {
   ASSERT_TRUE(WriteLanguageSetting(dir.path(), "RUSSIAN").ok());
   EXPECT_EQ(ReadSearchSetting(dir.path()), "3");
   EXPECT_EQ(ReadLanguageSetting(dir.path()), "RUSSIAN");
+  // The page's other words are off until switched on, and keep the other keys.
+  EXPECT_FALSE(ReadOtherWordsOnPageSetting(dir.path()));
+  ASSERT_TRUE(WriteOtherWordsOnPageSetting(dir.path(), true).ok());
+  EXPECT_TRUE(ReadOtherWordsOnPageSetting(dir.path()));
+  ASSERT_TRUE(WriteOtherWordsOnPageSetting(dir.path(), false).ok());
+  EXPECT_FALSE(ReadOtherWordsOnPageSetting(dir.path()));
+  EXPECT_EQ(ReadLanguageSetting(dir.path()), "RUSSIAN");
 }
 
 TEST(SettingsFileTest, KeysInAnyCaseAreRead) {

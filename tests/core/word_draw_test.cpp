@@ -34,6 +34,10 @@ TEST(WordListTest, KeepsTheWordsTheAlphabetSpellsInSmallLettersOnce) {
       English());
   EXPECT_EQ(list.OfLength(3), (std::vector<ShortString>{"cat", "dog"}));
   EXPECT_EQ(list.OfLength(2), (std::vector<ShortString>{"ox"}));
+  // Examples prefer words the list writes in small letters: "cat" is one though also written
+  // CAT, "dog" is written only with a capital; each stands on the line it first stands on.
+  EXPECT_EQ(list.named[3], (std::vector<unsigned char>{0, 1}));
+  EXPECT_EQ(list.line[3], (std::vector<std::uint32_t>{0, 1}));
   for (const std::size_t length : {0u, 1u, 4u, 5u, 9u, 300u}) {
     EXPECT_TRUE(list.OfLength(length).empty()) << length;
   }

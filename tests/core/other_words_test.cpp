@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The other words of a phrase's counting variants, against a one-by-one check of every
+// candidate with the engine's own variant test.
+#include "core/other_words.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "core/word_draw.h"
+#include "engine/string_variants.h"
+#include "engine/sum_check.h"
+#include "fuzz/search_comparison.h"
+#include "platform/code_page.h"
+
+namespace quarvex {
+namespace {
+
+LetterTables English() {
+  return testing::AlphabetTables("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
+}
+
+LetterTables Russian() {
+  return testing::AlphabetTables(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
+                                 ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
+}
+
+// Every candidate with its words' indices, made by putting list words in the phrase.
+struct Built {
+  ShortString text;
+  std::vector<std::size_t> words;
+};
+
+std::vector<Built> AllCandidates(const LetterTables& alphabets, const WordList& list,
+                                 const ShortString& phrase) {
+  const WordShaper shaper(alphabets, phrase);
+  std::vector<Built> all{{phrase, {}}};
+  for (std::size_t s = 0; s < shaper.words().size(); ++s) {
+    std::vector<Built> next;
+    const auto& words = list.OfLength(shaper.words()[s].length);
+    for (const Built& b : all) {
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        Built more = b;
+        shaper.Put(more.text, s, words[i]);
+        more.words.push_back(i);
+        next.push_back(std::move(more));
+      }
+    }
+    all = std::move(next);
+  }
+  return all;
+}
+
+// What the one-by-one check finds under one counting variant.
+struct Expected {
+  std::int64_t count = 0;
+  std::vector<std::string> hits;  // every hit, best known first
+};
+
+// Checks each candidate in the case form of the match's string variant, as the search
+// itself would build it for that candidate, with TestVariant.
+std::vector<Expected> OneByOne(const LetterTables& alphabets, const WordList& list,
+                               const ShortString& phrase, const std::vector<PhraseMatch>& matches,
+                               std::set<ShortString>* reaching) {
+  const WordShaper shaper(alphabets, phrase);
+  std::vector<Expected> expected(matches.size());
+  for (const Built& candidate : AllCandidates(alphabets, list, phrase)) {
+    if (candidate.text == phrase) continue;
+    const std::vector<StringVariant> forms = BuildStringVariants(alphabets, candidate.text);
+    for (std::size_t m = 0; m < matches.size(); ++m) {
+      const StringVariant& form = forms.at(static_cast<std::size_t>(matches[m].string_variant));
+      SearchSession session;
+      session.tables = alphabets;
+      SetActiveAlphabet(session.tables, form.Alphabet);
+      const FoundVariant& v = matches[m].variant;
+      if (!TestVariant(session, v.Columns, v.FirstColumn, v.FirstRow, v.Reversed, v.MirrorMask,
+                       form.Phrase, v.Weighted, v.Tier)) {
+        continue;
+      }
+      ++expected[m].count;
+      expected[m].hits.push_back(form.Phrase);
+      if (reaching != nullptr) reaching->insert(candidate.text);
+    }
+  }
+  return expected;
+}
+
+// The rank examples follow: names after small-letter words, then the list's order.
+std::vector<std::string> BestKnownByHand(const LetterTables& alphabets, const WordList& list,
+                                         const ShortString& phrase,
+                                         const std::vector<std::string>& hits) {
+  const WordShaper shaper(alphabets, phrase);
+  const CaseForms forms(alphabets);
+  std::vector<std::tuple<unsigned char, std::vector<std::uint32_t>, std::string>> ranked;
+  for (const std::string& hit : hits) {
+    unsigned char named = 0;
+    std::vector<std::uint32_t> lines;
+    for (std::size_t s = 0; s < shaper.words().size(); ++s) {
+      const auto span = shaper.words()[s];
+      // The hit's word as the list holds it: its small letters.
+      const ShortString word = forms.Apply(CaseForm::kLower, hit.substr(span.start, span.length));
+      const auto& words = list.OfLength(span.length);
+      const auto i = static_cast<std::size_t>(std::lower_bound(words.begin(), words.end(), word) -
+                                              words.begin());
+      named = std::max(named, list.named[span.length].at(i));
+      lines.push_back(list.line[span.length].at(i));
+    }
+    ranked.emplace_back(named, lines, hit);
+  }
+  std::sort(ranked.begin(), ranked.end());
+  std::vector<std::string> best;
+  for (std::size_t i = 0; i < std::min<std::size_t>(5, ranked.size()); ++i) {
+    best.push_back(std::get<2>(ranked[i]));
+  }
+  return best;
+}
+
+struct Case {
+  const char* label;
+  LetterTables alphabets;
+  const char* list;  // UTF-8
+  const char* phrase;
+  SearchDepth depth;
+};
+
+TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
+  const char* english_words =
+      "Word\nlove\nbird\nfish\nGod\nHELL\nlamb\nmoon\nSun\nstar\nbeast\nking\nRome\nnero\n"
+      "fire\nwind\nrain\nsnow\ncat\ndog\nowl\nrat\nbee\nant\nfig\nleaf\nsky\nsea\nword\nhope\n"
+      "fear\ncity\nlord\nBob\nAnn\nzero\nmark\nJohn\n";
+  const Case cases[] = {
+      {"one word in capitals", English(), english_words, "WORD", SearchDepth::kNormal},
+      {"a capitalised word", English(), english_words, "Word", SearchDepth::kNormal},
+      // Unweighted, every anagram sums as the phrase does: names listed first still come last.
+      {"anagrams, names first", English(), "Dorw\nOrdw\nrodw\nwdor\nrwdo\nodwr\ndrow\n", "WORD",
+       SearchDepth::kQuick},
+      {"two words, title-cased", English(), english_words, "Fig Leaf", SearchDepth::kNormal},
+      {"two words and a hyphen", English(), english_words, "sea-fire", SearchDepth::kNormal},
+      {"three words", English(), english_words, "cat dog owl", SearchDepth::kQuick},
+      {"Cyrillic", Russian(), "слово\nземля\nвода\nогонь\nмир\nдом\nлес\nНева\nвера\nзима\n",
+       "вода", SearchDepth::kNormal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ShortString phrase = ToCodePage(c.phrase);
+    const WordList list = ParseWordList(c.list, c.alphabets);
+    const std::vector<PhraseMatch> matches = FindPhraseMatches(c.alphabets, phrase, c.depth);
+    ASSERT_FALSE(matches.empty());
+    // The page's order: match k follows k earlier ones.
+    for (std::size_t m = 0; m < matches.size(); ++m) {
+      ASSERT_EQ(matches[m].variant.earlier_matches, static_cast<std::int64_t>(m));
+    }
+    const OtherWords found =
+        CountOtherWords(c.alphabets, list, "list.txt", phrase, matches, CountCodePage());
+    std::set<ShortString> reaching;
+    const std::vector<Expected> expected = OneByOne(c.alphabets, list, phrase, matches, &reaching);
+    ASSERT_TRUE(found.exact);
+    const auto all = AllCandidates(c.alphabets, list, phrase);
+    const bool own_listed =
+        std::any_of(all.begin(), all.end(), [&](const Built& b) { return b.text == phrase; });
+    EXPECT_EQ(found.candidates, all.size() - (own_listed ? 1 : 0));
+    ASSERT_EQ(found.variants.size(), matches.size());
+    std::int64_t total = 0;
+    for (std::size_t m = 0; m < matches.size(); ++m) {
+      const OtherWordsOfVariant& got = found.variants[m];
+      EXPECT_EQ(got.count, expected[m].count) << "variant " << m + 1;
+      total += got.count;
+      std::vector<std::string> decoded_hits;
+      for (const std::string& hit : expected[m].hits) decoded_hits.push_back(FromCodePage(hit));
+      if (found.shape.size() <= 2) {
+        std::vector<std::string> best;
+        for (const std::string& hit :
+             BestKnownByHand(c.alphabets, list, phrase, expected[m].hits)) {
+          best.push_back(FromCodePage(hit));
+        }
+        EXPECT_EQ(got.examples, best) << "variant " << m + 1;
+      }
+      for (const std::string& example : got.examples) {
+        EXPECT_NE(std::find(decoded_hits.begin(), decoded_hits.end(), example), decoded_hits.end())
+            << example;
+      }
+    }
+    EXPECT_GT(total, 0) << "the case shows no other word at all";
+    if (found.shape.size() == 1) {
+      EXPECT_EQ(found.reaching, static_cast<std::int64_t>(reaching.size()));
+    } else {
+      EXPECT_EQ(found.reaching, -1);
+    }
+    ASSERT_GE(found.best, 0);
+    for (const OtherWordsOfVariant& v : found.variants) {
+      EXPECT_LE(v.count, found.variants[static_cast<std::size_t>(found.best)].count);
+    }
+  }
+}
+
+TEST(OtherWordsTest, ManyWordsAreEstimatedFromDrawnPhrasesWhoseExamplesReach666) {
+  const LetterTables alphabets = English();
+  const WordList list = ParseWordList(
+      "cat\ndog\nowl\nrat\nbee\nant\nfig\nsky\nsea\nGod\nSun\nBob\nAnn\nend\nice\nway\n"
+      "yes\nzoo\njam\nkey\n",
+      alphabets);
+  const ShortString phrase = "cat dog owl rat bee ant fig sky sea end";
+  const std::vector<PhraseMatch> matches =
+      FindPhraseMatches(alphabets, phrase, SearchDepth::kQuick);
+  ASSERT_FALSE(matches.empty());
+  const OtherWords found = CountOtherWords(alphabets, list, "list.txt", phrase, matches, {});
+  EXPECT_FALSE(found.exact);
+  EXPECT_GT(found.sample, kOtherWordsDraws - 10);
+  EXPECT_EQ(found.candidates, 10'240'000'000'000ull - 1);
+  const std::vector<StringVariant> forms = BuildStringVariants(alphabets, phrase);
+  std::int64_t examples = 0;
+  for (std::size_t m = 0; m < matches.size(); ++m) {
+    const FoundVariant& v = matches[m].variant;
+    LetterTables tables = alphabets;
+    SetActiveAlphabet(tables, forms[static_cast<std::size_t>(matches[m].string_variant)].Alphabet);
+    EXPECT_EQ(found.variants[m].count > 0, !found.variants[m].examples.empty());
+    // Scaled up from the drawn phrases: one hit among them stands for candidates / sample.
+    if (found.variants[m].count > 0) {
+      EXPECT_GE(
+          found.variants[m].count,
+          static_cast<std::int64_t>(found.candidates / static_cast<std::uint64_t>(found.sample)));
+    }
+    for (const std::string& example : found.variants[m].examples) {
+      ++examples;
+      EXPECT_EQ(VariantSum(tables, v.Columns, v.FirstColumn, v.FirstRow, v.Reversed, v.MirrorMask,
+                           example, v.Weighted),
+                666)
+          << example;
+    }
+  }
+  EXPECT_GT(examples, 0);
+}
+
+}  // namespace
+}  // namespace quarvex
