@@ -9,11 +9,9 @@ build_dir=${QUARVEX_PACKAGE_DIR:-$root/build-package}
 
 bash "$root/scripts/install-deps.sh"
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-  -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >&2
+source "$root/scripts/package-flags.sh"
+cmake -S "$root" -B "$build_dir" "${package_flags[@]}" -DCMAKE_INSTALL_PREFIX=/usr \
+  -DQUARVEX_BUILD_TESTS=OFF -DQUARVEX_BUILD_BENCH=OFF >&2
 # The build talks on stderr: stdout is the package's path alone.
 cmake --build "$build_dir" -j "$(nproc)" >&2
 rm -f "$build_dir"/quarvex_*.deb

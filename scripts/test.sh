@@ -9,8 +9,10 @@
 # from tests/web/package-lock.json); the browser tests are skipped where Chromium or the
 # driver cannot be installed. The plain pass also builds the Debian package
 # (scripts/package.sh), checks it with lintian and installs, uses and purges it
-# (tests/package/package_check.sh, which needs root or sudo). Each step prints the
-# seconds it took, and the end of the log sums them up.
+# (tests/package/package_check.sh, which needs root or sudo). The plain pass is compiled
+# with the package's flags (scripts/package-flags.sh), so the package build after it takes
+# every object from ccache. Each step prints the seconds it took, and the end of the log
+# sums them up.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=${QUARVEX_SANITIZE:-1}
@@ -36,7 +38,9 @@ step "browser driver" bash "$root/scripts/install-web-test-deps.sh"
 
 if [ "$sanitize" != only ]; then
   build_dir=${QUARVEX_BUILD_DIR:-$root/build}
-  step "plain build" env QUARVEX_BUILD_DIR="$build_dir" bash "$root/scripts/build.sh"
+  source "$root/scripts/package-flags.sh"
+  step "plain build" env QUARVEX_BUILD_DIR="$build_dir" bash "$root/scripts/build.sh" \
+    "${package_flags[@]}"
   step "plain tests" run_tests "$build_dir"
   # The Debian package, installed, used as an unprivileged user and purged again (skipped
   # without root or sudo, except on CI).
