@@ -4,7 +4,7 @@
 # for use, once built with the address and undefined-behaviour sanitizers. The window
 # tests run on Qt's offscreen platform and the window smoke test on its own Xvfb, so no
 # display is needed. QUARVEX_SANITIZE=0 skips the sanitizer pass, QUARVEX_SANITIZE=only
-# runs just that pass. Every C++ file must follow .clang-format first. The web page is
+# runs just that pass (without the web page's own tests, which the plain pass runs). Every C++ file must follow .clang-format first. The web page is
 # built too (scripts/build-web.sh), with the browser driver of its tests (puppeteer-core
 # from tests/web/package-lock.json); the browser tests are skipped where Chromium or the
 # driver cannot be installed. The plain pass also builds the Debian package
@@ -20,9 +20,11 @@ sanitize=${QUARVEX_SANITIZE:-1}
 source "$root/scripts/step-times.sh"
 trap print_step_times EXIT
 
-# Runs the whole suite in the build folder $1.
+# Runs the suite in the build folder $1; further arguments go to ctest.
 run_tests() {
-  (cd "$1" && ctest --output-on-failure -j "$(nproc)")
+  local dir=$1
+  shift
+  (cd "$dir" && ctest --output-on-failure -j "$(nproc)" "$@")
 }
 # Builds the Debian package and sets $package to its path.
 build_package() {
@@ -53,5 +55,8 @@ fi
 if [ "$sanitize" != 0 ]; then
   step "sanitizer build" env QUARVEX_BUILD_DIR="$root/build-sanitize" bash "$root/scripts/build.sh" \
     -DQUARVEX_SANITIZE=ON -DQUARVEX_BUILD_BENCH=OFF
-  step "sanitizer tests" run_tests "$root/build-sanitize"
+  # The web page's own tests run once, in the plain pass: they drive the same WebAssembly
+  # site in both trees, and the native code they compare it with runs under the sanitizers
+  # in the core and command-line tests.
+  step "sanitizer tests" run_tests "$root/build-sanitize" -E '^(web_page_in_browser|web_core_matches_native)$'
 fi
