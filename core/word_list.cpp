@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "platform/unicode_marks.h"
 #include "platform/utf8.h"
 
 namespace quarvex {
@@ -63,7 +64,7 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
       word = fold(code.Encode(folded));
     }
     // An alphabet of capitals alone still takes a list written in small letters.
-    if (word.empty()) word = fold(code.Encode(ToUpperText(counted_as ? folded : line.text)));
+    if (word.empty()) word = fold(code.Encode(UnicodeUpper(counted_as ? folded : line.text)));
     if (word.empty() || word.size() > kShortStringMaxLength) continue;
     if (list.by_length.size() <= word.size()) list.by_length.resize(word.size() + 1);
     list.by_length[word.size()].push_back(std::move(word));

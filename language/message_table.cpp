@@ -6,6 +6,7 @@
 
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
+#include "platform/unicode_marks.h"
 
 namespace quarvex {
 namespace {
@@ -30,11 +31,11 @@ std::string LanguageFilePath(const std::string& directory, const std::string& la
   std::error_code error;
   if (std::filesystem::exists(directory + wanted, error)) return directory + wanted;
   // Language names match file names without regard to letter case: ENGLISH reads English.lng.
-  const std::string folded = ToUpperText(wanted);
+  const std::string folded = UnicodeUpper(wanted);
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
        it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (ToUpperText(name) == folded) return directory + name;
+    if (UnicodeUpper(name) == folded) return directory + name;
   }
   return directory + wanted;
 }
