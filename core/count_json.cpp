@@ -7,6 +7,7 @@
 #include "core/count_names.h"
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
+#include "language/locale_language.h"
 #include "platform/code_page.h"
 
 namespace quarvex {
@@ -207,6 +208,22 @@ std::string AlphabetListingsJson(const std::vector<AlphabetListing>& listings) {
 
 std::string AlphabetListJson(const std::vector<std::string>& names, int preselected) {
   return Dump({{"names", names}, {"preselected", preselected}});
+}
+
+std::string DepthsJson() {
+  Json json = Json::array();
+  for (const NamedDepth& entry : NamedDepths()) {
+    json.push_back({{"number", static_cast<int>(entry.depth)}, {"name", entry.name}});
+  }
+  return Dump(json);
+}
+
+std::string LocaleLanguagesJson() {
+  Json json = Json::array();
+  for (const LocaleLanguage& entry : LocaleLanguages()) {
+    json.push_back({{"code", entry.code}, {"language", entry.language}});
+  }
+  return Dump(json);
 }
 
 }  // namespace quarvex
