@@ -18,6 +18,7 @@ TEST(UnicodeUpperTest, EveryScriptOneCharacterForOne) {
   };
   const Case cases[] = {
       {"english", "Hello, world 42", "HELLO, WORLD 42"},
+      {"whole latin alphabet", "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
       {"language file name", "english.lng", "ENGLISH.LNG"},
       {"russian", "привет, Ёжик ёлка", "ПРИВЕТ, ЁЖИК ЁЛКА"},
       {"whole alphabet", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
