@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "cli/exit_status.h"
 #include "cli/skeptic_output.h"
 #include "core/batch_lines.h"
 #include "core/count_json.h"
-#include "core/count_names.h"
-#include "core/skeptic_figures.h"
+#include "core/list_columns.h"
 
 namespace quarvex {
 namespace {
@@ -35,79 +35,30 @@ bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std
   return true;
 }
 
+// The CSV header: the columns' names.
 std::string CsvHeader(const FiguresRequest& figures) {
-  std::string header = "phrase,alphabet,depth,outcome,variants,matches,best,good,rest";
-  if (figures.sweep) header += ",rank,percentile,median";
-  if (figures.baseline) {
-    header +=
-        ",baseline_phrases,baseline_seed,baseline_min,baseline_median,baseline_p90,"
-        "baseline_max,baseline_at_least";
+  std::string header;
+  for (const ListColumn* column : ListColumns(figures)) {
+    if (!header.empty()) header += ',';
+    header += column->name;
   }
-  if (figures.words) header += ",words_at_least";
   return header;
 }
 
-// Appends the CSV line of `row` to `line`, which the rows reuse.
+// Appends the CSV line of `row` to `line`, which the rows reuse: a field per column, empty
+// where the row has no value.
 void AppendCsvRow(const BatchOptions& options, const BatchRow& row, std::string& line) {
-  const FiguresRequest& asked = options.figures;
-  const auto field = [&line](std::int64_t value) {
-    line += ',';
-    line += std::to_string(value);
-  };
-  // An empty field when there is no value.
-  const auto optional = [&line, &field](const std::optional<std::int64_t>& value) {
-    if (value) {
-      field(*value);
-    } else {
-      line += ',';
+  bool first = true;
+  for (const ListField& field : ListRowFields(row, options.depth, options.figures)) {
+    if (!first) line += ',';
+    first = false;
+    if (const auto* text = std::get_if<std::string>(&field)) {
+      line += CsvField(*text);
+    } else if (const auto* number = std::get_if<std::int64_t>(&field)) {
+      line += std::to_string(*number);
+    } else if (const auto* unsigned_number = std::get_if<std::uint64_t>(&field)) {
+      line += std::to_string(*unsigned_number);
     }
-  };
-  line += CsvField(row.phrase);
-  line += ',';
-  if (const std::optional<int> alphabet = AlphabetNumber(row)) line += std::to_string(*alphabet);
-  line += ',';
-  line += DepthName(options.depth);
-  line += ',';
-  line += row.refused ? kRefusedOutcome : OutcomeName(row.outcome);
-  if (row.refused) {
-    // The figures of a row that was not counted stay empty.
-    line += ",,,,,";
-    if (asked.sweep) line += ",,,";
-    if (asked.baseline) line += ",,,,,,,";
-    if (asked.words) line += ",";
-    return;
-  }
-  for (const std::int64_t value : {row.variants, row.matches, row.best, row.good, row.rest}) {
-    field(value);
-  }
-  // Figures that a stop cut short, or that a phrase without letters has not, stay empty too.
-  const CountFigures& figures = row.figures;
-  if (asked.sweep) {
-    if (figures.Complete() && figures.range) {
-      const SweepSummary summary = SummarizeSweep(*asked.sweep, figures.sweep);
-      optional(summary.rank);
-      optional(summary.percentile);
-      field(summary.median);
-    } else {
-      line += ",,,";
-    }
-  }
-  if (asked.baseline) {
-    if (const auto& b = figures.baseline; b && figures.Complete()) {
-      field(b->phrases);
-      line += ',';
-      line += std::to_string(b->seed);  // unsigned: every seed is printed as given
-      for (const std::int64_t value : {b->min, b->median, b->p90, b->max, b->at_least}) {
-        field(value);
-      }
-    } else {
-      line += ",,,,,,,";
-    }
-  }
-  if (asked.words) {
-    const auto& w = figures.words;
-    const bool counted = figures.Complete() && w && w->left_out == WordsLeftOut::kNone;
-    optional(counted ? std::optional<std::int64_t>(w->at_least) : std::nullopt);
   }
 }
 

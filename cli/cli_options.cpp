@@ -35,7 +35,7 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
                     const std::string& settings_directory, const EnvironmentReader& environment,
                     std::string* language, std::string* error) {
   if (options.language) {
-    *language = ToUpperText(*options.language);
+    *language = UnicodeUpper(*options.language);
     const std::string path = LanguageFilePath(directory, *language);
     if (path.empty() || !RegularFileExists(path)) {
       *error = "quarvex-cli: no language file for \"" + *options.language + "\" in " + directory;
@@ -49,7 +49,7 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
   };
   const std::string locale_language = LanguageOfLocale(
       MessagesLocale(environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")));
-  for (const std::string& candidate : {ToUpperText(ReadLanguageSetting(settings_directory)),
+  for (const std::string& candidate : {UnicodeUpper(ReadLanguageSetting(settings_directory)),
                                        locale_language, std::string("ENGLISH")}) {
     if (has_file(candidate)) {
       *language = candidate;

@@ -123,9 +123,9 @@ int PreselectedAlphabetIndex(const std::vector<std::string>& names, const std::s
   if (language == "ENGLISH") wanted = "English";
   if (language == "RUSSIAN") wanted = "Русский";
   if (wanted.empty()) return -1;
-  const std::string folded = ToUpperText(wanted);
+  const std::string folded = UnicodeUpper(wanted);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (ToUpperText(names[i]) == folded) return static_cast<int>(i);
+    if (UnicodeUpper(names[i]) == folded) return static_cast<int>(i);
   }
   return -1;
 }
@@ -143,7 +143,7 @@ int PreselectedAlphabetIndex(const std::string& directory, const std::vector<std
     std::size_t start = 0;
     while (start < declared.size()) {
       const std::size_t end = std::min(declared.find_first_of(" \t,", start), declared.size());
-      if (end > start && ToUpperText(declared.substr(start, end - start)) == language) {
+      if (end > start && UnicodeUpper(declared.substr(start, end - start)) == language) {
         return static_cast<int>(i);
       }
       start = end + 1;

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 #include "core/count_names.h"
+#include "core/list_columns.h"
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
+#include "language/locale_language.h"
 #include "platform/code_page.h"
 
 namespace quarvex {
@@ -16,6 +19,13 @@ using Json = nlohmann::json;
 
 std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A list column's value; null when the row has none.
+Json FieldJson(std::monostate) { return nullptr; }
+template <typename Value>
+Json FieldJson(const Value& value) {
+  return value;
 }
 
 }  // namespace
@@ -165,24 +175,21 @@ std::string RefusedJson(std::string_view message) {
 }
 
 std::string BatchRowJson(const BatchRow& row, SearchDepth depth) {
-  const std::optional<int> alphabet = AlphabetNumber(row);
-  Json json = {
-      {"phrase", row.phrase},
-      {"alphabet", alphabet ? Json(*alphabet) : Json(nullptr)},
-      {"depth", DepthName(depth)},
-      {"outcome", row.refused ? kRefusedOutcome : OutcomeName(row.outcome)},
-  };
+  // The counts under the keys the list's columns give them (ListColumns).
+  Json json = Json::object();
+  const std::vector<const ListColumn*> columns = ListColumns(FiguresRequest());
+  const std::vector<ListField> fields = ListRowFields(row, depth, FiguresRequest());
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (row.refused && columns[i]->counted_only) continue;
+    json[columns[i]->json_key] =
+        std::visit([](const auto& value) { return FieldJson(value); }, fields[i]);
+  }
   if (!row.counted_phrase.empty() && row.counted_phrase != row.phrase) {
     json["counted_phrase"] = row.counted_phrase;
   }
   if (row.refused) {
     json["message"] = row.message;
   } else {
-    json["variants"] = row.variants;
-    json["matches"] = row.matches;
-    json["best"] = row.best;
-    json["good"] = row.good;
-    json["rest"] = row.rest;
     AddFigures(json, row.figures);
   }
   return Dump(json);
@@ -233,6 +240,22 @@ std::string AlphabetListingsJson(const std::vector<AlphabetListing>& listings) {
 
 std::string AlphabetListJson(const std::vector<std::string>& names, int preselected) {
   return Dump({{"names", names}, {"preselected", preselected}});
+}
+
+std::string DepthsJson() {
+  Json json = Json::array();
+  for (const NamedDepth& entry : NamedDepths()) {
+    json.push_back({{"number", static_cast<int>(entry.depth)}, {"name", entry.name}});
+  }
+  return Dump(json);
+}
+
+std::string LocaleLanguagesJson() {
+  Json json = Json::array();
+  for (const LocaleLanguage& entry : LocaleLanguages()) {
+    json.push_back({{"code", entry.code}, {"language", entry.language}});
+  }
+  return Dump(json);
 }
 
 }  // namespace quarvex

@@ -57,4 +57,12 @@ std::string AlphabetListingsJson(const std::vector<AlphabetListing>& listings);
 // The alphabet list of the web page: {"names": [...], "preselected": index or -1}.
 std::string AlphabetListJson(const std::vector<std::string>& names, int preselected);
 
+// The depths for the web page, from NamedDepths: [{"number": 1, "name": "quick"}, ...],
+// shallowest first.
+std::string DepthsJson();
+
+// The languages a browser's locale can choose, from LocaleLanguages:
+// [{"code": "de", "language": "GERMAN"}, ...].
+std::string LocaleLanguagesJson();
+
 }  // namespace quarvex

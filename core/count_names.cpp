@@ -1,29 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/count_names.h"
 
+#include <iterator>
+
 namespace quarvex {
 namespace {
 
-// In the order of SearchDepth, from kQuick = 1 on.
-const std::vector<std::string> kDepthNames = {"quick", "normal", "hard", "paranoic"};
+constexpr NamedDepth kNamedDepths[] = {
+    {SearchDepth::kQuick, "quick"},
+    {SearchDepth::kNormal, "normal"},
+    {SearchDepth::kHard, "hard"},
+    {SearchDepth::kParanoic, "paranoic"},
+};
+const std::vector<std::string> kDepthNames = [] {
+  std::vector<std::string> names;
+  for (const NamedDepth& entry : kNamedDepths) names.emplace_back(entry.name);
+  return names;
+}();
 // In the order of SearchEngine, from kPlain = 0 on; the count-only searcher is no choice.
 const std::vector<std::string> kEngineNames = {"plain", "fast"};
 
 }  // namespace
 
+std::span<const NamedDepth> NamedDepths() { return kNamedDepths; }
+
 const std::vector<std::string>& DepthNames() { return kDepthNames; }
 
 const std::string& DepthName(SearchDepth depth) {
-  const int index = static_cast<int>(depth) - static_cast<int>(SearchDepth::kQuick);
-  const bool known = index >= 0 && index < static_cast<int>(kDepthNames.size());
-  return kDepthNames[known ? static_cast<std::size_t>(index) : 1];
+  for (std::size_t i = 0; i < std::size(kNamedDepths); ++i) {
+    if (kNamedDepths[i].depth == depth) return kDepthNames[i];
+  }
+  return DepthName(SearchDepth::kNormal);  // what an unknown depth counts as
 }
 
 std::optional<SearchDepth> DepthNamed(std::string_view name) {
-  for (std::size_t i = 0; i < kDepthNames.size(); ++i) {
-    if (kDepthNames[i] == name) {
-      return static_cast<SearchDepth>(static_cast<int>(SearchDepth::kQuick) + static_cast<int>(i));
-    }
+  for (const NamedDepth& entry : kNamedDepths) {
+    if (entry.name == name) return entry.depth;
   }
   return std::nullopt;
 }

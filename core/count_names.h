@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,17 @@ namespace quarvex {
 // The names of a count's depths, outcomes and engines as the options, CSV and JSON spell
 // them; every front end takes them from here.
 
-// "quick", "normal", "hard", "paranoic": every depth, shallowest first.
+// A depth with the name the options, CSV and JSON give it.
+struct NamedDepth {
+  SearchDepth depth;
+  const char* name;
+};
+// Every depth, shallowest first: quick, normal, hard, paranoic, numbered 1 to 4 as
+// SearchDepth and the settings number them. The one table of the depths, also for the
+// web page, which asks the core for it.
+std::span<const NamedDepth> NamedDepths();
+
+// "quick", "normal", "hard", "paranoic": the names of NamedDepths, in its order.
 const std::vector<std::string>& DepthNames();
 // The name of `depth`.
 const std::string& DepthName(SearchDepth depth);

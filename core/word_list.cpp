@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
+#include "platform/unicode_marks.h"
 #include "platform/utf8.h"
 
 namespace quarvex {
@@ -73,7 +74,7 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
       word = fold(code.Encode(folded));
     }
     // An alphabet of capitals alone still takes a list written in small letters.
-    if (word.empty()) word = fold(code.Encode(ToUpperText(counted_as ? folded : line.text)));
+    if (word.empty()) word = fold(code.Encode(UnicodeUpper(counted_as ? folded : line.text)));
     if (word.empty() || word.size() > kShortStringMaxLength) continue;
     // A capital of the alphabet, folded to its small letter: the list spells the word so.
     const ShortString source = folded.empty() ? written : code.Encode(folded);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/pass_spans.h"
 #include "engine/sum_line.h"
 #include "letters/letter_values.h"
 
@@ -45,11 +46,11 @@ void SolveShape(std::int64_t W, std::int64_t A, std::int64_t B, std::int32_t Col
 // Counts the solutions the pass admits and hands them on in the plain loops' order:
 // FirstColumn, then FirstRow (both ascending, or both descending), then the unweighted
 // variant before the weighted one.
-template <typename Allowed>
 void AppendSolutions(SearchSession& session, std::vector<Solution>& solutions,
                      std::string_view phrase, std::int32_t Columns, bool Reversed,
-                     std::int32_t MirrorMask, int Tier, bool ascending, const Allowed& allowed) {
-  std::erase_if(solutions, [&](const Solution& s) { return !allowed(s.FirstColumn, s.FirstRow); });
+                     std::int32_t MirrorMask, int Tier, bool ascending, const PassGrid& pass) {
+  std::erase_if(solutions,
+                [&](const Solution& s) { return !pass.Holds(s.FirstColumn, s.FirstRow); });
   std::sort(solutions.begin(), solutions.end(), [ascending](const Solution& a, const Solution& b) {
     if (a.FirstColumn != b.FirstColumn) {
       return ascending ? a.FirstColumn < b.FirstColumn : a.FirstColumn > b.FirstColumn;
@@ -68,12 +69,11 @@ void AppendSolutions(SearchSession& session, std::vector<Solution>& solutions,
   }
 }
 
-// The number of (FirstColumn, FirstRow) pairs in [low, high]^2 with a negative member.
-std::int64_t PairsWithNegative(std::int32_t high, std::int32_t low) {
-  if (high < low) return 0;
-  const std::int64_t all = std::int64_t{high - low + 1} * (high - low + 1);
-  const std::int64_t non_negative_side = high < 0 ? 0 : high - std::max(low, 0) + 1;
-  return all - non_negative_side * non_negative_side;
+using PassLayout = FastBlockSearcher::PassLayout;
+
+PassLayout LayoutOf(int Tier, std::int32_t high = 0, std::int32_t low = 0) {
+  const std::vector<RowSpan> spans = PassSpans(Tier, high, low);
+  return {high, low, PassGrid(spans), TestsPerShape(spans)};
 }
 
 }  // namespace
@@ -131,28 +131,22 @@ void FastBlockSearcher::SearchForwardBlock(SearchSession& session, std::string_v
   // The stop flag only changes during a progress step, so it holds for the whole block:
   // set at its start, the plain loops test and count nothing in it.
   if (session.StopRequested) return;
-  const std::int32_t high = Tier == 1 ? kBestPassHigh : kGoodPassHigh;
-  const std::int64_t excluded =
-      Tier == 2 ? std::int64_t{kBestPassHigh + 1} * (kBestPassHigh + 1) : 0;
-  const std::int64_t tests_per_shape = 2 * (std::int64_t{high + 1} * (high + 1) - excluded);
+  static const PassLayout kForwardPasses[2] = {LayoutOf(1), LayoutOf(2)};
+  const PassLayout& pass = kForwardPasses[Tier - 1];
 
   for (std::int32_t Columns = 1; Columns <= n_; ++Columns) {
     for (const bool Reversed : {false, true}) {
       if (!CombinationTried(n_, Columns, Reversed, MirrorMask)) continue;
-      session.VariantCount += tests_per_shape;
+      session.VariantCount += pass.tests_per_shape;
       const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
       const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
       solutions_.clear();
-      const IntSpan pairs{0, high};
-      SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, pairs, pairs,
-                 solutions_);
-      SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, pairs,
-                 pairs, solutions_);
-      AppendSolutions(
-          session, solutions_, phrase, Columns, Reversed, MirrorMask, Tier,
-          /*ascending=*/true, [Tier](std::int32_t FirstColumn, std::int32_t FirstRow) {
-            return !(Tier == 2 && FirstColumn <= kBestPassHigh && FirstRow <= kBestPassHigh);
-          });
+      SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, pass.grid.Columns(),
+                 pass.grid.Rows(), solutions_);
+      SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true,
+                 pass.grid.Columns(), pass.grid.Rows(), solutions_);
+      AppendSolutions(session, solutions_, phrase, Columns, Reversed, MirrorMask, Tier,
+                      /*ascending=*/true, pass.grid);
     }
   }
 }
@@ -161,23 +155,24 @@ void FastBlockSearcher::SearchBackwardBlock(SearchSession& session, std::string_
                                             std::int32_t MirrorMask, bool Reversed,
                                             std::int32_t high, std::int32_t low) {
   if (session.StopRequested) return;  // as in SearchForwardBlock
-  const std::int64_t tests_per_shape = 2 * PairsWithNegative(high, low);
+  // The depth, and with it the pass's bounds, may change before the third pass begins.
+  if (!deep_pass_ || deep_pass_->high != high || deep_pass_->low != low) {
+    deep_pass_ = LayoutOf(3, high, low);
+  }
+  const PassLayout& pass = *deep_pass_;
 
   for (std::int32_t Columns = 1; Columns <= n_; ++Columns) {
     if (!CombinationTried(n_, Columns, Reversed, MirrorMask)) continue;
-    session.VariantCount += tests_per_shape;
+    session.VariantCount += pass.tests_per_shape;
     const WeightedSums& plain = shapes_[ShapeIndex(Columns, Reversed, false)];
     const WeightedSums& weighted = shapes_[ShapeIndex(Columns, Reversed, true)];
     solutions_.clear();
-    const IntSpan pairs{low, high};
-    SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, pairs, pairs,
-               solutions_);
-    SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true, pairs, pairs,
-               solutions_);
+    SolveShape(plain.W, plain.MirroredA(MirrorMask), plain.B, Columns, false, pass.grid.Columns(),
+               pass.grid.Rows(), solutions_);
+    SolveShape(weighted.W, weighted.MirroredA(MirrorMask), weighted.B, Columns, true,
+               pass.grid.Columns(), pass.grid.Rows(), solutions_);
     AppendSolutions(session, solutions_, phrase, Columns, Reversed, MirrorMask, 3,
-                    /*ascending=*/false, [](std::int32_t FirstColumn, std::int32_t FirstRow) {
-                      return FirstColumn < 0 || FirstRow < 0;
-                    });
+                    /*ascending=*/false, pass.grid);
   }
 }
 

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/block_searcher.h"
+#include "engine/pass_spans.h"
 
 namespace quarvex {
 
@@ -62,6 +64,15 @@ class FastBlockSearcher final : public BlockSearcher {
   // The length of ActiveAlphabet when the string variant began.
   std::int32_t AlphabetLength() const { return n_; }
 
+  // A pass's pairs as PassSpans lays them out (`high` and `low` as the third pass was
+  // given them), and how many variants it tries per shape.
+  struct PassLayout {
+    std::int32_t high;
+    std::int32_t low;
+    PassGrid grid;
+    std::int64_t tests_per_shape;
+  };
+
  private:
   // Index of the shape (Columns, Reversed) in shapes_; two weightings follow each other.
   static std::size_t ShapeIndex(std::int32_t Columns, bool Reversed, bool Weighted) {
@@ -73,6 +84,8 @@ class FastBlockSearcher final : public BlockSearcher {
   std::vector<WeightedSums> shapes_;
   // Scratch space for the matches of one table shape.
   std::vector<Solution> solutions_;
+  // The third pass at the bounds it last had.
+  std::optional<PassLayout> deep_pass_;
 };
 
 }  // namespace quarvex

@@ -41,6 +41,14 @@ class PassGrid {
 
   // The FirstColumn values of the pass.
   IntSpan Columns() const { return columns_; }
+  // The FirstRow values of the pass, from the lowest to the highest of any FirstColumn.
+  IntSpan Rows() const { return {lowest_row_, highest_row_}; }
+  // Whether (FirstColumn, FirstRow) is one of the pass's pairs.
+  bool Holds(std::int64_t FirstColumn, std::int64_t FirstRow) const {
+    if (FirstColumn < columns_.low || FirstColumn > columns_.high) return false;
+    const RowSpan& rows = rows_[FirstColumn - columns_.low];
+    return FirstRow >= rows.low && FirstRow <= rows.high;
+  }
   // A span holding every line FirstColumn + row_step * FirstRow of the pass's pairs.
   IntSpan LinesSpanned(std::int64_t row_step) const {
     if (columns_.Empty()) return {};

@@ -12,6 +12,7 @@
 #include "gui/form8.h"
 #include "platform/code_page.h"
 #include "platform/ini_file.h"
+#include "platform/unicode_marks.h"
 
 namespace quarvex {
 namespace {
@@ -43,7 +44,7 @@ bool ShowModally(TForm8& dialog, const ShowDialogModally& show_modally) {
 
 // Sets `language` to the dialog's choice, then stores it in `directory`'s settings.
 void TakeAndStoreChoice(const TForm8& dialog, const std::string& directory, std::string& language) {
-  language = ToUpperText(EditText(dialog));
+  language = UnicodeUpper(EditText(dialog));
   const Status status = WriteLanguageSetting(directory, language);
   if (!status.ok()) throw SettingsWriteError(IniWriteErrorText(status));
 }
@@ -78,10 +79,10 @@ bool SettleLanguageAtStartup(TForm8& dialog, const std::string& directory,
     return true;
   }
 
-  const std::string stored = ToUpperText(ReadLanguageSetting(settings_directory));
+  const std::string stored = UnicodeUpper(ReadLanguageSetting(settings_directory));
   if (!stored.empty()) {
     for (int i = 0; i < list->count(); ++i) {
-      if (ToUpperText(list->itemText(i).toStdString()) == stored) {
+      if (UnicodeUpper(list->itemText(i).toStdString()) == stored) {
         language = stored;
         return true;
       }

@@ -4,24 +4,20 @@
 namespace quarvex {
 namespace {
 
-// ISO 639-1 codes of the languages an interface may be written in, and the English
-// names their language files carry.
-struct LocaleName {
-  std::string_view code;
-  const char* language;
-};
-constexpr LocaleName kLocaleNames[] = {
+constexpr LocaleLanguage kLocaleLanguages[] = {
     {"de", "GERMAN"}, {"el", "GREEK"},  {"en", "ENGLISH"}, {"es", "SPANISH"},
     {"fr", "FRENCH"}, {"pl", "POLISH"}, {"ru", "RUSSIAN"}, {"uk", "UKRAINIAN"},
 };
 
 }  // namespace
 
+std::span<const LocaleLanguage> LocaleLanguages() { return kLocaleLanguages; }
+
 std::string LanguageOfLocale(std::string_view locale) {
   // language[_territory][.codeset][@modifier]
   const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-  for (const LocaleName& entry : kLocaleNames) {
-    if (entry.code == code) return entry.language;
+  for (const LocaleLanguage& entry : kLocaleLanguages) {
+    if (entry.code == code) return std::string(entry.language);
   }
   return {};
 }

@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace quarvex {
+
+// A language an interface may be written in: the ISO 639-1 code a POSIX locale or a
+// browser names it by, and the English name its language file carries (without .lng).
+struct LocaleLanguage {
+  std::string_view code;
+  std::string_view language;
+};
+
+// Every language a locale can choose, ordered by code: the one list, for the command
+// line and for the web page, which asks the core for it.
+std::span<const LocaleLanguage> LocaleLanguages();
 
 // The name of the language file (without .lng) that the POSIX locale `locale` stands
 // for, such as RUSSIAN for "ru_RU.UTF-8" or "ru": language files are named after their

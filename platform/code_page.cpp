@@ -57,16 +57,6 @@ char CodePageByte(char32_t code) {
   return found == reverse.end() ? '?' : found->second;
 }
 
-// Lower-case Cyrillic letters the program folds: а-я, and ё ђ ѓ є ѕ і ї ј љ њ ћ ќ ў џ
-// (U+0451..U+045F without U+045D, which windows-1251 lacks), and ґ.
-char32_t UpperCodePoint(char32_t code) {
-  if (code >= U'a' && code <= U'z') return code - 0x20;
-  if (code >= 0x0430 && code <= 0x044F) return code - 0x20;
-  if (code >= 0x0451 && code <= 0x045F && code != 0x045D) return code - 0x50;
-  if (code == 0x0491) return 0x0490;
-  return code;
-}
-
 }  // namespace
 
 std::optional<CountCodePage> CountCodePage::For(const std::vector<std::string_view>& texts,
@@ -200,21 +190,6 @@ std::size_t Utf16Length(std::string_view utf8) {
     units += code != kInvalidUtf8 && code >= 0x10000 ? 2 : 1;
   }
   return units;
-}
-
-std::string ToUpperText(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const std::size_t start = pos;
-    const char32_t code = NextCodePoint(utf8, pos);
-    if (code == kInvalidUtf8) {
-      out += utf8[start];  // Not ours to repair: keep the byte as it was.
-    } else {
-      AppendUtf8(UpperCodePoint(code), out);
-    }
-  }
-  return out;
 }
 
 }  // namespace quarvex

@@ -34,10 +34,6 @@ ShortString ToShortString(std::string_view utf8);
 // The length of UTF-8 text counted in UTF-16 code units, as the window counts characters.
 std::size_t Utf16Length(std::string_view utf8);
 
-// Upper-case form of UTF-8 text: ASCII and Cyrillic letters (including Ё and the
-// letters of windows-1251) are mapped; every other character is kept.
-std::string ToUpperText(std::string_view utf8);
-
 // The table that turns one count's text into the engine's bytes and back. Either
 // windows-1251 (the default, whose pages stay as they always were) or a table of the
 // count's own: ASCII stays ASCII and every other character takes a byte from 128 on,

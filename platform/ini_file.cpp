@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/text_decoding.h"
+#include "platform/unicode_marks.h"
 
 namespace quarvex {
 namespace {
@@ -121,8 +122,8 @@ std::string_view LineEndOf(std::string_view text) {
 std::string SetIniValue(const std::string& text, const std::string& section, const std::string& key,
                         const std::string& value) {
   const std::string_view eol = LineEndOf(text);
-  const std::string folded_section = ToUpperText(section);
-  const std::string folded_key = ToUpperText(key);
+  const std::string folded_section = UnicodeUpper(section);
+  const std::string folded_key = UnicodeUpper(key);
   bool in_section = false;
   // The section's last line that is not blank: new keys go after it.
   std::optional<LineSpan> insert_after;
@@ -132,12 +133,12 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
     const IniLine parsed = ParseLine(line);
     if (parsed.kind == IniLine::Kind::kSection) {
       if (in_section) break;  // Only the first occurrence of the section counts.
-      in_section = ToUpperText(parsed.name) == folded_section;
+      in_section = UnicodeUpper(parsed.name) == folded_section;
       if (in_section) insert_after = span;
       continue;
     }
     if (!in_section) continue;
-    if (parsed.kind == IniLine::Kind::kKey && ToUpperText(parsed.name) == folded_key) {
+    if (parsed.kind == IniLine::Kind::kKey && UnicodeUpper(parsed.name) == folded_key) {
       const std::size_t value_begin = span.begin + parsed.value_offset;
       return text.substr(0, value_begin) + value + text.substr(span.content_end);
     }
@@ -176,29 +177,29 @@ IniReader::IniReader(const std::string& path) {
     const IniLine line =
         ParseLine(std::string_view(file.text).substr(span.begin, span.content_end - span.begin));
     if (line.kind == IniLine::Kind::kSection) {
-      const auto [it, inserted] = sections_.try_emplace(ToUpperText(line.name));
+      const auto [it, inserted] = sections_.try_emplace(UnicodeUpper(line.name));
       // A repeated section is ignored, so that the first occurrence wins.
       keys = inserted ? &it->second : nullptr;
     } else if (line.kind == IniLine::Kind::kKey && keys != nullptr) {
       // A NUL ends the value, as it ends the text a C string reader hands back.
       const std::string_view value = line.value.substr(0, line.value.find('\0'));
-      keys->try_emplace(ToUpperText(line.name), Unquote(Trim(value)));
+      keys->try_emplace(UnicodeUpper(line.name), Unquote(Trim(value)));
     }
   }
 }
 
 std::string IniReader::Read(std::string_view section, std::string_view key,
                             std::string_view default_value) const {
-  const auto found_section = sections_.find(ToUpperText(Trim(section)));
+  const auto found_section = sections_.find(UnicodeUpper(Trim(section)));
   if (found_section == sections_.end()) return std::string(default_value);
-  const auto found_key = found_section->second.find(ToUpperText(Trim(key)));
+  const auto found_key = found_section->second.find(UnicodeUpper(Trim(key)));
   if (found_key == found_section->second.end()) return std::string(default_value);
   return std::string(CutCharacters(found_key->second, kIniValueMaxLength));
 }
 
 std::vector<std::string> IniReader::ReadAll(std::string_view key) const {
   std::vector<std::string> values;
-  const std::string folded_key = ToUpperText(Trim(key));
+  const std::string folded_key = UnicodeUpper(Trim(key));
   for (const auto& [name, keys] : sections_) {
     const auto found = keys.find(folded_key);
     if (found != keys.end()) values.emplace_back(CutCharacters(found->second, kIniValueMaxLength));

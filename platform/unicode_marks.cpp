@@ -26,7 +26,11 @@ char32_t Mapped(const CanonicalFirst (&pairs)[N], char32_t code) {
 
 char32_t CanonicalBase(char32_t code) { return Mapped(kCanonicalFirst, code); }
 
-char32_t SimpleUpper(char32_t code) { return Mapped(kSimpleUpper, code); }
+char32_t SimpleUpper(char32_t code) {
+  // ASCII, the most of every name and key, without the search.
+  if (code < 0x80) return code >= U'a' && code <= U'z' ? code - 0x20 : code;
+  return Mapped(kSimpleUpper, code);
+}
 
 std::string UnicodeUpper(std::string_view text) {
   std::string out;

@@ -30,8 +30,10 @@ bool IsNonspacingMark(char32_t code);
 // it has none.
 char32_t SimpleUpper(char32_t code);
 
-// UTF-8 `text` with every character mapped by SimpleUpper, for comparing names without
-// regard to case in any script; bytes that are not UTF-8 are kept.
+// UTF-8 `text` with every character mapped by SimpleUpper: the program's one upper-case
+// rule, for names, keys and words in any script, compared or stored without regard to
+// case. One character gives one (ß stays ß), so a text keeps its length in characters.
+// Bytes that are not UTF-8 are kept.
 std::string UnicodeUpper(std::string_view text);
 
 }  // namespace quarvex

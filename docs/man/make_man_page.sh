@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a man page from its template: @OPTIONS@ becomes the options of quarvex-cli --help
 # and @EXIT_STATUS@ its exit statuses, @FILES@ and @ENVIRONMENT@ the text both pages
-# share (files.man, environment.man beside the template), @VERSION@ the program's version.
+# share (files.man, environment.man beside the template), @VERSION@ the program's version
+# and @DEPTHS@ the search depths' names, as --depth lists them ("quick, normal, ...").
 # The options are taken from the built program, so the page cannot drift from --help.
 #
 # Usage: make_man_page.sh QUARVEX_CLI TEMPLATE VERSION OUTPUT
@@ -63,6 +64,13 @@ footer() {
     escape | sed 's/^$/.PP/'
 }
 
+# The depths' names from "--depth TEXT:{quick,normal,...}", with a blank after each comma.
+depths=$(sed -n 's/^ *--depth TEXT:{\([^}]*\)}.*/\1/p' <<<"$help" | sed 's/,/, /g')
+if [ -z "$depths" ]; then
+  echo "$0: $cli --help lists no depths for --depth" >&2
+  exit 1
+fi
+
 tmp=$(mktemp)
 trap 'rm -f "$tmp"' EXIT
 while IFS= read -r line; do
@@ -72,7 +80,10 @@ while IFS= read -r line; do
     @FOOTER@) footer ;;
     @FILES@) cat "$here/files.man" ;;
     @ENVIRONMENT@) cat "$here/environment.man" ;;
-    *) printf '%s\n' "${line//@VERSION@/$version}" ;;
+    *)
+      line=${line//@VERSION@/$version}
+      printf '%s\n' "${line//@DEPTHS@/$depths}"
+      ;;
   esac
 done <"$template" >"$tmp"
 mv "$tmp" "$output"

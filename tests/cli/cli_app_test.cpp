@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "report/program_version.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -601,7 +602,7 @@ TEST_F(CliScriptsTest, TextThatIsNotUtf8IsRefused) {
 TEST_F(CliAppTest, HelpAndVersion) {
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--version"}, out, err), 0);
-  EXPECT_EQ(out.str(), "quarvex-cli ver. 0.2\n");
+  EXPECT_EQ(out.str(), std::string("quarvex-cli ver. ") + kVersionNumber + "\n");
   out.str("");
   EXPECT_EQ(RunCli({"--help"}, out, err), 0);
   const std::string help = out.str();

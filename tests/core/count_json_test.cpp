@@ -9,6 +9,7 @@
 
 #include "core/count_names.h"
 #include "core/verdict.h"
+#include "language/locale_language.h"
 
 namespace quarvex {
 namespace {
@@ -240,6 +241,17 @@ TEST(CountNamesTest, EveryNameReadsBack) {
   EXPECT_EQ(EngineNamed("fast"), SearchEngine::kFast);
   EXPECT_FALSE(EngineNamed("count_only").has_value());
   EXPECT_STREQ(OutcomeName(CountOutcome::kNotFound), "not_found");
+}
+
+// The tables the web page asks for, with the numbers the settings and the page's address
+// give the depths.
+TEST(CountNamesTest, TablesForTheWebPage) {
+  EXPECT_EQ(DepthsJson(), R"([{"name":"quick","number":1},{"name":"normal","number":2},)"
+                          R"({"name":"hard","number":3},{"name":"paranoic","number":4}])");
+  const nlohmann::json locales = nlohmann::json::parse(LocaleLanguagesJson());
+  ASSERT_EQ(locales.size(), LocaleLanguages().size());
+  EXPECT_EQ(locales[0], (nlohmann::json{{"code", "de"}, {"language", "GERMAN"}}));
+  EXPECT_EQ(locales.back(), (nlohmann::json{{"code", "uk"}, {"language", "UKRAINIAN"}}));
 }
 
 }  // namespace

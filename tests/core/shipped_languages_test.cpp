@@ -18,6 +18,7 @@
 #include "language/message_table.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
+#include "report/program_version.h"
 #include "support/shipped_data.h"
 
 namespace quarvex {
@@ -108,6 +109,16 @@ TEST(ShippedLanguagesTest, EveryMessageOfTheTableIsInTheEnglishFile) {
   const IniReader english(kShipped + "ENGLISH.lng");
   for (const MessageEntry& entry : MessageEntries()) {
     EXPECT_NE(english.Read(kMessagesSection, entry.key, "\x01missing"), "\x01missing") << entry.key;
+  }
+}
+
+// The about window's version line is translated in every file; each must carry the
+// program's own number, so a new version cannot leave a language showing the old one.
+TEST(ShippedLanguagesTest, EachLanguageShowsTheProgramsVersion) {
+  for (const std::string& language : ShippedLanguages()) {
+    const std::string line =
+        IniReader(LanguageFilePath(kShipped, language)).Read("Form2", "Label3", "");
+    EXPECT_TRUE(line.ends_with(std::string(" ") + kVersionNumber)) << language << ": " << line;
   }
 }
 

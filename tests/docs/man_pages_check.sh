@@ -72,4 +72,9 @@ while read -r code text; do
   [[ $rendered == *"$code $text"* ]] || fail "quarvex-cli(1) lacks the exit status $code $text"
 done < <(awk '/^Exit status:$/ { inside = 1; next } /^$/ { inside = 0 } inside' <<<"$help")
 
+# The window's page names the depths as --depth does.
+depths=$(sed -n 's/^ *--depth TEXT:{\([^}]*\)}.*/\1/p' <<<"$help" | sed 's/,/, /g')
+[ -n "$depths" ] || fail "--help lists no depths"
+[[ $(flat <"$work/quarvex.txt") == *"depth ($depths)"* ]] || fail "quarvex(1) does not name the depths $depths"
+
 echo "PASSED: both pages render without warnings; quarvex-cli(1) has the $count entries of --help"

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "engine/match_count_searcher.h"
+#include "engine/plain_loops.h"
 #include "engine/sum_check.h"
 #include "engine/variant_search.h"
 #include "support/recording_host.h"
@@ -20,52 +21,38 @@
 namespace quarvex {
 namespace {
 
-// The loops of the plain searcher, each variant's total tallied instead of tested.
+// The plain searcher's loops, each variant's total tallied instead of tested.
 class EnumeratingSearcher final : public BlockSearcher {
  public:
   void BeginStringVariant(SearchSession&, std::string_view) override {}
   void SearchForwardBlock(SearchSession& session, std::string_view phrase, int Tier,
                           std::int32_t MirrorMask) override {
-    const auto n = static_cast<std::int32_t>(session.tables.ActiveAlphabet.size());
-    const std::int32_t high = Tier == 1 ? kBestPassHigh : kGoodPassHigh;
-    for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
-      for (const bool Reversed : {false, true}) {
-        if (!CombinationTried(n, Columns, Reversed, MirrorMask)) continue;
-        for (std::int32_t FirstColumn = 0; FirstColumn <= high; ++FirstColumn) {
-          for (std::int32_t FirstRow = 0; FirstRow <= high; ++FirstRow) {
-            if (Tier == 2 && FirstColumn <= 1 && FirstRow <= 1) continue;
-            Tally(session, Columns, FirstColumn, FirstRow, Reversed, MirrorMask, phrase);
-          }
-        }
-      }
-    }
+    ForEachForwardVariant(session, Tier, MirrorMask,
+                          [&](std::int32_t Columns, std::int32_t FirstColumn, std::int32_t FirstRow,
+                              bool Reversed, bool Weighted) {
+                            Tally(session, Columns, FirstColumn, FirstRow, Reversed, MirrorMask,
+                                  phrase, Weighted);
+                          });
   }
   void SearchBackwardBlock(SearchSession& session, std::string_view phrase, std::int32_t MirrorMask,
                            bool Reversed, std::int32_t high, std::int32_t low) override {
-    const auto n = static_cast<std::int32_t>(session.tables.ActiveAlphabet.size());
-    for (std::int32_t Columns = 1; Columns <= n; ++Columns) {
-      if (!CombinationTried(n, Columns, Reversed, MirrorMask)) continue;
-      for (std::int32_t FirstColumn = high; FirstColumn >= low; --FirstColumn) {
-        for (std::int32_t FirstRow = high; FirstRow >= low; --FirstRow) {
-          if (FirstColumn >= 0 && FirstRow >= 0) continue;
-          Tally(session, Columns, FirstColumn, FirstRow, Reversed, MirrorMask, phrase);
-        }
-      }
-    }
+    ForEachBackwardVariant(session, MirrorMask, Reversed, high, low,
+                           [&](std::int32_t Columns, std::int32_t FirstColumn,
+                               std::int32_t FirstRow, bool, bool Weighted) {
+                             Tally(session, Columns, FirstColumn, FirstRow, Reversed, MirrorMask,
+                                   phrase, Weighted);
+                           });
   }
 
   std::map<std::int64_t, std::int64_t> totals;
 
  private:
   void Tally(SearchSession& session, std::int32_t Columns, std::int32_t FirstColumn,
-             std::int32_t FirstRow, bool Reversed, std::int32_t MirrorMask,
-             std::string_view phrase) {
-    for (const bool Weighted : {false, true}) {
-      if (session.StopRequested) return;
-      ++session.VariantCount;
-      ++totals[VariantSum(session.tables, Columns, FirstColumn, FirstRow, Reversed, MirrorMask,
-                          phrase, Weighted)];
-    }
+             std::int32_t FirstRow, bool Reversed, std::int32_t MirrorMask, std::string_view phrase,
+             bool Weighted) {
+    ++session.VariantCount;
+    ++totals[VariantSum(session.tables, Columns, FirstColumn, FirstRow, Reversed, MirrorMask,
+                        phrase, Weighted)];
   }
 };
 

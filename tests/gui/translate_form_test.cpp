@@ -23,6 +23,7 @@
 
 #include "language/message_table.h"
 #include "platform/ini_file.h"
+#include "report/program_version.h"
 
 namespace quarvex {
 namespace {
@@ -302,7 +303,7 @@ class TranslateFormTest : public QObject {
     language_ = "RUSSIAN";
     TranslateForm(&about.window, directory_, language_);
     QCOMPARE(about.labels[1]->text(), QString::fromUtf8("Разработчики Quarvex"));
-    QCOMPARE(about.labels[2]->text(), QString::fromUtf8("версия 0.2"));
+    QCOMPARE(about.labels[2]->text(), QString::fromUtf8("версия ") + kVersionNumber);
     QCOMPARE(about.labels[3]->text(), QString("Quarvex.htm"));
     const QString russian_title = about.window.windowTitle();
 

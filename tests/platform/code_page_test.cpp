@@ -147,28 +147,6 @@ TEST(CodePageTest, Utf16Length) {
   for (const Case& c : cases) EXPECT_EQ(Utf16Length(c.utf8), c.expected) << c.label;
 }
 
-TEST(CodePageTest, ToUpperText) {
-  struct Case {
-    const char* label;
-    std::string text;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"english", "Hello, world 42", "HELLO, WORLD 42"},
-      {"russian", "привет, Ёжик ёлка", "ПРИВЕТ, ЁЖИК ЁЛКА"},
-      {"whole alphabet", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
-      {"other windows-1251 letters", "ђѓєѕіїјљњћќўџґ", "ЂЃЄЅІЇЈЉЊЋЌЎЏҐ"},
-      {"capitals stay", "ABC АБВ ЁЂҐ", "ABC АБВ ЁЂҐ"},
-      {"letters outside the code page stay", "straße ü α ѝ", "STRAßE ü α ѝ"},
-      {"invalid bytes stay",
-       "a\xFF"
-       "b",
-       "A\xFF"
-       "B"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ToUpperText(c.text), c.expected) << c.label;
-}
-
 TEST(CodePageTest, OwnBytesGoInOrderOfFirstAppearanceTheAlphabetsFirst) {
   const std::optional<CountCodePage> table = CountCodePage::For({"ΒΑ", "βα", "xγα😀Β"});
   ASSERT_TRUE(table && table->own());
