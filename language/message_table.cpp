@@ -57,6 +57,7 @@ constexpr MessageEntry kEntries[] = {
     {"mVerdictAnd", &MessageTable::mVerdictAnd},
     {"mVerdictClauseMark", &MessageTable::mVerdictClauseMark},
     {"mVerdictAsOften", &MessageTable::mVerdictAsOften},
+    {"mVerdictOtherWords", &MessageTable::mVerdictOtherWords},
     {"mVerdictNoLetters", &MessageTable::mVerdictNoLetters},
     {"mDigitGroupSeparator", &MessageTable::mDigitGroupSeparator},
     {"mClassicHeading", &MessageTable::mClassicHeading},

@@ -70,6 +70,10 @@ struct MessageTable {
   std::string mVerdictClauseMark = ";";
   // %1 the comparisons.
   std::string mVerdictAsOften = "%1 of the same shape reach 666 at least as often";
+  // After the verdict, when the other words were worked out: %1 how many other words or
+  // phrases of the shape the best counting variant gives 666 too.
+  std::string mVerdictOtherWords =
+      "Under its best counting variant, %1 other words or phrases of its shape reach 666 too.";
   // The whole verdict on a phrase without a letter of its alphabet.
   std::string mVerdictNoLetters =
       "The phrase has no letter of its alphabet, so every counting variant gives it 0: there is "
