@@ -21,6 +21,7 @@
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
 #include "web/web_count.h"
+#include "web/web_other_words.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ bool HoldsAnyOf(const quarvex::AlphabetText& alphabet, std::string_view phrase) 
   }
   return false;
 }
+
+// Whether the worker's counts put the other words on their pages (QuarvexOtherWordsOnPage).
+bool other_words_on_page = false;
 
 }  // namespace
 
@@ -63,7 +67,30 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
   request.page = page != 0;
   request.stop_at_step = stop_at_step;
   request.figures_stop_at_step = figures_stop_at_step;
+  request.other_words_on_page = other_words_on_page;
   reply = quarvex::RunWebCount(request);
+  return reply.c_str();
+}
+
+// Whether the result pages of the counts that follow carry the other words of each
+// counting variant (not 0) or not (0), as the page's checkbox says.
+EMSCRIPTEN_KEEPALIVE void QuarvexOtherWordsOnPage(int on) { other_words_on_page = on != 0; }
+
+// The other words of `phrase` under its counting variants at `depth` (an unknown one counts
+// as Normal), the later step of the figures as the user types: RunWebOtherWords, with the
+// figures' `verdict` text (may be empty).
+EMSCRIPTEN_KEEPALIVE const char* QuarvexOtherWords(const char* directory, const char* language,
+                                                   const char* phrase, int alphabet_index,
+                                                   int depth, const char* verdict) {
+  static std::string reply;
+  quarvex::WebCountRequest request;
+  request.directory = directory;
+  request.language = language;
+  request.phrase = phrase;
+  request.alphabet_index = alphabet_index;
+  request.depth = depth >= 1 && depth <= 4 ? static_cast<quarvex::SearchDepth>(depth)
+                                           : quarvex::SearchDepth::kNormal;
+  reply = quarvex::RunWebOtherWords(request, verdict);
   return reply.c_str();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's core (as web_core.js loads it) in a thread of its own, so that every call
 // the tests make has a bound: a core caught in a loop is ended from outside.
-// Messages in: {id, call: 'count' or 'chooseAlphabet', request}; out: {ready} once, then
+// Messages in: {id, call: 'count', 'chooseAlphabet' or 'otherWords', request}; out: {ready} once, then
 // {id, result} or {id, error}.
 'use strict';
 const path = require('path');
@@ -46,6 +46,7 @@ const {shippedFiles} = require('./web_core');
       stopNow = false;
       stopOnPage = Boolean(request.stopOnPage);
       report = null;
+      core.ccall('QuarvexOtherWordsOnPage', null, ['number'], [request.otherWordsOnPage ? 1 : 0]);
       const figures = await core.ccall(
           'QuarvexCount', 'string',
           ['string', 'string', 'string', 'number', 'number', 'number', 'number', 'number', 'number'],
@@ -62,6 +63,12 @@ const {shippedFiles} = require('./web_core');
   calls.chooseAlphabet = async (request) =>
     core.ccall('QuarvexChooseAlphabet', 'number', ['string', 'string', 'string'],
                ['/quarvex/', request.phrase, request.language || 'ENGLISH']);
+  // The other words as the page asks for them after the figures, with the verdict `request.verdict`.
+  calls.otherWords = async (request) =>
+    JSON.parse(core.ccall('QuarvexOtherWords', 'string',
+                          ['string', 'string', 'string', 'number', 'number', 'string'],
+                          ['/quarvex/', request.language || 'ENGLISH', request.phrase, request.alphabetIndex,
+                           request.depth, request.verdict || '']));
   parentPort.on('message', async ({id, call, request}) => {
     try {
       parentPort.postMessage({id, result: await calls[call](request)});

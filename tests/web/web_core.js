@@ -107,6 +107,10 @@ function startCore(siteDir, dataDir) {
     chooseAlphabet(phrase, language) {
       return callCore('chooseAlphabet', {phrase, language});
     },
+    // The worker's otherWords query: {stage, other_words, lines, verdict}.
+    otherWords(request, seconds) {
+      return callCore('otherWords', request, seconds);
+    },
     close() {
       end(new Error('the core was closed'));
     },

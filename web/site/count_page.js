@@ -60,6 +60,8 @@ export class CountPage {
     // holdFigures (the figures wait for the page's next message to the worker),
     // bigPageBytes (a lower size above which the result is not opened at once).
     this.testRequest = {};
+    // Runs whenever figures are shown (null: taken away), with the phrase they are of.
+    this.onFiguresShown = () => {};
     this.start_.addEventListener('click', () => this.start());
     document.getElementById('OpenResult').addEventListener('click', () => this.openPage_(this.pageUrl_));
     document.getElementById('DownloadResult').addEventListener('click', () => this.link_.click());
@@ -205,6 +207,7 @@ export class CountPage {
       axisTotal: document.getElementById('SweepAxisTotal').textContent,
     });
     if (figures && whose) this.shown_.push(whose);
+    this.onFiguresShown(figures, whose ? whose.phrase : null);
     document.body.dataset.skeptic = awaited ? 'running' : (figures ? 'shown' : 'none');
   }
 

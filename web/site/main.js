@@ -9,6 +9,7 @@ import {askLanguage, kLanguageKey, languageTag, listLanguages, settleLanguage} f
 import {addToHistory, formatFragment, loadDepth, loadHistory, parseFragment, storeDepth} from './page_state.js';
 import {serviceWorker} from 'generated:shipped';
 import {shippedBytes, shippedNames} from './shipped_files.js';
+import {OtherWords} from './other_words.js';
 import {openStorage} from './storage.js';
 import {translateForm} from './translate.js';
 
@@ -25,6 +26,7 @@ class Page {
     this.alphabets = new AlphabetBox(core, byId('ComboBox1'));
     this.counts = null;
     this.classic = new ClassicCiphers(core, byId('Classic'));
+    this.otherWords = new OtherWords(core, storage, byId('Skeptic'), byId('OtherWordsBox'), () => this.request());
   }
 
   // The phrase under the classic ciphers of the alphabet the list shows once it has
@@ -80,7 +82,8 @@ class Page {
   async request() {
     await this.alphabets.settled();
     return {language: this.language, phrase: byId('Edit1').value,
-            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.depth};
+            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.depth,
+            otherWordsOnPage: this.otherWords.onPage};
   }
 }
 
@@ -191,6 +194,7 @@ async function main() {
       },
       // In a process of its own: a big page renders without holding up this one.
       (url) => window.open(url, '_blank', 'noopener'));
+  page.counts.onFiguresShown = (figures, phrase) => page.otherWords.follow(figures, phrase);
   wireDepthMenu(page);
   wireHelpMenu(page);
   byId('Doyouspeak1').addEventListener('click', () => changeLanguage(page));
@@ -213,7 +217,8 @@ async function main() {
   document.body.dataset.ready = 'true';
   // For the page's tests: the counts, to set test fields and to see when all is settled,
   // and the alphabet list, to see when it has followed the phrase.
-  window.quarvexPage = {counts: page.counts, alphabets: page.alphabets, classic: page.classic};
+  window.quarvexPage = {counts: page.counts, alphabets: page.alphabets, classic: page.classic,
+                        otherWords: page.otherWords};
 }
 
 // Served over http(s), the site keeps itself for offline use and can be installed; from

@@ -10,10 +10,12 @@
 //                 alphabet file's number or 0, languageName (language) -> the name
 //                 its language file gives it, readIni (file, section, key,
 //                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
-//                 fresh) -> the classic ciphers (QuarvexClassic)
+//                 fresh) -> the classic ciphers (QuarvexClassic), otherWords (language, phrase,
+//                 alphabetIndex, depth, verdict) -> the other words (QuarvexOtherWords)
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
-//                 (request: id, language, phrase, alphabetIndex, depth, preview; for
+//                 (request: id, language, phrase, alphabetIndex, depth, preview,
+//                 otherWordsOnPage; for
 //                 tests also stopAtStep, skepticStopAtStep and holdFigures). A preview
 //                 (the figures as the user types) writes no page, moves no bar and sends
 //                 no 'begun'; its replies say preview: true
@@ -165,6 +167,7 @@ async function count(core, request) {
   countDone = false;
   holdFigures = false;
   let figures;
+  core.ccall('QuarvexOtherWordsOnPage', null, ['number'], [request.otherWordsOnPage ? 1 : 0]);
   try {
     figures = await core.ccall(
         'QuarvexCount', 'string',
@@ -212,6 +215,14 @@ const queries = {
     return JSON.parse(core.ccall('QuarvexClassic', 'string',
                                  ['string', 'string', 'string', 'number', 'number'],
                                  [kFolder, language, phrase, alphabetIndex, fresh ? 1 : 0]));
+  },
+  // The other words of the phrase under its own counting variants, with the list the
+  // alphabet names (fetched first, as for a count), and the figures' verdict naming them.
+  async otherWords(core, language, phrase, alphabetIndex, depth, verdict) {
+    await ensureWordList(core, alphabetIndex);
+    return JSON.parse(core.ccall('QuarvexOtherWords', 'string',
+                                 ['string', 'string', 'string', 'number', 'number', 'string'],
+                                 [kFolder, language, phrase, alphabetIndex, depth, verdict]));
   },
   readIni(core, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
