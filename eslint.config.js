@@ -14,7 +14,7 @@ const kWindow = {selector: "AssignmentExpression > MemberExpression.left[object.
   message: 'State on window: the page\'s tests reach it through test_seam.js alone.'};
 // ... nor a stored choice of the page, each of which one module writes.
 const kStorageWrites = {selector: "CallExpression[callee.property.name='setItem']",
-  message: 'Local storage is written by the module that owns the key (language.js, page_state.js).'};
+  message: 'Local storage is written by the module that owns the key (language.js, page_state.js, other_words.js).'};
 
 module.exports = [
   {ignores: ['**/node_modules/**', 'build*/**']},
@@ -46,8 +46,9 @@ module.exports = [
     rules: {'no-restricted-syntax': ['error', kOwnFields, kStorageWrites]},
   },
   {
-    // The modules that own the stored choices: the language, and the history and depth.
-    files: ['web/site/language.js', 'web/site/page_state.js'],
+    // The modules that own the stored choices: the language, the history and depth, and
+    // whether the page carries the other words.
+    files: ['web/site/language.js', 'web/site/page_state.js', 'web/site/other_words.js'],
     rules: {'no-restricted-syntax': ['error', kOwnFields, kWindow]},
   },
   {

@@ -7,6 +7,8 @@
 
 #include "core/count_names.h"
 #include "core/list_columns.h"
+#include "core/other_words_texts.h"
+#include "core/other_words_verdict.h"
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
 #include "language/locale_language.h"
@@ -223,6 +225,19 @@ std::string WorkerFiguresJson(const CountReport& report, const MessageTable& mes
   // The real words' line as the window shows it: drawn ("for instance ...") or left out.
   if (figures.Complete() && figures.words) {
     json["words_sentence"] = WordsText(messages, *figures.words);
+  }
+  return Dump(json);
+}
+
+std::string WorkerOtherWordsJson(std::string_view phrase, const CountReport& report,
+                                 const MessageTable& messages, const std::string& verdict) {
+  Json json = {{"stage", report.stage}};
+  if (report.other_words) {
+    json["other_words"] = OtherWordsObject(*report.other_words);
+    json["lines"] = OtherWordsLines(messages, *report.other_words, phrase);
+    if (!verdict.empty()) {
+      json["verdict"] = VerdictWithOtherWords(messages, verdict, *report.other_words);
+    }
   }
   return Dump(json);
 }

@@ -50,6 +50,14 @@ std::string WorkerCountJson(std::string_view phrase, SearchDepth depth, const Co
 // figures.
 std::string WorkerFiguresJson(const CountReport& report, const MessageTable& messages);
 
+// The web worker's reply with the other words of a count that asked for them, the later step
+// of the figures as the user types: stage as WorkerCountJson has it; once the phrase was
+// counted, other_words as CountJson has it, lines (OtherWordsLines in `messages`, `phrase` as
+// typed) and verdict: `verdict` (the figures' verdict text) with VerdictWithOtherWords, when
+// `verdict` is not empty.
+std::string WorkerOtherWordsJson(std::string_view phrase, const CountReport& report,
+                                 const MessageTable& messages, const std::string& verdict);
+
 // --list-alphabets --json: an array of {number, names (every language's display name),
 // capitals, small (the letter counts of big_abc and small_abc)}, one per alphabet file.
 std::string AlphabetListingsJson(const std::vector<AlphabetListing>& listings);

@@ -16,8 +16,9 @@ ClassicCiphersPanel::ClassicCiphersPanel(QWidget* parent) : QLabel(parent) {
   setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-void ClassicCiphersPanel::ShowPhrase(const std::string& directory, int alphabet_index,
-                                     const std::string& phrase, const MessageTable& messages) {
+std::vector<std::string> ClassicCiphersPanel::LinesOf(const std::string& directory,
+                                                      int alphabet_index, const std::string& phrase,
+                                                      const MessageTable& messages) {
   if (directory != directory_) {
     ciphers_.clear();
     directory_ = directory;
@@ -25,19 +26,17 @@ void ClassicCiphersPanel::ShowPhrase(const std::string& directory, int alphabet_
   if (alphabet_index == kChooseAlphabet) {
     alphabet_index = BestCoveringAlphabetIndex(LoadAlphabetTexts(directory), phrase, true);
   }
-  if (alphabet_index < 0) {
-    clear();
-    hide();
-    return;
-  }
+  if (alphabet_index < 0) return {};
   std::unique_ptr<ClassicCiphers>& ciphers = ciphers_[alphabet_index];
   if (!ciphers) ciphers = std::make_unique<ClassicCiphers>(directory, alphabet_index);
-  QStringList lines;
-  for (const std::string& line : ClassicLines(messages, ciphers->Figures(phrase, messages))) {
-    lines << QString::fromStdString(line);
-  }
-  setText(lines.join('\n'));
-  setVisible(!lines.isEmpty());
+  return ClassicLines(messages, ciphers->Figures(phrase, messages));
+}
+
+void ClassicCiphersPanel::ShowLines(const std::vector<std::string>& lines) {
+  QStringList shown;
+  for (const std::string& line : lines) shown << QString::fromStdString(line);
+  setText(shown.join('\n'));
+  setVisible(!shown.isEmpty());
 }
 
 }  // namespace quarvex

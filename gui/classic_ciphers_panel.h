@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/classic_figures.h"
 #include "language/message_table.h"
@@ -21,11 +22,15 @@ class ClassicCiphersPanel : public QLabel {
  public:
   explicit ClassicCiphersPanel(QWidget* parent = nullptr);
 
-  // Shows `phrase` under the ciphers of alphabet entry `alphabet_index` of `directory`
-  // (kChooseAlphabet: the alphabet a count would choose for it), in the language of
-  // `messages`. Each alphabet's tables and word list are read on first use and kept.
-  void ShowPhrase(const std::string& directory, int alphabet_index, const std::string& phrase,
-                  const MessageTable& messages);
+  // The lines of `phrase` under the ciphers of alphabet entry `alphabet_index` of
+  // `directory` (kChooseAlphabet: the alphabet a count would choose for it), in the language
+  // of `messages`; none when no cipher serves its script. Each alphabet's tables and word
+  // list are read on first use and kept, which takes a second for a long list: call it from
+  // the figures' thread, one call at a time, and show the lines with ShowLines.
+  std::vector<std::string> LinesOf(const std::string& directory, int alphabet_index,
+                                   const std::string& phrase, const MessageTable& messages);
+  // Shows `lines` (LinesOf); hidden when there are none.
+  void ShowLines(const std::vector<std::string>& lines);
 
  private:
   std::string directory_;

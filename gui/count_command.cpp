@@ -52,9 +52,14 @@ void TForm1::SpeedButton1Click() {
   // fails and says so.
   MakeFolders(state_.page_directory);
   PageFile page(state_.page_directory + kResultPageName);
-  last_count_ = RunCount(
-      {state_.directory, text.toStdString(), ComboBox1->currentIndex(), &state_.messages, &page},
-      host);
+  CountRequest request{state_.directory, text.toStdString(), ComboBox1->currentIndex(),
+                       &state_.messages, &page};
+  if (OtherWords1->isChecked()) {
+    if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
+    request.other_words = word_lists_.get();
+    request.other_words_on_page = true;
+  }
+  last_count_ = RunCount(request, host);
   // The figures window is for a count that ran to its end; the depth is the one marked
   // when it ended, which its last pass used.
   if (last_count_.stage == CountStage::kCounted) {

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/other_words_texts.h"
+#include "core/other_words_verdict.h"
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
 #include "core/word_list.h"
@@ -78,6 +80,7 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   Label7 = new QLabel(kBandLegend, this);
   Label7->setObjectName("Label7");
   Label2 = MakeSentence(this, "Label2");
+  Label8 = MakeSentence(this, "Label8");
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setTextVisible(false);
@@ -101,6 +104,7 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   layout->addWidget(Label4);
   layout->addLayout(legend);
   layout->addWidget(Label2);
+  layout->addWidget(Label8);
   Classic1 = new ClassicCiphersPanel(this);
   layout->addWidget(Classic1);
   layout->addWidget(ProgressBar1);
@@ -122,6 +126,7 @@ void TForm3::ShowFiguresOf(const CountedPhrase& counted, const CountedNames& nam
   if (working_) return;
   counted_ = counted;
   figures_ = {};
+  other_words_.reset();
   ShowFigures();
   // The designed texts first, so a language file without a key leaves the designed text
   // rather than a former showing's.
@@ -130,7 +135,8 @@ void TForm3::ShowFiguresOf(const CountedPhrase& counted, const CountedNames& nam
   Label5->setText(Label5->text().arg(Isolated(counted.phrase),
                                      QString::fromStdString(names.alphabet),
                                      QString::fromStdString(names.depth)));
-  Classic1->ShowPhrase(state_.directory, counted.alphabet_index, counted.phrase, state_.messages);
+  // The ciphers come from the worker, before the figures: reading a word list takes a while.
+  Classic1->ShowLines({});
   stop_requested_ = false;
   working_ = true;
   ProgressBar1->setRange(0, 0);
@@ -153,10 +159,23 @@ void TForm3::StartWork() {
   if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
   request.figures = {kFiguresRange, kFiguresPhrases, kDefaultBaselineSeed, kFiguresPhrases,
                      word_lists_.get()};
-  worker_.Start(request, counted_.depth, [this] {
+  // The other words come from the same lists, on the worker's thread too.
+  request.other_words = word_lists_.get();
+  const auto classic_lines = [this, counted = counted_] {
+    std::vector<std::string> lines = Classic1->LinesOf(state_.directory, counted.alphabet_index,
+                                                       counted.phrase, state_.messages);
     QMetaObject::invokeMethod(
-        this, [this] { RunHandler(*state_.boxes, [this] { WorkDone(); }); }, Qt::QueuedConnection);
-  });
+        this, [this, lines = std::move(lines)] { Classic1->ShowLines(lines); },
+        Qt::QueuedConnection);
+  };
+  worker_.Start(
+      request, counted_.depth,
+      [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { RunHandler(*state_.boxes, [this] { WorkDone(); }); },
+            Qt::QueuedConnection);
+      },
+      classic_lines);
   progress_timer_->start();
 }
 
@@ -177,7 +196,10 @@ void TForm3::WorkDone() {
     }
   } done_on_exit{*this};
   const CountReport report = worker_.Finish();
-  if (report.figures.Complete()) figures_ = report.figures;
+  if (report.figures.Complete()) {
+    figures_ = report.figures;
+    other_words_ = report.other_words;
+  }
   ShowFigures();
 }
 
@@ -185,11 +207,16 @@ void TForm3::ShowFigures() {
   // The verdict goes first; until the figures are worked out the window shows none.
   Label1->clear();
   Label2->clear();
+  Label8->clear();
   Chart1->SetSweep(kFiguresRange, {}, std::nullopt);
   Label7->hide();
   band_patch_->hide();
   if (!figures_.Complete()) return;
-  if (figures_.verdict) Label1->setText(QString::fromStdString(figures_.verdict->text));
+  if (figures_.verdict) {
+    Label1->setText(QString::fromStdString(
+        other_words_ ? VerdictWithOtherWords(state_.messages, figures_.verdict->text, *other_words_)
+                     : figures_.verdict->text));
+  }
   // A phrase without a letter of its alphabet has its verdict alone.
   if (figures_.no_letters) return;
   if (figures_.range) {
@@ -207,6 +234,14 @@ void TForm3::ShowFigures() {
     comparisons << QString::fromStdString(WordsText(state_.messages, *figures_.words));
   }
   Label2->setText(comparisons.join('\n'));
+  if (other_words_) {
+    QStringList lines;
+    for (const std::string& line :
+         OtherWordsLines(state_.messages, *other_words_, counted_.phrase)) {
+      lines << QString::fromStdString(line);
+    }
+    Label8->setText(lines.join('\n'));
+  }
 }
 
 void TForm3::done(int result) {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/count_run.h"
@@ -43,7 +44,8 @@ struct CountedNames {
 // "How surprising?": the figures of one count. What they describe on top (Label5: the
 // phrase, the alphabet and the depth), then the verdict (Label1), the chart of how many
 // variants reach each total (Chart1) between its axis titles (Label3 above, Label4
-// below) with the legend of its band (Label7), and the comparisons under it (Label2).
+// below) with the legend of its band (Label7), the comparisons under it (Label2) and the
+// other words its counting variants give 666 too (Label8).
 // The figures are worked out on a thread of their own (FiguresWorker) when the window
 // opens, with its bar (ProgressBar1) moving and a note (Label6) in place of the verdict;
 // closing it stops them. It is translated like the other windows, under section Form3.
@@ -65,9 +67,11 @@ class TForm3 : public QDialog {
   QLabel* Label5 = nullptr;  // what the figures describe; %1 phrase, %2 alphabet, %3 depth
   QLabel* Label6 = nullptr;  // shown while the figures are worked out
   QLabel* Label7 = nullptr;  // the legend of the chart's band
+  QLabel* Label8 = nullptr;  // the other words under the phrase's counting variants
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* Button1 = nullptr;  // closes the window
-  // The classic ciphers, shown as soon as the window opens.
+  // The classic ciphers, worked out on the figures' thread before the figures and shown
+  // as soon as they are.
   ClassicCiphersPanel* Classic1 = nullptr;
 
   // Opens the window (modal, without blocking the caller), translated, naming `counted`
@@ -78,6 +82,8 @@ class TForm3 : public QDialog {
   bool Working() const { return working_; }
   // The figures last worked out in full; none before, and none after a stop.
   const CountFigures& Figures() const { return figures_; }
+  // The other words worked out with them; none when the figures are none.
+  const std::optional<OtherWords>& OtherWordsShown() const { return other_words_; }
 
  protected:
   void done(int result) override;
@@ -95,6 +101,7 @@ class TForm3 : public QDialog {
   std::unique_ptr<WordLists> word_lists_;
   CountedPhrase counted_;
   CountFigures figures_;
+  std::optional<OtherWords> other_words_;
   bool working_ = false;
   bool stop_requested_ = false;
   FiguresWorker worker_;

@@ -42,22 +42,24 @@ FiguresWorker::~FiguresWorker() {
 }
 
 void FiguresWorker::Start(const CountRequest& request, SearchDepth depth,
-                          std::function<void()> on_done) {
+                          std::function<void()> on_done, std::function<void()> first) {
   assert(!thread_.joinable());
   stop_.store(false);
   progress_.store(0);
   maximum_.store(0);
   report_ = {};
   error_ = nullptr;
-  thread_ = std::thread([this, request, depth, on_done = std::move(on_done)] {
-    try {
-      Host host(depth, *this);
-      report_ = RunCount(request, host);
-    } catch (...) {
-      error_ = std::current_exception();
-    }
-    on_done();
-  });
+  thread_ =
+      std::thread([this, request, depth, on_done = std::move(on_done), first = std::move(first)] {
+        try {
+          if (first) first();
+          Host host(depth, *this);
+          report_ = RunCount(request, host);
+        } catch (...) {
+          error_ = std::current_exception();
+        }
+        on_done();
+      });
 }
 
 CountReport FiguresWorker::Finish() {

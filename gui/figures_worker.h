@@ -22,10 +22,12 @@ class FiguresWorker {
   FiguresWorker(const FiguresWorker&) = delete;
   FiguresWorker& operator=(const FiguresWorker&) = delete;
 
-  // Starts RunCount(request) at `depth`. Everything `request` points to must outlive
-  // the work. `on_done` runs on the worker's thread once the count is over; then
-  // Finish() returns at once. Requires no work started and not yet finished.
-  void Start(const CountRequest& request, SearchDepth depth, std::function<void()> on_done);
+  // Starts RunCount(request) at `depth`, after `first` (may be empty: nothing), which also
+  // runs on the worker's thread. Everything `request` points to must outlive the work.
+  // `on_done` runs on the worker's thread once the count is over; then Finish() returns at
+  // once. Requires no work started and not yet finished.
+  void Start(const CountRequest& request, SearchDepth depth, std::function<void()> on_done,
+             std::function<void()> first = {});
   // Asks the work to stop at its next progress step; safe from any thread.
   void Stop() { stop_.store(true); }
   // Waits for the work's thread and returns the count's report; rethrows an exception

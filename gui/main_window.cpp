@@ -233,6 +233,10 @@ void TForm1::BuildMenu() {
     Options1->addAction(item);
   }
   NormalSearch->setChecked(true);
+  Options1->addSeparator();
+  OtherWords1 = MakeAction(this, "OtherWords1", "Other words on the page", QString());
+  OtherWords1->setCheckable(true);
+  Options1->addAction(OtherWords1);
   bar->addMenu(Options1);
 
   Help1 = new QMenu("Help", this);
@@ -268,6 +272,8 @@ void TForm1::ConnectHandlers() {
                  [this] { HardSearchClick(); });
   ConnectHandler(Paranoicsearch1, &QAction::triggered, this, *state_.boxes,
                  [this] { Paranoicsearch1Click(); });
+  ConnectHandler(OtherWords1, &QAction::triggered, this, *state_.boxes,
+                 [this] { OtherWords1Click(); });
   ConnectHandler(Help2, &QAction::triggered, this, *state_.boxes, [this] { Help2Click(); });
   ConnectHandler(About1, &QAction::triggered, this, *state_.boxes, [this] { About1Click(); });
   ConnectHandler(Doyouspeak1, &QAction::triggered, this, *state_.boxes,
@@ -353,6 +359,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormShow() {
+  OtherWords1->setChecked(ReadOtherWordsOnPageSetting(state_.settings_directory));
   const std::optional<SearchDepth> depth =
       StoredDepth(ReadSearchSetting(state_.settings_directory));
   if (!depth) return;  // "2" and unknown values keep the current mark
@@ -384,6 +391,12 @@ void TForm1::BestResultsClick() { ChooseDepth(BestResults, SearchDepth::kQuick);
 void TForm1::NormalSearchClick() { ChooseDepth(NormalSearch, SearchDepth::kNormal); }
 void TForm1::HardSearchClick() { ChooseDepth(HardSearch, SearchDepth::kHard); }
 void TForm1::Paranoicsearch1Click() { ChooseDepth(Paranoicsearch1, SearchDepth::kParanoic); }
+
+void TForm1::OtherWords1Click() {
+  const Status status =
+      WriteOtherWordsOnPageSetting(state_.settings_directory, OtherWords1->isChecked());
+  if (!status.ok()) throw ApplicationError(IniWriteErrorText(status));
+}
 
 void TForm1::File1Click() {
   // Ends the process where it stands: no closing events run and a count in progress

@@ -58,6 +58,8 @@ class TForm1 : public QMainWindow {
   QAction* HardSearch = nullptr;
   QAction* Paranoicsearch1 = nullptr;
   QActionGroup* DepthGroup = nullptr;  // the four depth items: exactly one is checked
+  // Checkable: each section of the page gains the other words of its counting variant.
+  QAction* OtherWords1 = nullptr;
   QMenu* Help1 = nullptr;
   QAction* Help2 = nullptr;
   QAction* About1 = nullptr;
@@ -69,7 +71,8 @@ class TForm1 : public QMainWindow {
   // Creation: settles the interface language (may ask the program to end), enables Help2
   // when the help page exists, then runs LanguageRefresh.
   void FormCreate();
-  // First showing: restores the stored search depth into the depth marks.
+  // First showing: restores the stored search depth into the depth marks and the stored
+  // other-words choice into its mark.
   void FormShow();
   // The language refresh: message table, translation of this window, alphabet list and
   // the preselection of the alphabet of the interface language.
@@ -93,6 +96,9 @@ class TForm1 : public QMainWindow {
   void NormalSearchClick();
   void HardSearchClick();
   void Paranoicsearch1Click();
+  // Stores the other-words mark as it now stands; a failed write raises ApplicationError
+  // as the depth commands do.
+  void OtherWords1Click();
   // Opens the help page with the desktop's URL handler.
   void Help2Click();
   // Shows the about window Form2 modally; its result is ignored.
@@ -148,6 +154,8 @@ class TForm1 : public QMainWindow {
   // stopped one.
   std::optional<CountedPhrase> last_counted_;
   std::unique_ptr<TForm3> figures_window_;
+  // The word lists of the page's other words, read on the first count that asks for them.
+  std::unique_ptr<WordLists> word_lists_;
   bool stop_requested_ = false;
   // The alphabet files as the last language refresh read them, for following the phrase.
   std::vector<AlphabetText> alphabet_texts_;

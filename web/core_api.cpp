@@ -25,6 +25,7 @@
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
 #include "web/web_count.h"
+#include "web/web_other_words.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ quarvex::WebCountRequest ReadCountRequest(const char* directory, const char* tex
   count.page = RequestField(request, "page", true);
   count.stop_at_step = RequestField(request, "stopAtStep", 0);
   count.figures_stop_at_step = RequestField(request, "figuresStopAtStep", 0);
+  count.other_words_on_page = RequestField(request, "otherWordsOnPage", false);
   return count;
 }
 
@@ -85,7 +87,9 @@ extern "C" {
 // it. `request` is a JSON object: language, phrase, alphabetIndex (the list's entry, -1
 // for none), depth (by name, DepthNames; another counts as normal), figures and page
 // (both true when missing; without page no result page is written, as for the figures
-// worked out while the user types), and for tests stopAtStep and figuresStopAtStep. The
+// worked out while the user types), otherWordsOnPage (false when missing: whether the page
+// carries the other words of each counting variant), and for tests stopAtStep and
+// figuresStopAtStep. The
 // count's reply reaches the page through QuarvexCountDone; see RunWebCount for the
 // figures' reply, which this returns.
 EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char* request) {
@@ -95,22 +99,27 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
 }
 
 // What the page needs of the core's own names, as JSON: {depths: [name, ...] shallowest
-// first, locales: {code: language file}}. The locales are those LanguageOfLocale knows,
-// read through it for every two-letter code, so the page states none of them itself.
+// first, locales: {code: language file}}, so the page states none of them itself.
 EMSCRIPTEN_KEEPALIVE const char* QuarvexPageFacts() {
   static std::string facts;
   if (facts.empty()) {
     nlohmann::json locales = nlohmann::json::object();
-    for (char first = 'a'; first <= 'z'; ++first) {
-      for (char second = 'a'; second <= 'z'; ++second) {
-        const std::string code{first, second};
-        const std::string language = quarvex::LanguageOfLocale(code);
-        if (!language.empty()) locales[code] = language;
-      }
+    for (const quarvex::LocaleLanguage& entry : quarvex::LocaleLanguages()) {
+      locales[std::string(entry.code)] = std::string(entry.language);
     }
     facts = nlohmann::json{{"depths", quarvex::DepthNames()}, {"locales", locales}}.dump();
   }
   return facts.c_str();
+}
+
+// The other words of the request's phrase under its counting variants (the later step of
+// the figures as the user types): RunWebOtherWords, with the figures' `verdict` text (may
+// be empty). `request` is read as QuarvexCount reads it.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexOtherWords(const char* directory, const char* request,
+                                                   const char* verdict) {
+  static std::string reply;
+  reply = quarvex::RunWebOtherWords(ReadCountRequest(directory, request), verdict);
+  return reply.c_str();
 }
 
 // The alphabet list for `language` (AlphabetListJson).

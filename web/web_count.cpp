@@ -17,14 +17,12 @@ MessageTable& WorkerMessages() {
   return messages;
 }
 
-// The word lists of the worker's program folder, read once: the figures as the user types
-// would otherwise read them at every key.
+}  // namespace
+
 WordLists& WorkerWordLists(const std::string& directory) {
   static WordLists lists(directory);
   return lists;
 }
-
-}  // namespace
 
 std::string RunWebCount(const WebCountRequest& request) {
   MessageTable& messages = WorkerMessages();
@@ -38,6 +36,10 @@ std::string RunWebCount(const WebCountRequest& request) {
   if (request.figures) {
     count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed, kWebBaselinePhrases,
                      &WorkerWordLists(request.directory)};
+  }
+  if (request.other_words_on_page && request.page) {
+    count.other_words = &WorkerWordLists(request.directory);
+    count.other_words_on_page = true;
   }
   const CountReport report = RunCount(count, host);
   return WorkerFiguresJson(report, messages);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/word_list.h"
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
 #include "language/message_table.h"
@@ -37,6 +38,8 @@ struct WebCountRequest {
   // figures' work (tests only).
   int stop_at_step = 0;
   int figures_stop_at_step = 0;
+  // Whether each section of the result page gains the other words of its counting variant.
+  bool other_words_on_page = false;
 };
 
 // Runs the core's count with the page's host (WorkerHost), streaming the result page out
@@ -47,5 +50,9 @@ struct WebCountRequest {
 // texts a later language lacks. Returns the figures' reply (WorkerFiguresJson): empty
 // when none were worked out.
 std::string RunWebCount(const WebCountRequest& request);
+
+// The word lists of the worker's program folder `directory`, read once and kept for every
+// later count: the figures as the user types would otherwise read them at every key.
+WordLists& WorkerWordLists(const std::string& directory);
 
 }  // namespace quarvex

@@ -12,8 +12,8 @@
 #include "core/word_draw.h"
 #include "engine/string_variants.h"
 #include "engine/sum_check.h"
-#include "fuzz/search_comparison.h"
 #include "platform/code_page.h"
+#include "support/search_comparison.h"
 
 namespace quarvex {
 namespace {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "How surprising?" shows the phrase under the classic ciphers of its script as soon as
-// it opens, in the same lines as the command line's --classic.
+// "How surprising?" shows the phrase under the classic ciphers of its script, in the same
+// lines as the command line's --classic, worked out on the figures' thread before the
+// figures.
 #include "gui/classic_ciphers_panel.h"
 
 #include <QDir>
@@ -52,27 +53,28 @@ class ClassicCiphersPanelTest : public QObject {
   }
   void cleanup() { bed_.reset(); }
 
-  void showsTheCommandLinesLinesAtOnce_data() {
+  void showsTheCommandLinesLines_data() {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<int>("alphabet");
     QTest::newRow("Greek, chosen by its letters") << "Λατεῖνος" << kChooseAlphabet;
     QTest::newRow("English, chosen in the list") << "computer" << 0;
   }
-  void showsTheCommandLinesLinesAtOnce() {
+  void showsTheCommandLinesLines() {
     QFETCH(QString, phrase);
     QFETCH(int, alphabet);
     TForm3 window(bed_->state);
-    window.ShowFiguresOf({phrase.toStdString(), alphabet, SearchDepth::kQuick}, {"", "quick"});
     auto* panel = window.findChild<ClassicCiphersPanel*>("ClassicCiphers");
     QVERIFY(panel != nullptr);
-    // Before the figures: the ciphers cost nothing and need no count.
+    window.ShowFiguresOf({phrase.toStdString(), alphabet, SearchDepth::kQuick}, {"", "quick"});
+    // Not read on the window's thread: the figures' thread brings the lines.
     QVERIFY(window.Working());
+    QVERIFY(panel->text().isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return !window.Working(); }, 60000));
     QVERIFY(panel->isVisible());
     const std::string cli = CliClassic(phrase.toStdString(), alphabet < 0 ? "auto" : "1");
     QVERIFY(!cli.empty());
     QCOMPARE(panel->text().toStdString() + "\n", cli);
     QVERIFY(panel->text().contains("= 666  \u2713 666"));
-    QVERIFY(QTest::qWaitFor([&] { return !window.Working(); }, 60000));
     window.reject();
   }
 };

@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 #include "gui/main_window.h"
@@ -179,6 +181,59 @@ class CountCommandTest : public QObject {
     QVERIFY2(window_page == cli_page, (std::to_string(window_page.size()) + " bytes against " +
                                        std::to_string(cli_page.size()))
                                           .c_str());
+#endif
+  }
+
+  // With "Other words on the page" checked, the page is the command line's with
+  // --other-words: the page of the same count without it plus one line after each section's
+  // letter table. Unchecked again, the page is today's, byte for byte.
+  void otherWordsItemAddsALinePerSection() {
+#ifndef QUARVEX_WITH_CLI
+    QSKIP("built without the command line");
+#else
+    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/1.abc"),
+                        QString::fromStdString(bed_->folder.PathOf("1.abc"))));
+    QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("words"));
+    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/words/english.txt"),
+                        QString::fromStdString(bed_->folder.PathOf("words/english.txt"))));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    auto* item = form->findChild<QAction*>("OtherWords1");
+    QVERIFY(item != nullptr);
+    form->Edit1->setEditText("WORD");
+    const auto cli_page = [&](bool other_words) {
+      std::vector<std::string> args = {
+          "--dir", bed_->folder.Path(), "--language", "ENGLISH",  "--alphabet",
+          "1",     "--depth",           "quick",      "--output", bed_->folder.PathOf("cli.html")};
+      if (other_words) args.push_back("--other-words");
+      args.push_back("WORD");
+      std::ostringstream out, err;
+      RunCli(args, out, err);
+      return bed_->folder.Read("cli.html");
+    };
+
+    ClickStart(*form);
+    const std::string plain = bed_->folder.Read(kResultPageName);
+    QVERIFY(!plain.empty());
+    QVERIFY(plain == cli_page(false));
+
+    item->trigger();
+    ClickStart(*form);
+    const std::string with_lines = bed_->folder.Read(kResultPageName);
+    QVERIFY(with_lines == cli_page(true));
+    const std::regex line(
+        "<center><font color=green>[^<]*under this counting variant[^<]*</font></center><br>");
+    const auto lines = std::distance(
+        std::sregex_iterator(with_lines.begin(), with_lines.end(), line), std::sregex_iterator());
+    QCOMPARE(lines, static_cast<std::ptrdiff_t>(form->LastCount().counts.MatchCount));
+    QVERIFY(lines > 0);
+    QVERIFY(std::regex_replace(with_lines, line, "") == plain);
+
+    item->trigger();
+    ClickStart(*form);
+    QVERIFY(bed_->folder.Read(kResultPageName) == plain);
 #endif
   }
 

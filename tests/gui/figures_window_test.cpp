@@ -54,12 +54,17 @@ class FiguresWindowTest : public QObject {
     return true;
   }
 
-  // The command line's output for `phrase` with the figures the window shows, as JSON
+  // The command line's output for `phrase` with the figures and other words the window
+  // shows, as JSON
   // or as text lines.
   std::string CliFigures(const std::string& phrase, bool json) {
-    std::vector<std::string> args = {
-        "--dir", bed_->folder.Path(), "--language", "ENGLISH",    "--alphabet", "1",      "--depth",
-        "quick", "--sweep",           "1..999",     "--baseline", "100",        "--words"};
+    std::vector<std::string> args = {"--dir",      bed_->folder.Path(),
+                                     "--language", "ENGLISH",
+                                     "--alphabet", "1",
+                                     "--depth",    "quick",
+                                     "--sweep",    "1..999",
+                                     "--baseline", "100",
+                                     "--words",    "--other-words"};
     if (json) args.push_back("--json");
     args.push_back(phrase);
     std::ostringstream out;
@@ -129,7 +134,16 @@ class FiguresWindowTest : public QObject {
             .object();
     const QJsonObject verdict = cli["verdict"].toObject();
     QVERIFY2(!verdict["text"].toString().isEmpty(), "the command line gave its verdict");
-    QCOMPARE(window->Label1->text(), verdict["text"].toString());
+    // The verdict ends by naming how many other words the best counting variant gives 666.
+    const QJsonObject other = cli["other_words"].toObject();
+    const QJsonObject best = other["best"].toObject();
+    QVERIFY2(!best.isEmpty(), "the command line named the best variant");
+    QCOMPARE(window->Label1->text(),
+             verdict["text"].toString() + " Under its best counting variant, " +
+                 QString::fromStdString(GroupDigits(best["count"].toInteger(), ",")) +
+                 " other words or phrases of its shape reach 666 too.");
+    QVERIFY(window->OtherWordsShown().has_value());
+    QCOMPARE(window->OtherWordsShown()->best, best["variant"].toInt() - 1);
     // The band's legend, under the chart.
     QVERIFY(window->Label7->isVisible());
     QCOMPARE(window->Label7->text(), QString("The middle half of the totals"));
@@ -162,6 +176,11 @@ class FiguresWindowTest : public QObject {
     const QStringList comparisons = window->Label2->text().split('\n');
     QCOMPARE(comparisons.size(), 2);
     for (const QString& line : comparisons) QVERIFY2(lines.contains(line), qPrintable(line));
+    // The other words' sentence and best variant, as the command line prints them.
+    const QStringList other_lines = window->Label8->text().split('\n');
+    QCOMPARE(other_lines.size(), 2);
+    QVERIFY2(other_lines[0].startsWith("The "), qPrintable(other_lines[0]));
+    for (const QString& line : other_lines) QVERIFY2(lines.contains(line), qPrintable(line));
     window->Button1->click();
     QVERIFY(!window->isVisible());
   }
@@ -253,6 +272,7 @@ class FiguresWindowTest : public QObject {
     QVERIFY(!window->Figures().Complete());
     QVERIFY(window->Chart1->Counts().empty());
     QVERIFY(window->Label1->text().isEmpty() && window->Label2->text().isEmpty());
+    QVERIFY(window->Label8->text().isEmpty() && !window->OtherWordsShown());
     QVERIFY(!window->isVisible());
   }
 

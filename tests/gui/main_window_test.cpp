@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QTimer>
@@ -354,6 +355,39 @@ class MainWindowTest : public QObject {
     auto next = ShowWindow<TForm1>(bed_->state);
     QVERIFY(next);
     QCOMPARE(CheckedDepthItems(*next), QStringList{"BestResults"});
+    QVERIFY(bed_->boxes.boxes.empty());
+  }
+
+  // "Other words on the page" is off until checked, stored the moment it is toggled, and
+  // comes back in the next window; the depth stored beside it is left alone.
+  void otherWordsItemIsStoredAndRestored() {
+    QVERIFY(bed_->folder.Write(kSettingsFileName, "[General]\nSearch=3\n"));
+    {
+      auto form = ShowWindow<TForm1>(bed_->state);
+      QVERIFY(form);
+      auto* item = form->findChild<QAction*>("OtherWords1");
+      QVERIFY(item != nullptr);
+      QVERIFY(item->isCheckable());
+      QVERIFY(!item->isChecked());
+      QVERIFY(form->Options1->actions().contains(item));
+      item->trigger();
+      QVERIFY(item->isChecked());
+      QVERIFY(ReadOtherWordsOnPageSetting(bed_->folder.Path()));
+    }
+    {
+      auto form = ShowWindow<TForm1>(bed_->state);
+      QVERIFY(form);
+      auto* item = form->findChild<QAction*>("OtherWords1");
+      QVERIFY(item != nullptr && item->isChecked());
+      QCOMPARE(CheckedDepthItems(*form), QStringList{"HardSearch"});
+      item->trigger();
+      QVERIFY(!item->isChecked());
+      QVERIFY(!ReadOtherWordsOnPageSetting(bed_->folder.Path()));
+    }
+    auto next = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(next);
+    QVERIFY(!next->findChild<QAction*>("OtherWords1")->isChecked());
+    QCOMPARE(ReadSearchSetting(bed_->folder.Path()), std::string("3"));
     QVERIFY(bed_->boxes.boxes.empty());
   }
 

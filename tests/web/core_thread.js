@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's core (as web_core.js loads it) in a thread of its own, so that every call
 // the tests make has a bound: a core caught in a loop is ended from outside.
-// Messages in: {id, call: 'count', 'chooseAlphabet' or 'facts', request}; out: {ready} once, then
+// Messages in: {id, call: 'count', 'chooseAlphabet', 'facts' or 'otherWords', request}; out: {ready} once, then
 // {id, result} or {id, error}.
 'use strict';
 const path = require('path');
@@ -50,7 +50,7 @@ const {shippedFiles} = require('./web_core');
       const coreRequest = {
         language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex, depth: request.depth,
         figures: Boolean(request.figures), page: request.page !== false, stopAtStep: request.stopAtStep || 0,
-        figuresStopAtStep: request.skepticStopAtStep || 0,
+        figuresStopAtStep: request.skepticStopAtStep || 0, otherWordsOnPage: Boolean(request.otherWordsOnPage),
       };
       const figures = await core.ccall('QuarvexCount', 'string', ['string', 'string'],
                                        ['/quarvex/', request.raw ?? JSON.stringify(coreRequest)], {async: true});
@@ -65,6 +65,13 @@ const {shippedFiles} = require('./web_core');
                ['/quarvex/', request.phrase, request.language || 'ENGLISH']);
   // What the page asks of the core's own names.
   calls.facts = async () => JSON.parse(core.ccall('QuarvexPageFacts', 'string', [], []));
+  // The other words as the page asks for them after the figures, with the verdict `request.verdict`.
+  calls.otherWords = async (request) => {
+    const coreRequest = {language: request.language || 'ENGLISH', phrase: request.phrase,
+                         alphabetIndex: request.alphabetIndex, depth: request.depth};
+    return JSON.parse(core.ccall('QuarvexOtherWords', 'string', ['string', 'string', 'string'],
+                                 ['/quarvex/', JSON.stringify(coreRequest), request.verdict || '']));
+  };
   parentPort.on('message', async ({id, call, request}) => {
     try {
       parentPort.postMessage({id, result: await calls[call](request)});

@@ -64,6 +64,11 @@ const skepticCases = [
 const kWebOnlyKeys = ['stage', 'boxes', 'stopped', 'sentence', 'words_sentence', 'chart_numbers'];
 // Keys whose values differ by nature: the time spent and the page's path.
 const kUnlikeKeys = ['milliseconds', 'page'];
+// Phrases whose other words the page works out: one word, and two words counted exactly.
+const otherWordsCases = [
+  {phrase: 'WORD', alphabet: 1, depth: 'normal'},
+  {phrase: 'Зверь из бездны', alphabet: 2, depth: 'quick', language: 'RUSSIAN'},
+];
 const refusals = [
   {phrase: '', alphabet: 1, depth: 'quick'},
   {phrase: 'W', alphabet: 1, depth: 'quick'},
@@ -237,6 +242,33 @@ function expectChunks(sizes) {
     assert.strictEqual(report.outcome, 'found');
     assert.deepStrictEqual(figures, {stopped: true});
   });
+
+  // The other words: the page's later step after the figures gives the command line's
+  // --other-words figures and lines, and the checkbox's page is its --other-words page.
+  for (const item of otherWordsCases) {
+    const output = path.join(work, 'native.html');
+    const native = spawnSync(cli, nativeArgs(item, output, '--other-words'), {encoding: 'utf8'});
+    const expected = JSON.parse(native.stdout);
+    const nativePage = fs.readFileSync(output);
+    const text = spawnSync(cli, nativeArgs(item, null, '--other-words').filter((arg) => arg !== '--json'),
+                           {encoding: 'utf8'}).stdout.split('\n');
+    await check(`other words: ${caseName(item)}`, async () => {
+      const reply = await core.otherWords({...webRequest(item), verdict: 'Verdict.'}, kCaseSeconds);
+      assert.strictEqual(reply.stage, 'counted');
+      assert.ok(expected.other_words && expected.other_words.best, 'the command line found other words');
+      assert.deepStrictEqual(reply.other_words, expected.other_words);
+      assert.ok(reply.lines.length >= 2, `${reply.lines.length} lines`);
+      for (const line of reply.lines) assert.ok(text.includes(line), `the command line prints "${line}"`);
+      // The verdict goes on with the best counting variant's count, grouped as the language groups it.
+      const messages = readIniSection(path.join(dataDir, (item.language || 'ENGLISH') + '.lng'), 'Messages');
+      const best = String(expected.other_words.best.count).replace(/\B(?=(\d{3})+$)/g, messages.mDigitGroupSeparator ?? ',');
+      assert.ok(reply.verdict.startsWith('Verdict. ') && reply.verdict.includes(best), reply.verdict);
+      const {page} = await core.count({...webRequest(item), otherWordsOnPage: true}, kCaseSeconds);
+      assert.ok(page.equals(nativePage), `page bytes differ: ${page.length} against the native ${nativePage.length}`);
+      const {page: plain} = await core.count(webRequest(item), kCaseSeconds);
+      assert.ok(plain.length < page.length, 'the lines are on the checkbox\'s page only');
+    });
+  }
 
   for (const item of refusals) {
     const native = spawnSync(cli, nativeArgs(item, path.join(work, 'refused.html')), {encoding: 'utf8'});

@@ -240,6 +240,16 @@ function nativeFigures(phrase, alphabet, depth, language) {
   return Object.assign(JSON.parse(run.stdout), {printed});
 }
 
+// The command line with --other-words: its printed lines, its --json, or (`what` 'page')
+// the page it writes.
+function nativeOtherWords(phrase, alphabet, depth, json, what) {
+  const output = path.join(work, 'other-words.html');
+  const args = ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet', String(alphabet), '--depth', depth,
+                '--output', output, '--other-words', ...(json ? ['--json'] : []), phrase];
+  const run = spawnSync(cli, args);
+  return what === 'page' ? fs.readFileSync(output) : run.stdout;
+}
+
 // Waits for the figures of the last count; returns what the page shows and holds.
 async function shownFigures(page) {
   await page.waitForSelector('body[data-skeptic="shown"]', {timeout: 60000});
@@ -289,7 +299,9 @@ function expectFigures(shown, native, messages, form) {
   assert.strictEqual(shown.figures.rank, native.rank);
   assert.deepStrictEqual(shown.figures.baseline, native.baseline);
   assert.deepStrictEqual(shown.figures.words, native.words);
-  assert.strictEqual(shown.verdict, native.verdict.text);
+  // Once the other words are worked out the verdict goes on to name them (see their own check).
+  assert.ok(shown.verdict === native.verdict.text || shown.verdict.startsWith(native.verdict.text + ' '),
+            `${shown.verdict} against ${native.verdict.text}`);
   assert.ok(shown.verdictAboveChart, 'the verdict stands above the chart');
   assert.strictEqual(shown.count, native.matches, '666 is marked with the count\'s matches');
   // The mark stands in the middle of 666's own column, on its top: the outline runs
@@ -639,6 +651,42 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const href = await page.$eval('#ResultLink', (a) => a.href);
       assert.ok((await pageBytes(page, href)).equals(nativePage('WORDS', 1, 'quick')), 'same bytes as quarvex-cli');
       await openedTabs();
+    });
+
+    await check('other words: their sentence follows the figures as you type, and the checkbox ' +
+                'puts their lines on the page', async () => {
+      await chooseDepth(page, 'BestResults');
+      await typeInOneKey('WORD');
+      await settled(page);
+      await page.waitForSelector('body[data-other-words="shown"]', {timeout: 60000});
+      const shown = await page.evaluate(() => ({
+        lines: document.querySelector('#Skeptic .other-words-sentence').textContent.split('\n'),
+        verdict: document.querySelector('#Skeptic .verdict-sentence').textContent,
+        figures: quarvexPage.figures.verdict.text,
+      }));
+      const printed = nativeOtherWords('WORD', 1, 'quick', false).toString('utf8').split('\n');
+      assert.strictEqual(shown.lines.length, 2, JSON.stringify(shown.lines));
+      for (const line of shown.lines) assert.ok(printed.includes(line), `the command line prints "${line}"`);
+      const best = JSON.parse(nativeOtherWords('WORD', 1, 'quick', true)).other_words.best.count;
+      assert.strictEqual(shown.verdict, `${shown.figures} ${english.mVerdictOtherWords.replace('%1', best)}`);
+
+      const checkedItem = () => page.$eval('#OtherWordsBox', (box) => box.checked);
+      assert.strictEqual(await checkedItem(), false);
+      assert.strictEqual(await page.$eval('#OtherWords1', (label) => label.textContent), englishForm.OtherWords1);
+      await page.click('#OtherWords1');
+      assert.strictEqual(await checkedItem(), true);
+      assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.otherWordsOnPage')), '1');
+      await count(page);
+      const withLines = await pageBytes(page, await page.$eval('#ResultLink', (a) => a.href));
+      assert.ok(withLines.equals(nativeOtherWords('WORD', 1, 'quick', false, 'page')), 'the command line\'s page');
+      await page.click('#OtherWordsBox');
+      assert.strictEqual(await checkedItem(), false);
+      assert.strictEqual(await page.evaluate(() => localStorage.getItem('quarvex.otherWordsOnPage')), '0');
+      await count(page);
+      const without = await pageBytes(page, await page.$eval('#ResultLink', (a) => a.href));
+      assert.ok(without.equals(nativePage('WORD', 1, 'quick')), 'today\'s page without the item');
+      await openedTabs();
+      await settled(page);
     });
 
     await check('the classic ciphers follow typing and equal the command line\'s', async () => {

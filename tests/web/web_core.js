@@ -112,6 +112,10 @@ function startCore(siteDir, dataDir) {
     facts() {
       return callCore('facts', {});
     },
+    // The worker's otherWords query: {stage, other_words, lines, verdict}.
+    otherWords(request, seconds) {
+      return callCore('otherWords', request, seconds);
+    },
     close() {
       end(new Error('the core was closed'));
     },

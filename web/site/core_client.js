@@ -90,6 +90,13 @@ export class CoreClient {
     return this.query_('classic', [language, phrase, alphabetIndex, fresh]);
   }
 
+  // Resolves to the other words of `phrase` under its counting variants at `depth`
+  // ({stage, other_words, lines, verdict}; see QuarvexOtherWords), `verdict` being the
+  // figures' verdict text that the reply's verdict extends.
+  otherWords(language, phrase, alphabetIndex, depth, verdict) {
+    return this.query_('otherWords', [language, phrase, alphabetIndex, depth, verdict]);
+  }
+
   // Runs a count (see worker.js for the request's fields).
   count(request) {
     this.worker_.postMessage({type: 'count', request});

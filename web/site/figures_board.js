@@ -21,6 +21,13 @@ export class FiguresBoard {
     // Count id -> its phrase, and every figures shown: [{id, phrase, preview}].
     this.phrases_ = new Map();
     this.shown_ = [];
+    // Told whenever figures are shown (null: taken away), with the phrase they are of.
+    this.listeners_ = [];
+  }
+
+  // `listener(figures, phrase)` runs whenever figures are shown or taken away.
+  listen(listener) {
+    this.listeners_.push(listener);
   }
 
   // A new count's id, whose `phrase` is counted.
@@ -83,7 +90,9 @@ export class FiguresBoard {
       axisCount: document.getElementById('SweepAxisCount').textContent,
       axisTotal: document.getElementById('SweepAxisTotal').textContent,
     });
-    if (figures && whose) this.shown_.push({id: whose.id, phrase: this.phrases_.get(whose.id), preview: whose.preview});
+    const phrase = whose ? this.phrases_.get(whose.id) : null;
+    if (figures && whose) this.shown_.push({id: whose.id, phrase, preview: whose.preview});
+    for (const listener of this.listeners_) listener(figures, phrase);
     document.body.dataset.skeptic = awaited ? 'running' : (figures ? 'shown' : 'none');
   }
 

@@ -13,6 +13,7 @@ import {askLanguage, languageTag, listLanguages, settleLanguage, storeLanguage} 
 import {addToHistory, loadDepth, loadHistory, parseFragment} from './page_state.js';
 import {wireAlphabetFile, wireDepthMenu, wirePhraseBox} from './page_controls.js';
 import {serviceWorker} from 'generated:shipped';
+import {OtherWords} from './other_words.js';
 import {openStorage} from './storage.js';
 import {openTestSeam} from './test_seam.js';
 import {translateForm} from './translate.js';
@@ -33,6 +34,8 @@ class Page {
     this.classic = new ClassicCiphers(core, byId('Classic'));
     this.links = new LinkCopier();
     this.board = new FiguresBoard(byId('Skeptic'));
+    this.otherWords = new OtherWords(core, storage, byId('Skeptic'), byId('OtherWordsBox'), () => this.request());
+    this.board.listen((figures, phrase) => this.otherWords.follow(figures, phrase));
     this.counts = null;
     this.preview = null;
   }
@@ -134,7 +137,8 @@ class Page {
   async request() {
     await this.alphabets.settled();
     return {language: this.language, phrase: byId('Edit1').value,
-            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.facts.depths[this.depth - 1]};
+            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.facts.depths[this.depth - 1],
+            otherWordsOnPage: this.otherWords.onPage};
   }
 }
 
@@ -157,7 +161,7 @@ async function main() {
   wireAlphabetFile(page);
   document.body.dataset.ready = 'true';
   openTestSeam({counts: page.counts, preview: page.preview, figures: page.board, alphabets: page.alphabets,
-                classic: page.classic});
+                classic: page.classic, otherWords: page.otherWords});
 }
 
 // Served over http(s), the site keeps itself for offline use and can be installed; from

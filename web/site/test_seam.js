@@ -14,9 +14,9 @@ export function testRequestFields() {
 }
 
 // Opens the seam once the page runs. `counts` (CountPage), `preview` (FiguresPreview),
-// `figures` (FiguresBoard), `alphabets` (AlphabetBox) and `classic` (ClassicCiphers) are
-// read through it, never written.
-export function openTestSeam({counts, preview, figures, alphabets, classic}) {
+// `figures` (FiguresBoard), `alphabets` (AlphabetBox), `classic` (ClassicCiphers) and
+// `otherWords` (OtherWords) are read through it, never written.
+export function openTestSeam({counts, preview, figures, alphabets, classic, otherWords}) {
   window.quarvexPage = {
     setTestRequest(fields) {
       testRequest = {...fields};
@@ -51,6 +51,10 @@ export function openTestSeam({counts, preview, figures, alphabets, classic}) {
     // The classic ciphers' reply shown.
     get classicShown() {
       return classic.shown;
+    },
+    // The other words' reply shown, or null.
+    get otherWordsShown() {
+      return otherWords.reply;
     },
   };
 }

@@ -11,10 +11,12 @@
 //                 alphabet file's number or 0, languageName (language) -> the name
 //                 its language file gives it, readIni (file, section, key,
 //                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
-//                 fresh) -> the classic ciphers (QuarvexClassic)
+//                 fresh) -> the classic ciphers (QuarvexClassic), otherWords (language, phrase,
+//                 alphabetIndex, depth, verdict) -> the other words (QuarvexOtherWords)
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
-//                 (request: id, language, phrase, alphabetIndex, depth (by name), preview;
+//                 (request: id, language, phrase, alphabetIndex, depth (by name), preview,
+//                 otherWordsOnPage;
 //                 for tests also stopAtStep, skepticStopAtStep and holdFigures). A preview
 //                 (the figures as the user types) writes no page, moves no bar and sends
 //                 no 'begun'; its replies say preview: true
@@ -82,6 +84,7 @@ function coreRequest(request) {
   return {
     language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex,
     depth: request.depth, figures: true, page: !request.preview,
+    otherWordsOnPage: Boolean(request.otherWordsOnPage),
     stopAtStep: request.stopAtStep || 0, figuresStopAtStep: request.skepticStopAtStep || 0,
   };
 }

@@ -28,6 +28,14 @@ export const queries = {
                                  ['string', 'string', 'string', 'number', 'number'],
                                  [kFolder, language, phrase, alphabetIndex, fresh ? 1 : 0]));
   },
+  // The other words of the phrase under its own counting variants, with the list the
+  // alphabet names (fetched first, as for a count), and the figures' verdict naming them.
+  async otherWords(core, wordLists, language, phrase, alphabetIndex, depth, verdict) {
+    await wordLists.ensure(core, alphabetIndex);
+    const request = JSON.stringify({language, phrase, alphabetIndex, depth});
+    return JSON.parse(core.ccall('QuarvexOtherWords', 'string', ['string', 'string', 'string'],
+                                 [kFolder, request, verdict]));
+  },
   readIni(core, wordLists, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],
                       [kFolder + name, section, key, defaultValue]);

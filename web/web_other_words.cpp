@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/web_other_words.h"
+
+#include "core/alphabet_choice.h"
+#include "core/count_json.h"
+#include "core/count_run.h"
+#include "core/silent_host.h"
+
+namespace quarvex {
+
+std::string RunWebOtherWords(const WebCountRequest& request, const std::string& verdict) {
+  // Loaded afresh, as the classic ciphers' texts are.
+  MessageTable messages;
+  LoadMessages(messages, request.directory, request.language);
+  SilentHost host(request.depth);
+  CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages, nullptr};
+  count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
+  count.other_words = &WorkerWordLists(request.directory);
+  const CountReport report = RunCount(count, host);
+  return WorkerOtherWordsJson(request.phrase, report, messages, verdict);
+}
+
+}  // namespace quarvex
