@@ -18,14 +18,8 @@
 namespace quarvex {
 namespace {
 
-LetterTables English() {
-  return testing::AlphabetTables("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
-}
-
-LetterTables Russian() {
-  return testing::AlphabetTables(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
-                                 ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
-}
+using testing::EnglishTables;
+using testing::RussianTables;
 
 // Every candidate with its words' indices, made by putting list words in the phrase.
 struct Built {
@@ -131,15 +125,15 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
       "fire\nwind\nrain\nsnow\ncat\ndog\nowl\nrat\nbee\nant\nfig\nleaf\nsky\nsea\nword\nhope\n"
       "fear\ncity\nlord\nBob\nAnn\nzero\nmark\nJohn\n";
   const Case cases[] = {
-      {"one word in capitals", English(), english_words, "WORD", SearchDepth::kNormal},
-      {"a capitalised word", English(), english_words, "Word", SearchDepth::kNormal},
+      {"one word in capitals", EnglishTables(), english_words, "WORD", SearchDepth::kNormal},
+      {"a capitalised word", EnglishTables(), english_words, "Word", SearchDepth::kNormal},
       // Unweighted, every anagram sums as the phrase does: names listed first still come last.
-      {"anagrams, names first", English(), "Dorw\nOrdw\nrodw\nwdor\nrwdo\nodwr\ndrow\n", "WORD",
-       SearchDepth::kQuick},
-      {"two words, title-cased", English(), english_words, "Fig Leaf", SearchDepth::kNormal},
-      {"two words and a hyphen", English(), english_words, "sea-fire", SearchDepth::kNormal},
-      {"three words", English(), english_words, "cat dog owl", SearchDepth::kQuick},
-      {"Cyrillic", Russian(), "слово\nземля\nвода\nогонь\nмир\nдом\nлес\nНева\nвера\nзима\n",
+      {"anagrams, names first", EnglishTables(), "Dorw\nOrdw\nrodw\nwdor\nrwdo\nodwr\ndrow\n",
+       "WORD", SearchDepth::kQuick},
+      {"two words, title-cased", EnglishTables(), english_words, "Fig Leaf", SearchDepth::kNormal},
+      {"two words and a hyphen", EnglishTables(), english_words, "sea-fire", SearchDepth::kNormal},
+      {"three words", EnglishTables(), english_words, "cat dog owl", SearchDepth::kQuick},
+      {"Cyrillic", RussianTables(), "слово\nземля\nвода\nогонь\nмир\nдом\nлес\nНева\nвера\nзима\n",
        "вода", SearchDepth::kNormal},
   };
   for (const Case& c : cases) {
@@ -196,7 +190,7 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
 }
 
 TEST(OtherWordsTest, ManyWordsAreEstimatedFromDrawnPhrasesWhoseExamplesReach666) {
-  const LetterTables alphabets = English();
+  const LetterTables alphabets = EnglishTables();
   const WordList list = ParseWordList(
       "cat\ndog\nowl\nrat\nbee\nant\nfig\nsky\nsea\nGod\nSun\nBob\nAnn\nend\nice\nway\n"
       "yes\nzoo\njam\nkey\n",

@@ -18,20 +18,14 @@
 namespace quarvex {
 namespace {
 
-LetterTables English() {
-  return testing::AlphabetTables("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
-}
-
-LetterTables Russian() {
-  return testing::AlphabetTables(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
-                                 ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
-}
+using testing::EnglishTables;
+using testing::RussianTables;
 
 TEST(WordListTest, KeepsTheWordsTheAlphabetSpellsInSmallLettersOnce) {
   const WordList list = ParseWordList(
       "\xEF\xBB\xBF"
       "cat\r\nDog\ndon't\ncaf\xC3\xA9\nCAT\n\nab1\nox\n\xFFzz\nice cream\n",
-      English());
+      EnglishTables());
   EXPECT_EQ(list.OfLength(3), (std::vector<ShortString>{"cat", "dog"}));
   EXPECT_EQ(list.OfLength(2), (std::vector<ShortString>{"ox"}));
   // Examples prefer words the list writes in small letters: "cat" is one though also written
@@ -43,7 +37,7 @@ TEST(WordListTest, KeepsTheWordsTheAlphabetSpellsInSmallLettersOnce) {
   }
   // Cyrillic words in the count's code page; an alphabet of capitals alone takes the
   // words in capitals.
-  EXPECT_EQ(ParseWordList("Лист\nлес\n", Russian()).OfLength(4),
+  EXPECT_EQ(ParseWordList("Лист\nлес\n", RussianTables()).OfLength(4),
             std::vector<ShortString>{ToCodePage("лист")});
   EXPECT_EQ(ParseWordList("abc\nCab\n", testing::AlphabetTables("ABC", "")).OfLength(3),
             (std::vector<ShortString>{"ABC", "CAB"}));
@@ -80,8 +74,9 @@ TEST(WordDrawTest, KeepsTheShapeRepeatably) {
     ShortString phrase;
   };
   const Case cases[] = {
-      {"English", English(), "cat\ndog\nbird\nfish\nwolf\na\ni\nox\n", "Fig wOLF, O'Neil-9 ox"},
-      {"Russian", Russian(), "кот\nпёс\nдом\nсад\nлиса\nволк\nёжик\nя\nи\n",
+      {"English", EnglishTables(), "cat\ndog\nbird\nfish\nwolf\na\ni\nox\n",
+       "Fig wOLF, O'Neil-9 ox"},
+      {"Russian", RussianTables(), "кот\nпёс\nдом\nсад\nлиса\nволк\nёжик\nя\nи\n",
        ToCodePage("Кот ЛИСА — я!")},
   };
   for (const Case& c : cases) {
@@ -124,13 +119,13 @@ TEST(WordDrawTest, KeepsTheShapeRepeatably) {
 }
 
 TEST(WordDrawTest, NoWordOfALengthTheFraseNeeds) {
-  const WordList list = ParseWordList("cat\ndog\n", English());
+  const WordList list = ParseWordList("cat\ndog\n", EnglishTables());
   std::size_t missing = 0;
-  EXPECT_TRUE(DrawWordPhrases(English(), list, "Big elephant", 5, 1, &missing).empty());
+  EXPECT_TRUE(DrawWordPhrases(EnglishTables(), list, "Big elephant", 5, 1, &missing).empty());
   EXPECT_EQ(missing, 8u);
   SilentHost host(SearchDepth::kQuick);
   const WordsFigures figures =
-      RunWords(English(), list, "pets", "Big elephant", 10, 5, 1, host, CountCodePage());
+      RunWords(EnglishTables(), list, "pets", "Big elephant", 10, 5, 1, host, CountCodePage());
   EXPECT_EQ(figures.left_out, WordsLeftOut::kNoWordLength);
   EXPECT_EQ(figures.missing_length, 8u);
   EXPECT_EQ(figures.phrases, 0);
@@ -176,7 +171,7 @@ TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
 // A stop at a chosen step of the third phrase leaves the rest uncounted: the figures say
 // so and name no phrase, whose counts would no longer line up.
 TEST(WordDrawTest, StopLeavesTheFiguresCutShort) {
-  const WordList list = ParseWordList("cat\ndog\nowl\n", English());
+  const WordList list = ParseWordList("cat\ndog\nowl\n", EnglishTables());
   for (const unsigned threads : {1u, 2u}) {
     std::atomic<bool> stop{false};
     SilentHost host(
@@ -184,7 +179,7 @@ TEST(WordDrawTest, StopLeavesTheFiguresCutShort) {
         [&stop](int phrase, int step) {
           if (phrase == 2 && step == 1) stop = true;
         });
-    const WordsFigures figures = RunWords(English(), list, "pets", "Cat", 0, 10, 1, host,
+    const WordsFigures figures = RunWords(EnglishTables(), list, "pets", "Cat", 0, 10, 1, host,
                                           CountCodePage(), [&stop](std::size_t phrase, int step) {
                                             if (phrase == 2 && step == 1) stop = true;
                                           });

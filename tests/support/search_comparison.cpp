@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/searched_page.h"
+#include "platform/code_page.h"
 #include "report/page_file.h"
 
 namespace quarvex::testing {
@@ -94,6 +95,15 @@ LetterTables AlphabetTables(const ShortString& upper, const ShortString& lower) 
   tables.UpperAlphabet = upper;
   tables.LowerAlphabet = lower;
   return tables;
+}
+
+LetterTables EnglishTables() {
+  return AlphabetTables("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz");
+}
+
+LetterTables RussianTables() {
+  return AlphabetTables(ToCodePage("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
+                        ToCodePage("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"));
 }
 
 std::vector<std::int64_t> NormalMatchesOneByOne(const ShortString& upper, const ShortString& lower,

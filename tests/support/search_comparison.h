@@ -50,6 +50,9 @@ SearchOutcome RunCountOnlyCase(const SearchCase& c, bool in_runs);
 
 // Letter tables of just the two alphabets, as the draws of random and word phrases take them.
 LetterTables AlphabetTables(const ShortString& upper, const ShortString& lower);
+// The English alphabet's tables, and the Russian one's in windows-1251.
+LetterTables EnglishTables();
+LetterTables RussianTables();
 
 // The match count of each phrase over `upper` and `lower` at Normal, counted one by one
 // with the page-writing searcher (pages to `page_path`): what figures drawn from those
