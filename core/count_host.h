@@ -9,6 +9,15 @@ namespace quarvex {
 
 struct CountReport;
 
+// Work of a count beside its search (the other words) that takes progress steps of its own.
+class AsideWork {
+ public:
+  virtual ~AsideWork() = default;
+  // Does the work, showing its progress and hearing the stop at `steps`' progress steps.
+  // `steps` lives as long as the call; its depth is not read.
+  virtual void Run(SearchHost& steps) = 0;
+};
+
 // The host of a count: the search host, told also when the count proper begins and when
 // it is done, and the one source of the count's stop. A stop is heard at the progress
 // steps; work that the host lets run on threads of their own asks StopRequested instead.
@@ -35,6 +44,11 @@ class CountHost : public SearchHost {
   // The baseline counts its random phrase `phrase` (0, 1, ...) next, on this host (with
   // Threads() == 1); the steps that follow are that phrase's.
   virtual void PhraseBegins(std::size_t phrase) { (void)phrase; }
+
+  // Runs `work` to its end before returning. The default runs it here, on this host. A host
+  // whose thread must stay free (a window's) runs it on another thread, handing it a host
+  // of that thread whose steps move the same bars and hear the same stop.
+  virtual void RunAside(AsideWork& work) { work.Run(*this); }
 
   // Whether the stop button was pressed. Asked from the threads of Threads(), so it must
   // be safe to call from any thread; a host of one thread may leave it false.

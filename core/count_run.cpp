@@ -54,20 +54,51 @@ PhraseCheck CheckCountedPhrase(const std::string& counted, const AlphabetText& a
   return PhraseCheck::kOk;
 }
 
-// The other words of `phrase` from the list `lists` gives the alphabet, or why they are left out.
-OtherWords OtherWordsOf(WordLists& lists, const LetterTables& alphabets, int alphabet_index,
-                        const ShortString& phrase, SearchDepth depth, const CountCodePage& code,
-                        std::uint64_t seed) {
-  const WordLists::Found found = lists.For(alphabet_index, alphabets, code);
-  if (found.list == nullptr) {
-    OtherWords left_out;
-    left_out.list = found.name;
-    left_out.left_out = found.left_out;
-    return left_out;
+// The other words of `phrase` from the list `lists` gives the alphabet, or why they are left
+// out, worked out as side work of the count: the search for the phrase's variants, then the
+// count of each, take their progress steps on the host that runs them.
+class OtherWordsWork final : public AsideWork {
+ public:
+  OtherWordsWork(WordLists& lists, const LetterTables& alphabets, int alphabet_index,
+                 const ShortString& phrase, SearchDepth depth, const CountCodePage& code,
+                 std::uint64_t seed)
+      : lists_(lists),
+        alphabets_(alphabets),
+        alphabet_index_(alphabet_index),
+        phrase_(phrase),
+        depth_(depth),
+        code_(code),
+        seed_(seed) {}
+
+  void Run(SearchHost& steps) override {
+    const WordLists::Found found = lists_.For(alphabet_index_, alphabets_, code_);
+    if (found.list == nullptr) {
+      result.list = found.name;
+      result.left_out = found.left_out;
+      return;
+    }
+    bool stopped = false;
+    const std::vector<PhraseMatch> matches =
+        FindPhraseMatches(alphabets_, phrase_, depth_, &steps, &stopped);
+    if (stopped) {
+      result.stopped = true;
+      return;
+    }
+    result = CountOtherWords(alphabets_, *found.list, found.name, phrase_, matches, code_, seed_,
+                             &steps);
   }
-  return CountOtherWords(alphabets, *found.list, found.name, phrase,
-                         FindPhraseMatches(alphabets, phrase, depth), code, seed);
-}
+
+  OtherWords result;
+
+ private:
+  WordLists& lists_;
+  const LetterTables& alphabets_;
+  int alphabet_index_;
+  const ShortString& phrase_;
+  SearchDepth depth_;
+  const CountCodePage& code_;
+  std::uint64_t seed_;
+};
 
 MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messages) {
   return OutcomeBox(messages, report.outcome, report.counts.MatchCount, report.milliseconds,
@@ -136,12 +167,23 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     report.page_downloaded = request.page->Downloaded();
   }
   const PagePhrase heading{request.phrase, report.counted_phrase};
-  // Worked out before the search, as the page's sections carry them; the time spent is the
-  // search's and the page's alone, as without them.
+  // The time spent covers the whole count: the other words, the search and the page.
+  const std::int64_t start = MillisecondClock();
+  // Worked out before the search, as the page's sections carry them.
   std::vector<std::string> section_lines;
   if (request.other_words != nullptr) {
-    report.other_words = OtherWordsOf(*request.other_words, session.tables, report.alphabet_index,
-                                      phrase, host.CheckedDepth(), *code, request.figures.seed);
+    OtherWordsWork work(*request.other_words, session.tables, report.alphabet_index, phrase,
+                        host.CheckedDepth(), *code, request.figures.seed);
+    host.RunAside(work);
+    if (work.result.stopped) {
+      // Stopped before the search began: nothing was found and no page was written.
+      report.milliseconds = MillisecondClock() - start;
+      report.outcome = CountOutcome::kStopped;
+      report.boxes.push_back({CountBoxKind::kOutcome, OutcomeBoxOf(report, messages)});
+      host.CountDone(report);
+      return report;
+    }
+    report.other_words = std::move(work.result);
     if (report.other_words->left_out != WordsLeftOut::kNone) {
       report.other_words->message = OtherWordsLines(messages, *report.other_words, {}).front();
     }
@@ -149,7 +191,6 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
       section_lines = OtherWordsPageLines(messages, *report.other_words);
     }
   }
-  const std::int64_t start = MillisecondClock();
   const SearchedPage searched =
       SearchWithPage(session, host, phrase, request.engine, messages, request.page, *code, &heading,
                      request.other_words_on_page ? &section_lines : nullptr);

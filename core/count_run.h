@@ -86,7 +86,8 @@ struct CountReport {
   // The outcome of a counted phrase.
   CountOutcome outcome = CountOutcome::kNotFound;
   SearchCounts counts;
-  // The search and the writing of the page, in milliseconds.
+  // The whole count in milliseconds: the other words when asked for, the search and the
+  // writing of the page.
   std::int64_t milliseconds = 0;
   // The page's path; empty when no page was asked for.
   std::string page_path;

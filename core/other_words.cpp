@@ -2,6 +2,7 @@
 #include "core/other_words.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -40,6 +41,26 @@ class MatchCollector final : public MatchSink {
  private:
   const std::vector<StringVariant>& variants_;
   std::vector<PhraseMatch>& matches_;
+};
+
+// Another host's bars and stop at a depth of its own: the search for the phrase's variants
+// runs at the count's depth whatever the host marks meanwhile.
+class StepsAtDepth final : public SearchHost {
+ public:
+  StepsAtDepth(SearchDepth depth, SearchHost& steps) : depth_(depth), steps_(steps) {}
+
+  SearchDepth CheckedDepth() override { return depth_; }
+  void SetProgress2Range(int maximum) override { steps_.SetProgress2Range(maximum); }
+  bool ProgressStep(int progress1, int progress2) override {
+    return steps_.ProgressStep(progress1, progress2);
+  }
+  int ProgressSteps(int progress1, int progress2, int count) override {
+    return steps_.ProgressSteps(progress1, progress2, count);
+  }
+
+ private:
+  SearchDepth depth_;
+  SearchHost& steps_;
 };
 
 // A word's sums under one table and weighting. Each letter's value is line + col + row_step *
@@ -99,7 +120,7 @@ class OtherWordsCounter {
  public:
   OtherWordsCounter(const LetterTables& alphabets, const ShortString& phrase,
                     const std::vector<PhraseMatch>& matches, const CountCodePage& code,
-                    std::vector<Slot> slots)
+                    std::vector<Slot> slots, SearchHost* steps)
       : alphabets_(alphabets),
         phrase_(phrase),
         matches_(matches),
@@ -107,11 +128,15 @@ class OtherWordsCounter {
         string_variants_(BuildStringVariants(alphabets, phrase)),
         forms_(alphabets),
         shaper_(alphabets, phrase),
-        slots_(std::move(slots)) {
+        slots_(std::move(slots)),
+        steps_(steps) {
     FormWords();
   }
 
+  // Counts every match, with a progress step after each; stops at a step that asks to.
   void Count(OtherWords& result, std::uint64_t seed) {
+    if (steps_ != nullptr) steps_->SetProgress2Range(static_cast<int>(matches_.size()));
+    int done = 0;
     result.variants.assign(matches_.size(), {});
     std::vector<bool> reached;
     if (slots_.size() == 1) reached.assign(slots_[0].size(), false);
@@ -140,13 +165,18 @@ class OtherWordsCounter {
         if (slots_.size() == 1) {
           examples = CountOne(sums[0], line, row_step, &out.count, reached);
         } else if (slots_.size() == 2) {
-          examples = CountTwo(sums, line, row_step, &out.count);
+          examples = CountTwo(sums, line, row_step, v.Weighted, key, &out.count);
         } else {
           examples = CountDrawn(sums, line, row_step, result.candidates, exact, &out.count);
           if (exact) out.count = CountExactly(sums, line, row_step, v.Weighted, key);
         }
         for (const Candidate& c : examples) {
           out.examples.push_back(ExampleText(c, matches_[m].string_variant));
+        }
+        ++done;
+        if (steps_ != nullptr && steps_->ProgressStep(done % (kProgress1Max + 1), done)) {
+          result.stopped = true;
+          return;
         }
       }
     }
@@ -290,25 +320,100 @@ class OtherWordsCounter {
     return shown;
   }
 
+  // The second words by the part of their totals that a table's lines leave alone, and within
+  // it in the order examples prefer them. When every second word has the same coef, a line
+  // shifts all their totals alike, so one index serves every counting variant of a table,
+  // row step and weighting; `shared` is false otherwise.
+  struct SecondIndex {
+    bool shared = false;
+    std::int64_t coef = 0;
+    std::vector<std::pair<std::int64_t, std::uint32_t>> by_base;
+  };
+
+  const SecondIndex& SecondIndexOf(const std::vector<WordSums>& sums, std::int64_t row_step,
+                                   bool weighted, const TableKey& key) {
+    if (!second_table_ || *second_table_ != key) {
+      second_indices_.clear();
+      second_table_ = key;
+    }
+    const auto [found, made] = second_indices_.try_emplace(std::pair(row_step, weighted));
+    SecondIndex& index = found->second;
+    if (!made) return index;
+    index.shared = std::all_of(sums.begin(), sums.end(),
+                               [&](const WordSums& w) { return w.coef == sums.front().coef; });
+    if (!index.shared || sums.empty()) return index;
+    index.coef = sums.front().coef;
+    index.by_base.resize(sums.size());
+    for (std::size_t r = 0; r < sums.size(); ++r) {
+      const WordSums& w = sums[second_order_[r]];
+      index.by_base[r] = {w.cols + row_step * w.rows, static_cast<std::uint32_t>(r)};
+    }
+    std::sort(index.by_base.begin(), index.by_base.end());
+    return index;
+  }
+
+  // The `kOtherWordsExamples` best known of the pairs offered, best first. Pairs are offered
+  // in no particular order; no two of them are known equally well, as no two words of a
+  // list share a line.
+  class BestPairs {
+   public:
+    using Fame = std::pair<unsigned char, std::uint64_t>;
+
+    // Keeps `pair` if it is among the best known so far; returns whether it was.
+    bool Offer(const Fame& fame, std::uint32_t first, std::uint32_t second) {
+      if (size_ == kept_.size() && !(fame < kept_.back().first)) return false;
+      std::size_t at = std::min(size_, kept_.size() - 1);
+      kept_[at] = {fame, {first, second}};
+      for (; at > 0 && kept_[at].first < kept_[at - 1].first; --at) {
+        std::swap(kept_[at], kept_[at - 1]);
+      }
+      size_ = std::min(size_ + 1, kept_.size());
+      return true;
+    }
+
+    std::vector<Candidate> Candidates() const {
+      std::vector<Candidate> out;
+      for (std::size_t k = 0; k < size_; ++k) {
+        out.push_back({kept_[k].second.first, kept_[k].second.second});
+      }
+      return out;
+    }
+
+   private:
+    std::array<std::pair<Fame, std::pair<std::uint32_t, std::uint32_t>>, kOtherWordsExamples>
+        kept_{};
+    std::size_t size_ = 0;
+  };
+
   // Two words: each first word looks up the second words whose totals complete 666.
   std::vector<Candidate> CountTwo(const std::vector<std::vector<WordSums>>& sums, std::int64_t line,
-                                  std::int64_t row_step, std::int64_t* count) const {
+                                  std::int64_t row_step, bool weighted, const TableKey& key,
+                                  std::int64_t* count) {
     const Slot& second = slots_[1];
-    // The second words by total, and within a total in the order examples prefer them.
-    std::vector<std::pair<std::int64_t, std::uint32_t>> by_total(second.size());
-    for (std::size_t r = 0; r < second.size(); ++r) {
-      const std::uint32_t i = second_order_[r];
-      by_total[r] = {sums[1][i].Total(line, row_step), static_cast<std::uint32_t>(r)};
+    const SecondIndex& index = SecondIndexOf(sums[1], row_step, weighted, key);
+    // Without a shared index, the second words by their totals under this variant alone.
+    std::vector<std::pair<std::int64_t, std::uint32_t>> by_total;
+    if (!index.shared) {
+      by_total.resize(second.size());
+      for (std::size_t r = 0; r < second.size(); ++r) {
+        const std::uint32_t i = second_order_[r];
+        by_total[r] = {sums[1][i].Total(line, row_step), static_cast<std::uint32_t>(r)};
+      }
+      std::sort(by_total.begin(), by_total.end());
     }
-    std::sort(by_total.begin(), by_total.end());
+    const auto& by_key = index.shared ? index.by_base : by_total;
+    // What the line adds to every second word's total, which the shared index leaves out.
+    const std::int64_t second_line = index.shared ? line * index.coef : 0;
+    const auto& named1 = *slots_[0].named;
+    const auto& named2 = *second.named;
     const auto& lines1 = *slots_[0].line;
     const auto& lines2 = *second.line;
     std::int64_t hits = 0;
-    std::vector<Candidate> shown;
+    BestPairs best;
     for (std::size_t i = 0; i < slots_[0].size(); ++i) {
-      const std::int64_t wanted = 666 - sums[0][i].Total(line, row_step);
+      const std::int64_t wanted = 666 - sums[0][i].Total(line, row_step) - second_line;
       const auto [from, to] =
-          std::equal_range(by_total.begin(), by_total.end(), std::pair(wanted, std::uint32_t{0}),
+          std::equal_range(by_key.begin(), by_key.end(), std::pair(wanted, std::uint32_t{0}),
                            [](const auto& a, const auto& b) { return a.first < b.first; });
       if (from == to) continue;
       hits += to - from;
@@ -316,13 +421,19 @@ class OtherWordsCounter {
       // and the first few names, each run in the list's order.
       const auto first_named = std::partition_point(
           from, to, [&](const auto& e) { return e.second < second_named_from_; });
+      const auto first = static_cast<std::uint32_t>(i);
       for (const auto& run : {std::pair(from, first_named), std::pair(first_named, to)}) {
         std::size_t taken = 0;
         for (auto e = run.first; e != run.second && taken < kOtherWordsExamples; ++e) {
-          const Candidate c{static_cast<std::uint32_t>(i), second_order_[e->second]};
-          if (IsOwn(c)) continue;
-          shown.push_back(c);
+          const std::uint32_t j = second_order_[e->second];
+          if (slots_[0].own == first && second.own == j) continue;
           ++taken;
+          // A run keeps its words' kind and follows the list: the rest of it is known less.
+          if (!best.Offer({std::max(named1[first], named2[j]),
+                           (std::uint64_t{lines1[first]} << 32) | lines2[j]},
+                          first, j)) {
+            break;
+          }
         }
       }
     }
@@ -332,12 +443,7 @@ class OtherWordsCounter {
                 sums[1][static_cast<std::size_t>(second.own)].Total(line, row_step) ==
             666;
     *count = hits - (own_hits ? 1 : 0);
-    return BestKnown(
-        std::move(shown),
-        [&](const Candidate& c) {
-          return FameOf(c, (std::uint64_t{lines1[c[0]]} << 32) | lines2[c[1]]);
-        },
-        kOtherWordsExamples);
+    return best.Candidates();
   }
 
   // The drawn phrases that reach 666, the best known first; with `estimate` the count is
@@ -522,6 +628,7 @@ class OtherWordsCounter {
   CaseForms forms_;
   WordShaper shaper_;
   std::vector<Slot> slots_;
+  SearchHost* steps_;
   std::vector<std::vector<std::vector<std::uint8_t>>> ranks_;
   std::array<std::vector<std::vector<std::vector<std::int64_t>>>, 2> coefs_;
   std::array<std::vector<std::vector<WordSums>>, 2> sums_;
@@ -532,12 +639,15 @@ class OtherWordsCounter {
   std::uint32_t second_named_from_ = 0;
   std::optional<std::tuple<TableKey, std::int64_t, bool>> halves_key_;
   Halves halves_;
+  // The second words' indices of the table second_table_, by row step and weighting.
+  std::optional<TableKey> second_table_;
+  std::map<std::pair<std::int64_t, bool>, SecondIndex> second_indices_;
 };
 
 }  // namespace
 
 std::vector<PhraseMatch> FindPhraseMatches(const LetterTables& alphabets, const ShortString& phrase,
-                                           SearchDepth depth) {
+                                           SearchDepth depth, SearchHost* steps, bool* stopped) {
   const ShortString searched = phrase.substr(0, kShortStringMaxLength);
   const std::vector<StringVariant> variants = BuildStringVariants(alphabets, searched);
   std::vector<PhraseMatch> matches;
@@ -546,15 +656,17 @@ std::vector<PhraseMatch> FindPhraseMatches(const LetterTables& alphabets, const 
   session.tables.UpperAlphabet = alphabets.UpperAlphabet;
   session.tables.LowerAlphabet = alphabets.LowerAlphabet;
   session.matches = &collector;
-  SilentHost host(depth);
-  SearchVariants(session, host, searched, SearchEngine::kFast);
+  SilentHost silent(depth);
+  StepsAtDepth stepping(depth, steps != nullptr ? *steps : silent);
+  SearchVariants(session, stepping, searched, SearchEngine::kFast);
+  if (stopped != nullptr) *stopped = session.StopRequested;
   return matches;
 }
 
 OtherWords CountOtherWords(const LetterTables& alphabets, const WordList& list,
                            std::string list_name, const ShortString& phrase,
                            const std::vector<PhraseMatch>& matches, const CountCodePage& code,
-                           std::uint64_t seed) {
+                           std::uint64_t seed, SearchHost* steps) {
   OtherWords result;
   result.list = std::move(list_name);
   const ShortString counted = phrase.substr(0, kShortStringMaxLength);
@@ -585,7 +697,7 @@ OtherWords CountOtherWords(const LetterTables& alphabets, const WordList& list,
     return result;
   }
   if (own_listed && result.candidates != UINT64_MAX) --result.candidates;
-  OtherWordsCounter counter(alphabets, counted, matches, code, std::move(slots));
+  OtherWordsCounter counter(alphabets, counted, matches, code, std::move(slots), steps);
   counter.OrderSecondSlot();
   counter.Count(result, seed);
   return result;

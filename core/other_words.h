@@ -10,6 +10,7 @@
 #include "core/word_list.h"
 #include "engine/match_sink.h"
 #include "engine/search_depth.h"
+#include "engine/search_host.h"
 #include "letters/letter_tables.h"
 #include "platform/code_page.h"
 
@@ -31,9 +32,12 @@ struct PhraseMatch {
 
 // The counting variants under which `phrase` reaches 666 at `depth`, in the page's order
 // (match k of the page is entry k - 1). `alphabets` has UpperAlphabet and LowerAlphabet
-// loaded; `phrase` is in the count's code page, as counted.
+// loaded; `phrase` is in the count's code page, as counted. With `steps` (may be null: none)
+// the search shows its progress there and stops when a step asks it to; `*stopped` (may be
+// null) then says so, and the variants found before the stop come back.
 std::vector<PhraseMatch> FindPhraseMatches(const LetterTables& alphabets, const ShortString& phrase,
-                                           SearchDepth depth);
+                                           SearchDepth depth, SearchHost* steps = nullptr,
+                                           bool* stopped = nullptr);
 
 // The other words of one counting variant.
 struct OtherWordsOfVariant {
@@ -69,6 +73,8 @@ struct OtherWords {
   std::vector<OtherWordsOfVariant> variants;
   // The entry reaching the most candidates (the first on a tie); -1 when there is none.
   int best = -1;
+  // Whether a progress step asked for a stop: the figures above are then partial.
+  bool stopped = false;
 };
 
 // Counts the other words of `phrase` (as counted, in the count's code page `code`, with
@@ -76,9 +82,12 @@ struct OtherWords {
 // words of `list`. Each candidate is read in the case form and alphabet of the match's string
 // variant. One and two words are counted exactly; more words exactly when the totals' tallies
 // combine cheaply, else from kOtherWordsDraws phrases drawn with `seed`.
+// With `steps` (may be null: none), the second bar's range is the number of matches and a
+// progress step follows each of them; a step that asks for a stop ends the count there,
+// with `stopped` set.
 OtherWords CountOtherWords(const LetterTables& alphabets, const WordList& list,
                            std::string list_name, const ShortString& phrase,
                            const std::vector<PhraseMatch>& matches, const CountCodePage& code,
-                           std::uint64_t seed = kDefaultBaselineSeed);
+                           std::uint64_t seed = kDefaultBaselineSeed, SearchHost* steps = nullptr);
 
 }  // namespace quarvex

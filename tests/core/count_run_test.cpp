@@ -127,6 +127,53 @@ TEST_F(CountRunTest, StopWhileThePageIsWrittenEndsTheCountAsStopped) {
 // head is written with the texts of the end. The plain searcher writes each section as
 // it finds it; the fast one writes them in a second run that must apply the change at
 // the same step, so its page is the plain one byte for byte.
+// The other words take their steps before the search's: a stop among them ends the count
+// there, with nothing found and no page; the next count runs whole.
+TEST_F(CountRunTest, StopDuringTheOtherWordsEndsTheCountBeforeItsSearch) {
+  WordLists lists("own.txt", "Word\nlove\nbird\nfish\nlamb\nmoon\nstar\nking\nRome\nzero\n");
+  const auto count = [&] {
+    CountRequest request{dir_.path(), "WORD", 0, &messages_, &page_};
+    request.other_words = &lists;
+    request.other_words_on_page = true;
+    host_.steps.clear();
+    host_.done_reports.clear();
+    return RunCount(request, host_);
+  };
+  Count("WORD");
+  const std::size_t search_steps = host_.steps.size();
+  const CountReport whole = count();
+  ASSERT_TRUE(whole.other_words.has_value());
+  ASSERT_EQ(whole.outcome, CountOutcome::kFound);
+  ASSERT_GT(host_.steps.size(), search_steps);
+  const std::size_t other_steps = host_.steps.size() - search_steps;
+
+  for (const std::size_t stop : {std::size_t{1}, other_steps / 2, other_steps}) {
+    SCOPED_TRACE(stop);
+    dir_.Write("result.html", "");
+    host_.stop_at_step = static_cast<int>(stop);
+    const CountReport stopped = count();
+    // The search for the phrase's variants takes its remaining steps idle, as a stopped
+    // search does; the count's own search takes none.
+    EXPECT_LE(host_.steps.size(), other_steps) << "the count's search began";
+    EXPECT_EQ(stopped.outcome, CountOutcome::kStopped);
+    EXPECT_FALSE(stopped.other_words.has_value());
+    EXPECT_EQ(stopped.counts.MatchCount, 0);
+    EXPECT_FALSE(stopped.page_written);
+    EXPECT_TRUE(dir_.Read("result.html").empty()) << "no page without a search";
+    ASSERT_EQ(stopped.boxes.size(), 1u);
+    EXPECT_EQ(stopped.boxes[0].box.caption, messages_.mSearchNotComplete);
+    EXPECT_EQ(host_.done_reports.size(), 1u);
+  }
+
+  host_.stop_at_step = 0;
+  const CountReport again = count();
+  EXPECT_EQ(again.outcome, CountOutcome::kFound);
+  EXPECT_EQ(again.counts.MatchCount, whole.counts.MatchCount);
+  ASSERT_TRUE(again.other_words.has_value());
+  EXPECT_EQ(again.other_words->best, whole.other_words->best);
+  EXPECT_EQ(host_.steps.size(), search_steps + other_steps);
+}
+
 TEST_F(CountRunTest, TextsChangedDuringTheSearchReachTheLaterSections) {
   const auto page_changed_at = [this](int change_step, SearchEngine engine) {
     messages_ = MessageTable{};

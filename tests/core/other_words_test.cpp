@@ -13,6 +13,7 @@
 #include "engine/string_variants.h"
 #include "engine/sum_check.h"
 #include "platform/code_page.h"
+#include "support/recording_host.h"
 #include "support/search_comparison.h"
 
 namespace quarvex {
@@ -225,6 +226,62 @@ TEST(OtherWordsTest, ManyWordsAreEstimatedFromDrawnPhrasesWhoseExamplesReach666)
     }
   }
   EXPECT_GT(examples, 0);
+}
+
+// The search for the variants and the count of each show their progress at their steps
+// and end at a step that asks for a stop; the figures of a count that ran to its end do
+// not depend on being watched.
+TEST(OtherWordsTest, StepsShowProgressAndAStopAtAChosenStepEndsTheWork) {
+  const LetterTables alphabets = EnglishTables();
+  const WordList list = ParseWordList(
+      "Word\nlove\nbird\nfish\nGod\nlamb\nmoon\nSun\nstar\nfig\nleaf\nsky\nsea\nlord\n", alphabets);
+  const ShortString phrase = "Fig Leaf";
+
+  testing::RecordingHost search_steps;
+  bool stopped = true;
+  const std::vector<PhraseMatch> matches =
+      FindPhraseMatches(alphabets, phrase, SearchDepth::kNormal, &search_steps, &stopped);
+  EXPECT_FALSE(stopped);
+  ASSERT_GT(matches.size(), 10u);
+  ASSERT_GT(search_steps.steps.size(), 2u);
+  const std::size_t half = search_steps.steps.size() / 2;
+  testing::RecordingHost search_stop;
+  search_stop.stop_at_step = static_cast<int>(half);
+  const std::vector<PhraseMatch> first_matches =
+      FindPhraseMatches(alphabets, phrase, SearchDepth::kNormal, &search_stop, &stopped);
+  EXPECT_TRUE(stopped);
+  // What was found before the stop, in the same order.
+  ASSERT_LT(first_matches.size(), matches.size());
+  for (std::size_t m = 0; m < first_matches.size(); ++m) {
+    EXPECT_EQ(first_matches[m].variant.earlier_matches, matches[m].variant.earlier_matches);
+  }
+
+  const OtherWords unwatched =
+      CountOtherWords(alphabets, list, "list.txt", phrase, matches, CountCodePage());
+  testing::RecordingHost count_steps;
+  const OtherWords watched = CountOtherWords(alphabets, list, "list.txt", phrase, matches,
+                                             CountCodePage(), kDefaultBaselineSeed, &count_steps);
+  EXPECT_FALSE(watched.stopped);
+  EXPECT_EQ(count_steps.progress2_maximum, static_cast<int>(matches.size()));
+  ASSERT_EQ(count_steps.steps.size(), matches.size());
+  for (std::size_t k = 0; k < matches.size(); ++k) {
+    EXPECT_EQ(count_steps.steps[k].progress2, static_cast<int>(k + 1)) << "step " << k + 1;
+  }
+  ASSERT_EQ(watched.variants.size(), unwatched.variants.size());
+  for (std::size_t m = 0; m < matches.size(); ++m) {
+    EXPECT_EQ(watched.variants[m].count, unwatched.variants[m].count) << "variant " << m + 1;
+    EXPECT_EQ(watched.variants[m].examples, unwatched.variants[m].examples) << "variant " << m + 1;
+  }
+  EXPECT_EQ(watched.best, unwatched.best);
+
+  for (const std::size_t stop : {std::size_t{1}, matches.size() / 2}) {
+    testing::RecordingHost count_stop;
+    count_stop.stop_at_step = static_cast<int>(stop);
+    const OtherWords cut = CountOtherWords(alphabets, list, "list.txt", phrase, matches,
+                                           CountCodePage(), kDefaultBaselineSeed, &count_stop);
+    EXPECT_TRUE(cut.stopped) << "stop at " << stop;
+    EXPECT_EQ(count_stop.steps.size(), stop);
+  }
 }
 
 }  // namespace
