@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -121,8 +123,15 @@ class TForm1 : public QMainWindow {
   bool TerminateRequested() const { return terminate_requested_; }
   // What the latest count reported (figures, page path and status, boxes).
   const CountReport& LastCount() const { return last_count_; }
-  // Set by the stop button; cleared when a count begins, not when it ends.
-  bool StopRequested() const { return stop_requested_; }
+  // Set by the stop button; cleared when a count begins, not when it ends. Safe to ask from
+  // any thread: a count's side work asks it from its own.
+  bool StopRequested() const { return stop_requested_.load(); }
+  // A test's seam into a count's side work (the other words): `hook` runs on the work's
+  // thread at each of its progress steps (counted from 1), after the bars' positions are
+  // set and before the stop is heard, so a test may hold the work at a chosen step. Empty:
+  // none.
+  void SetAsideStepHook(std::function<void(int step)> hook) { aside_step_hook_ = std::move(hook); }
+  const std::function<void(int step)>& AsideStepHook() const { return aside_step_hook_; }
   // The figures window Surprise1 opens, made with this window.
   TForm3* FiguresWindow() const { return figures_window_.get(); }
 
@@ -156,7 +165,8 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<TForm3> figures_window_;
   // The word lists of the page's other words, read on the first count that asks for them.
   std::unique_ptr<WordLists> word_lists_;
-  bool stop_requested_ = false;
+  std::atomic<bool> stop_requested_{false};
+  std::function<void(int step)> aside_step_hook_;
   // The alphabet files as the last language refresh read them, for following the phrase.
   std::vector<AlphabetText> alphabet_texts_;
   // The entry the interface language preselects; -1 for none.

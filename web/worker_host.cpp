@@ -2,6 +2,7 @@
 #include "web/worker_host.h"
 
 #include "core/count_json.h"
+#include "core/silent_host.h"
 #include "platform/clock.h"
 #include "web/page_imports.h"
 
@@ -61,6 +62,11 @@ bool WorkerHost::PageStep() {
   const bool stop = QuarvexYield(progress1_, progress2_) != 0;
   last_yield_ = MillisecondClock();
   return stop;
+}
+
+void WorkerHost::RunAside(AsideWork& work) {
+  SilentHost quiet(depth_);
+  work.Run(quiet);
 }
 
 }  // namespace quarvex

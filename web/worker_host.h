@@ -44,6 +44,10 @@ class WorkerHost final : public CountHost {
   // Yields as ProgressStep does, from the first step of the page on, with the bars where
   // the search left them: a stop pressed while a big page is written ends the writing.
   bool PageStep() override;
+  // Runs side work (the other words) on a host of its own that never yields: the worker
+  // suspends only inside the functions it is built to suspend in, and theirs are not
+  // among them.
+  void RunAside(AsideWork& work) override;
 
  private:
   // Whether the worker is due to look at its messages at this step (the `steps`-th).

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <regex>
@@ -14,6 +15,7 @@
 #include "gui/main_window.h"
 #include "gui_test_support.h"
 #include "report/report_document.h"
+#include "support/event_flag.h"
 #ifdef QUARVEX_WITH_CLI
 #include "cli/cli_app.h"
 #endif
@@ -235,6 +237,77 @@ class CountCommandTest : public QObject {
     ClickStart(*form);
     QVERIFY(bed_->folder.Read(kResultPageName) == plain);
 #endif
+  }
+
+  // With "Other words on the page" checked, the other words are worked out off the window's
+  // thread before the search: the window shows its stop button and their steps on the bar
+  // and keeps turning its event loop. Held at a chosen step, the stop button ends the count
+  // there, with no page; the window is idle again, and the next count runs whole.
+  void stopDuringTheOtherWordsThenCountAgain() {
+    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/1.abc"),
+                        QString::fromStdString(bed_->folder.PathOf("1.abc"))));
+    QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("words"));
+    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/words/english.txt"),
+                        QString::fromStdString(bed_->folder.PathOf("words/english.txt"))));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    auto* item = form->findChild<QAction*>("OtherWords1");
+    QVERIFY(item != nullptr);
+    if (!item->isChecked()) item->trigger();
+    QVERIFY(item->isChecked());
+    form->Edit1->setEditText("WORD");
+
+    // The search for WORD's variants takes its steps one by one from 1: the bar stands at
+    // the step's number.
+    constexpr int kStopStep = 20;
+    std::atomic<bool> held{false};
+    EventFlag stop_clicked;
+    form->SetAsideStepHook([&](int step) {
+      if (step != kStopStep) return;
+      held.store(true);
+      stop_clicked.Wait();
+    });
+    bool clicked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!clicked && held.load() && IsCounting(*form) &&
+          form->ProgressBar2->value() == kStopStep) {
+        clicked = true;
+        QTest::mouseClick(form->SpeedButton2, Qt::LeftButton);
+        stop_clicked.Set();
+      }
+    });
+    poll.start(0);
+    ClickStart(*form);
+    poll.stop();
+    // Lets the work go on should the window never have shown the step.
+    stop_clicked.Set();
+
+    QVERIFY(clicked);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].caption, std::string("Search was not complete"));
+    QVERIFY(!form->LastCount().other_words.has_value());
+    QCOMPARE(form->LastCount().counts.MatchCount, std::int64_t{0});
+    QVERIFY(bed_->folder.Read(kResultPageName).empty());
+    QVERIFY(bed_->opener.urls.empty());
+    QVERIFY(IsIdle(*form));
+
+    form->SetAsideStepHook({});
+    bed_->boxes.boxes.clear();
+    ClickStart(*form);
+    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
+    QCOMPARE(bed_->boxes.boxes[0].icon, MessageIcon::kInformation);
+    QVERIFY(form->LastCount().other_words.has_value());
+    const std::string page = bed_->folder.Read(kResultPageName);
+    const std::regex line(
+        "<center><font color=green>[^<]*under this counting variant[^<]*</font></center><br>");
+    const auto lines =
+        std::distance(std::sregex_iterator(page.begin(), page.end(), line), std::sregex_iterator());
+    QVERIFY(lines > 0);
+    QCOMPARE(lines, static_cast<std::ptrdiff_t>(form->LastCount().counts.MatchCount));
+    QVERIFY(IsIdle(*form));
   }
 
   // A desktop that cannot open the page: after the found box, a box in the interface
