@@ -6,7 +6,10 @@
 // --words, and its `ratio` is the other words' time over it (the goal: at most 1; `cpu_ratio`
 // the same of the CPU time, which other work on a shared machine sways less). Row
 // `other_words/four_words/normal`: a phrase of four words at Normal, `of_goal` its seconds
-// over the goal of one second.
+// over the goal of one second. Rows `other_words/hebrew_count/paranoic` and
+// `other_words/hebrew_with_other_words/paranoic`: the whole count of "נרון קסר" at Paranoic
+// without a page, without and with the other words from the shipped Hebrew list, side by
+// side; the second's `ratio` is its time over the first's.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +99,31 @@ void FiguresCount(benchmark::State& state) {
   }
 }
 
+double hebrew_count_seconds = 0;
+
+// The count of the Hebrew phrase the other words cost most with among the short ones.
+void HebrewCount(benchmark::State& state, bool other_words) {
+  static const MessageTable messages;
+  CountReport report;
+  const double seconds = SecondsPerIteration(state, [&] {
+    SilentHost host(SearchDepth::kParanoic);
+    CountRequest request{ProgramDirectory(), "\u05e0\u05e8\u05d5\u05df \u05e7\u05e1\u05e8",
+                         kChooseAlphabet, &messages, nullptr};
+    if (other_words) request.other_words = &ShippedLists();
+    report = RunCount(request, host);
+  });
+  state.counters["matches"] = static_cast<double>(report.counts.MatchCount);
+  if (!other_words) {
+    hebrew_count_seconds = seconds;
+    return;
+  }
+  if (!report.other_words || report.other_words->variants.empty()) {
+    state.SkipWithError("no other words: the shipped Hebrew list is missing beside the benchmark");
+    return;
+  }
+  if (hebrew_count_seconds > 0) state.counters["ratio"] = seconds / hebrew_count_seconds;
+}
+
 }  // namespace
 
 void RegisterOtherWordsBenchmarks() {
@@ -111,6 +139,10 @@ void RegisterOtherWordsBenchmarks() {
   row("other_words/figures/normal", FiguresCount);
   row("other_words/four_words/normal",
       [](benchmark::State& state) { OtherWordsOf(state, "mark of the beast", false); });
+  row("other_words/hebrew_count/paranoic",
+      [](benchmark::State& state) { HebrewCount(state, false); });
+  row("other_words/hebrew_with_other_words/paranoic",
+      [](benchmark::State& state) { HebrewCount(state, true); });
 }
 
 }  // namespace quarvex
