@@ -54,6 +54,14 @@ const std::map<int, std::string> kScriptPhrases = {
     {9, "España"},   {10, "Źdźbło"},  {11, "Їжак"},
 };
 
+// The word list of each shipped alphabet's language, by file number: both Greek and both
+// Hebrew files share theirs.
+const std::map<int, std::string> kLanguageLists = {
+    {1, "english.txt"}, {2, "russian.txt"}, {3, "greek.txt"},      {4, "greek.txt"},
+    {5, "hebrew.txt"},  {6, "hebrew.txt"},  {7, "arabic.txt"},     {8, "german.txt"},
+    {9, "spanish.txt"}, {10, "polish.txt"}, {11, "ukrainian.txt"},
+};
+
 // Counted as the command line counts it, the alphabet named by its number; the page goes
 // to a scratch folder so the shipped one stays untouched.
 TEST(ShippedAlphabetsTest, EveryFileCountsAPhraseOfItsScriptToAMatch) {
@@ -90,6 +98,7 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
     const std::string list =
         ReadIniString(AlphabetPath(kShipped, file), "General", kWordListKey, "");
     ASSERT_FALSE(list.empty()) << "names no word list";
+    EXPECT_EQ(list, kLanguageLists.at(file)) << "another language's list";
     const std::string words = kShipped + kWordListFolder;
     const std::string licence = list.substr(0, list.rfind('.')) + ".copyright";
     EXPECT_TRUE(std::filesystem::is_regular_file(words + list)) << list;

@@ -117,6 +117,9 @@ struct Case {
   const char* list;  // UTF-8
   const char* phrase;
   SearchDepth depth;
+  // Every stride-th counting variant is checked, where checking them all one by one would
+  // take long; their table and weighting neighbours still differ in row step.
+  std::size_t stride = 1;
 };
 
 TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
@@ -135,16 +138,32 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
       {"three words", EnglishTables(), english_words, "cat dog owl", SearchDepth::kQuick},
       {"Cyrillic", RussianTables(), "слово\nземля\nвода\nогонь\nмир\nдом\nлес\nНева\nвера\nзима\n",
        "вода", SearchDepth::kNormal},
+      // Unweighted, each anagram of "leaf" completes "fig" as "leaf" does: more second words
+      // than examples, so which five are taken shows.
+      {"two words, many second words for one first", EnglishTables(),
+       "fig\nowl\nBob\nleaf\nlefa\nFela\nalef\nelfa\nfale\nFlea\nlfae\neafl\nefla\nfael\n"
+       "lafe\naefl\nFeal\nlaef\nafel\nafle\naelf\nealf\nefal\nelaf\nflae\nlfea\nalfe\n",
+       "fig leaf", SearchDepth::kNormal},
+      // Three words counted exactly from the halves' tallies, which each row step of a table
+      // needs of its own.
+      {"three words at Normal", EnglishTables(),
+       "the\nbig\ncat\ndog\nowl\nrat\nbee\nant\nfig\nsky\nsea\nend\nice\nway\nyes\nzoo\n"
+       "jam\nkey\nsun\ngod\nBob\nAnn\negg\nhat\nbox\nfox\npig\ncow\nhen\nelk\n",
+       "The big cat", SearchDepth::kNormal, 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const ShortString phrase = ToCodePage(c.phrase);
     const WordList list = ParseWordList(c.list, c.alphabets);
-    const std::vector<PhraseMatch> matches = FindPhraseMatches(c.alphabets, phrase, c.depth);
-    ASSERT_FALSE(matches.empty());
+    const std::vector<PhraseMatch> all_matches = FindPhraseMatches(c.alphabets, phrase, c.depth);
+    ASSERT_FALSE(all_matches.empty());
     // The page's order: match k follows k earlier ones.
-    for (std::size_t m = 0; m < matches.size(); ++m) {
-      ASSERT_EQ(matches[m].variant.earlier_matches, static_cast<std::int64_t>(m));
+    for (std::size_t m = 0; m < all_matches.size(); ++m) {
+      ASSERT_EQ(all_matches[m].variant.earlier_matches, static_cast<std::int64_t>(m));
+    }
+    std::vector<PhraseMatch> matches;
+    for (std::size_t m = 0; m < all_matches.size(); m += c.stride) {
+      matches.push_back(all_matches[m]);
     }
     const OtherWords found =
         CountOtherWords(c.alphabets, list, "list.txt", phrase, matches, CountCodePage());
