@@ -132,6 +132,30 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
   }
 }
 
+// Under a German interface a phrase that the English and German alphabets both spell goes
+// to the German one (8.abc), counted alone or as a row of a list.
+TEST(ShippedAlphabetsTest, ATieGoesToTheInterfaceLanguagesAlphabetAloneAndInAList) {
+  testing::TempDir scratch;
+  const std::vector<std::string> common = {"--dir",   kShipped, "--language", "GERMAN",
+                                           "--depth", "quick",  "--json"};
+  std::ostringstream out, err;
+  std::vector<std::string> alone = common;
+  alone.insert(alone.end(), {"--output", scratch.path() + "result.html", "Hand"});
+  ASSERT_EQ(RunCli(alone, out, err), kExitFound) << err.str();
+  EXPECT_EQ(nlohmann::json::parse(out.str())["alphabet"], 8);
+
+  std::ostringstream list_out, list_err;
+  std::vector<std::string> listed = common;
+  listed.insert(listed.end(), {"--batch", scratch.Write("list.txt", "Hand\nWORD\n")});
+  ASSERT_EQ(RunCli(listed, list_out, list_err), kExitFound) << list_err.str();
+  std::istringstream rows(list_out.str());
+  int read = 0;
+  for (std::string row; std::getline(rows, row); ++read) {
+    EXPECT_EQ(nlohmann::json::parse(row)["alphabet"], 8) << row;
+  }
+  EXPECT_EQ(read, 2);
+}
+
 // The page's heading shows the phrase as typed, with its final letters and marks, and
 // the form it was counted in once, below it.
 TEST(ShippedAlphabetsTest, PagesShowThePhraseAsTypedAndOnceAsCounted) {

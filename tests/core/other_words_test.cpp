@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -117,9 +118,10 @@ struct Case {
   const char* list;  // UTF-8
   const char* phrase;
   SearchDepth depth;
-  // Every stride-th counting variant is checked, where checking them all one by one would
-  // take long; their table and weighting neighbours still differ in row step.
-  std::size_t stride = 1;
+  // When not 0, only the first few counting variants of each table and weighting are
+  // checked, where checking them all one by one would take long: a table's variants still
+  // differ in row step.
+  int per_table = 0;
 };
 
 TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
@@ -149,7 +151,7 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
       {"three words at Normal", EnglishTables(),
        "the\nbig\ncat\ndog\nowl\nrat\nbee\nant\nfig\nsky\nsea\nend\nice\nway\nyes\nzoo\n"
        "jam\nkey\nsun\ngod\nBob\nAnn\negg\nhat\nbox\nfox\npig\ncow\nhen\nelk\n",
-       "The big cat", SearchDepth::kNormal, 40},
+       "The big cat", SearchDepth::kNormal, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -162,8 +164,12 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
       ASSERT_EQ(all_matches[m].variant.earlier_matches, static_cast<std::int64_t>(m));
     }
     std::vector<PhraseMatch> matches;
-    for (std::size_t m = 0; m < all_matches.size(); m += c.stride) {
-      matches.push_back(all_matches[m]);
+    std::map<std::tuple<int, std::int32_t, bool, std::int32_t, bool>, int> taken;
+    for (const PhraseMatch& match : all_matches) {
+      const FoundVariant& v = match.variant;
+      int& of_table =
+          taken[{match.string_variant, v.Columns, v.Reversed, v.MirrorMask, v.Weighted}];
+      if (c.per_table == 0 || of_table++ < c.per_table) matches.push_back(match);
     }
     const OtherWords found =
         CountOtherWords(c.alphabets, list, "list.txt", phrase, matches, CountCodePage());
