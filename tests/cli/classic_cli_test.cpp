@@ -86,6 +86,18 @@ TEST_F(ClassicCliTest, TextShowsTheBreakdownTheMarkAndTheWords) {
       << out_.str();
 }
 
+// How many words give the phrase's value, then the value: 4 words of the list (the phrase
+// itself left out) give 111 under the ordinal, each worked out by hand.
+TEST_F(ClassicCliTest, TextNamesHowManyWordsGiveTheValue) {
+  ASSERT_EQ(Run({"--alphabet", "1", "--classic", "computer"}), kExitFound) << err_.str();
+  EXPECT_NE(out_.str().find("  English ordinal: C 3 + O 15 + M 13 + P 16 + U 21 + T 20 + E 5 + R "
+                            "18 = 111\n"
+                            "    4 words of mini.txt give 111 under this cipher, for instance: "
+                            "amethyst, kissinger, altogether, Hogwarts.\n"),
+            std::string::npos)
+      << out_.str();
+}
+
 TEST_F(ClassicCliTest, AnAlphabetWithoutAListSaysSoAndNullsTheCount) {
   ASSERT_EQ(Run({"--alphabet", "2", "--classic", "--json", "computer"}), kExitFound);
   const auto report = nlohmann::json::parse(out_.str());

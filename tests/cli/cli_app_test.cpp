@@ -196,6 +196,10 @@ TEST_F(CliOptionsTest, BadOptionsAreExplainedInPlainWords) {
       {{"--alphabet", "99", "WORD"},
        "Error\nUnable to get alphabetical information from file \"" + dir_.path() +
            "99.abc\"\n--list-alphabets shows the alphabet files\n"},
+      // The last number taken: the file is looked for.
+      {{"--alphabet", "100", "WORD"},
+       "Error\nUnable to get alphabetical information from file \"" + dir_.path() +
+           "100.abc\"\n--list-alphabets shows the alphabet files\n"},
       {{"--alphabet", "heb", "WORD"},
        "quarvex-cli: --alphabet: \"heb\" could mean Hebrew (2) or Hebrew with final forms (3); "
        "give more of the name\n"},

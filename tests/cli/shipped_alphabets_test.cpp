@@ -54,6 +54,14 @@ const std::map<int, std::string> kScriptPhrases = {
     {9, "España"},   {10, "Źdźbło"},  {11, "Їжак"},
 };
 
+// The word list of each shipped alphabet's language, by file number: both Greek and both
+// Hebrew files share theirs.
+const std::map<int, std::string> kLanguageLists = {
+    {1, "english.txt"}, {2, "russian.txt"}, {3, "greek.txt"},      {4, "greek.txt"},
+    {5, "hebrew.txt"},  {6, "hebrew.txt"},  {7, "arabic.txt"},     {8, "german.txt"},
+    {9, "spanish.txt"}, {10, "polish.txt"}, {11, "ukrainian.txt"},
+};
+
 // Counted as the command line counts it, the alphabet named by its number; the page goes
 // to a scratch folder so the shipped one stays untouched.
 TEST(ShippedAlphabetsTest, EveryFileCountsAPhraseOfItsScriptToAMatch) {
@@ -90,6 +98,7 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
     const std::string list =
         ReadIniString(AlphabetPath(kShipped, file), "General", kWordListKey, "");
     ASSERT_FALSE(list.empty()) << "names no word list";
+    EXPECT_EQ(list, kLanguageLists.at(file)) << "another language's list";
     const std::string words = kShipped + kWordListFolder;
     const std::string licence = list.substr(0, list.rfind('.')) + ".copyright";
     EXPECT_TRUE(std::filesystem::is_regular_file(words + list)) << list;
@@ -121,6 +130,30 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
       }
     }
   }
+}
+
+// Under a German interface a phrase that the English and German alphabets both spell goes
+// to the German one (8.abc), counted alone or as a row of a list.
+TEST(ShippedAlphabetsTest, ATieGoesToTheInterfaceLanguagesAlphabetAloneAndInAList) {
+  testing::TempDir scratch;
+  const std::vector<std::string> common = {"--dir",   kShipped, "--language", "GERMAN",
+                                           "--depth", "quick",  "--json"};
+  std::ostringstream out, err;
+  std::vector<std::string> alone = common;
+  alone.insert(alone.end(), {"--output", scratch.path() + "result.html", "Hand"});
+  ASSERT_EQ(RunCli(alone, out, err), kExitFound) << err.str();
+  EXPECT_EQ(nlohmann::json::parse(out.str())["alphabet"], 8);
+
+  std::ostringstream list_out, list_err;
+  std::vector<std::string> listed = common;
+  listed.insert(listed.end(), {"--batch", scratch.Write("list.txt", "Hand\nWORD\n")});
+  ASSERT_EQ(RunCli(listed, list_out, list_err), kExitFound) << list_err.str();
+  std::istringstream rows(list_out.str());
+  int read = 0;
+  for (std::string row; std::getline(rows, row); ++read) {
+    EXPECT_EQ(nlohmann::json::parse(row)["alphabet"], 8) << row;
+  }
+  EXPECT_EQ(read, 2);
 }
 
 // The page's heading shows the phrase as typed, with its final letters and marks, and

@@ -185,6 +185,25 @@ TEST_F(BatchCountTest, RowsUseTheAlphabetsASingleCountWouldRead) {
   }
 }
 
+// A phrase that two alphabets spell alike goes to the one the interface language prefers,
+// in a list as alone: "Hand" to a German-like 2.abc when it is preferred, else to 1.abc.
+TEST_F(BatchCountTest, ATieGoesToThePreferredAlphabetInAListAsAlone) {
+  dir_.Write("2.abc",
+             "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC3\x84\xC3\x96\xC3\x9C\n"
+             "small_abc=abcdefghijklmnopqrstuvwxyz\xC3\xA4\xC3\xB6\xC3\xBC\n");
+  options_.alphabet_index = kChooseAlphabet;
+  for (const int preferred : {-1, 0, 1}) {
+    SCOPED_TRACE(preferred);
+    options_.preferred_alphabet = preferred;
+    const int expected = preferred == 1 ? 1 : 0;
+    const std::vector<BatchRow> rows = Count({"Hand", "Fig leaf"});
+    ASSERT_EQ(rows.size(), 2u);
+    for (const BatchRow& row : rows) EXPECT_EQ(row.alphabet_index, expected) << row.phrase;
+    SilentHost alone(SearchDepth::kQuick);
+    EXPECT_EQ(CountBatchRow("Hand", options_, alone).alphabet_index, expected);
+  }
+}
+
 // A stop during a row's count ends the list at that row: the rows before it come counted,
 // the row itself as stopped, and nothing after it.
 TEST_F(BatchCountTest, AStopEndsTheListAtTheRowItCutShort) {

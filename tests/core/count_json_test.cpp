@@ -229,17 +229,27 @@ TEST(CountJsonTest, EveryBoxKindIconAndLeftOutListIsSpelt) {
   }
 }
 
-TEST(CountNamesTest, EveryNameReadsBack) {
-  for (const std::string& name : DepthNames()) {
-    ASSERT_TRUE(DepthNamed(name).has_value()) << name;
-    EXPECT_EQ(DepthName(*DepthNamed(name)), name);
+// The names the command line, the JSON and the web page spell, typed here: each depth,
+// engine and outcome by its name, both ways.
+TEST(CountNamesTest, EachNameStandsForItsValue) {
+  const std::pair<const char*, SearchDepth> depths[] = {{"quick", SearchDepth::kQuick},
+                                                        {"normal", SearchDepth::kNormal},
+                                                        {"hard", SearchDepth::kHard},
+                                                        {"paranoic", SearchDepth::kParanoic}};
+  for (const auto& [name, depth] : depths) {
+    EXPECT_EQ(DepthNamed(name), depth) << name;
+    EXPECT_EQ(DepthName(depth), name) << name;
   }
   EXPECT_EQ(DepthNames(), (std::vector<std::string>{"quick", "normal", "hard", "paranoic"}));
-  EXPECT_EQ(DepthNamed("paranoic"), SearchDepth::kParanoic);
-  EXPECT_FALSE(DepthNamed("deep").has_value());
+  for (const char* unknown : {"deep", "Quick", "", "quick "}) {
+    EXPECT_FALSE(DepthNamed(unknown).has_value()) << '"' << unknown << '"';
+  }
+  EXPECT_EQ(EngineNames(), (std::vector<std::string>{"plain", "fast"}));
   EXPECT_EQ(EngineNamed("plain"), SearchEngine::kPlain);
   EXPECT_EQ(EngineNamed("fast"), SearchEngine::kFast);
   EXPECT_FALSE(EngineNamed("count_only").has_value());
+  EXPECT_STREQ(OutcomeName(CountOutcome::kFound), "found");
+  EXPECT_STREQ(OutcomeName(CountOutcome::kStopped), "stopped");
   EXPECT_STREQ(OutcomeName(CountOutcome::kNotFound), "not_found");
 }
 

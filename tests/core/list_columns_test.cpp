@@ -80,13 +80,19 @@ TEST(ListColumnsTest, EveryRowHasAFieldPerColumn) {
   BatchRow no_letters = CountedRow();
   no_letters.figures = CountFigures{};
   no_letters.figures.no_letters = true;
+  // No list for the alphabet: nothing was drawn, which is no count of 0.
+  BatchRow words_left_out = CountedRow();
+  words_left_out.figures.words->left_out = WordsLeftOut::kNoList;
+  words_left_out.figures.words->phrases = 0;
+  words_left_out.figures.words->at_least = 0;
   const struct {
     const char* label;
     BatchRow row;
   } rows[] = {{"counted", CountedRow()},
               {"refused", refused},
               {"stopped", stopped},
-              {"no letters", no_letters}};
+              {"no letters", no_letters},
+              {"words left out", words_left_out}};
 
   for (const auto& ask : asks) {
     const std::vector<const ListColumn*> columns = ListColumns(ask.asked);
@@ -98,9 +104,11 @@ TEST(ListColumnsTest, EveryRowHasAFieldPerColumn) {
         const bool figure = columns[i]->group != ColumnGroup::kCount;
         // The phrase, alphabet, depth and outcome are in every row; a counted row has its
         // counts; figures only where they are complete.
-        const bool expected_empty = (row.refused && columns[i]->counted_only) ||
-                                    (figure && !row.figures.Complete()) ||
-                                    (row.refused && columns[i]->name == std::string("alphabet"));
+        const bool expected_empty =
+            (row.refused && columns[i]->counted_only) || (figure && !row.figures.Complete()) ||
+            (row.refused && columns[i]->name == std::string("alphabet")) ||
+            (row.figures.words && row.figures.words->left_out != WordsLeftOut::kNone &&
+             columns[i]->name == std::string("words_at_least"));
         EXPECT_EQ(Empty(fields[i]), expected_empty)
             << ask.label << ", " << label << ": " << columns[i]->name;
       }

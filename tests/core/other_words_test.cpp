@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -118,6 +119,10 @@ struct Case {
   const char* list;  // UTF-8
   const char* phrase;
   SearchDepth depth;
+  // When not 0, only the first few counting variants of each table and weighting are
+  // checked, where checking them all one by one would take long: a table's variants still
+  // differ in row step.
+  int per_table = 0;
 };
 
 TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
@@ -136,16 +141,36 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
       {"three words", EnglishTables(), english_words, "cat dog owl", SearchDepth::kQuick},
       {"Cyrillic", RussianTables(), "слово\nземля\nвода\nогонь\nмир\nдом\nлес\nНева\nвера\nзима\n",
        "вода", SearchDepth::kNormal},
+      // Unweighted, each anagram of "leaf" completes "fig" as "leaf" does: more second words
+      // than examples, so which five are taken shows.
+      {"two words, many second words for one first", EnglishTables(),
+       "fig\nowl\nBob\nleaf\nlefa\nFela\nalef\nelfa\nfale\nFlea\nlfae\neafl\nefla\nfael\n"
+       "lafe\naefl\nFeal\nlaef\nafel\nafle\naelf\nealf\nefal\nelaf\nflae\nlfea\nalfe\n",
+       "fig leaf", SearchDepth::kNormal},
+      // Three words counted exactly from the halves' tallies, which each row step of a table
+      // needs of its own.
+      {"three words at Normal", EnglishTables(),
+       "the\nbig\ncat\ndog\nowl\nrat\nbee\nant\nfig\nsky\nsea\nend\nice\nway\nyes\nzoo\n"
+       "jam\nkey\nsun\ngod\nBob\nAnn\negg\nhat\nbox\nfox\npig\ncow\nhen\nelk\n",
+       "The big cat", SearchDepth::kNormal, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const ShortString phrase = ToCodePage(c.phrase);
     const WordList list = ParseWordList(c.list, c.alphabets);
-    const std::vector<PhraseMatch> matches = FindPhraseMatches(c.alphabets, phrase, c.depth);
-    ASSERT_FALSE(matches.empty());
+    const std::vector<PhraseMatch> all_matches = FindPhraseMatches(c.alphabets, phrase, c.depth);
+    ASSERT_FALSE(all_matches.empty());
     // The page's order: match k follows k earlier ones.
-    for (std::size_t m = 0; m < matches.size(); ++m) {
-      ASSERT_EQ(matches[m].variant.earlier_matches, static_cast<std::int64_t>(m));
+    for (std::size_t m = 0; m < all_matches.size(); ++m) {
+      ASSERT_EQ(all_matches[m].variant.earlier_matches, static_cast<std::int64_t>(m));
+    }
+    std::vector<PhraseMatch> matches;
+    std::map<std::tuple<int, std::int32_t, bool, std::int32_t, bool>, int> taken;
+    for (const PhraseMatch& match : all_matches) {
+      const FoundVariant& v = match.variant;
+      int& of_table =
+          taken[{match.string_variant, v.Columns, v.Reversed, v.MirrorMask, v.Weighted}];
+      if (c.per_table == 0 || of_table++ < c.per_table) matches.push_back(match);
     }
     const OtherWords found =
         CountOtherWords(c.alphabets, list, "list.txt", phrase, matches, CountCodePage());

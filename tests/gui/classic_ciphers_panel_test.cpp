@@ -56,12 +56,20 @@ class ClassicCiphersPanelTest : public QObject {
   void showsTheCommandLinesLines_data() {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<int>("alphabet");
-    QTest::newRow("Greek, chosen by its letters") << "Λατεῖνος" << kChooseAlphabet;
-    QTest::newRow("English, chosen in the list") << "computer" << 0;
+    // The line of the cipher that gives 666, each letter's value worked by hand.
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Greek, chosen by its letters")
+        << "Λατεῖνος" << kChooseAlphabet
+        << "  Isopsephy: Λ 30 + Α 1 + Τ 300 + Ε 5 + Ι 10 + Ν 50 + Ο 70 + Σ 200 = 666  \u2713 666";
+    QTest::newRow("English, chosen in the list")
+        << "computer" << 0
+        << "  English ordinal \u00d76: C 18 + O 90 + M 78 + P 96 + U 126 + T 120 + E 30 + R 108 = "
+           "666  \u2713 666";
   }
   void showsTheCommandLinesLines() {
     QFETCH(QString, phrase);
     QFETCH(int, alphabet);
+    QFETCH(QString, line);
     TForm3 window(bed_->state);
     auto* panel = window.findChild<ClassicCiphersPanel*>("ClassicCiphers");
     QVERIFY(panel != nullptr);
@@ -74,7 +82,7 @@ class ClassicCiphersPanelTest : public QObject {
     const std::string cli = CliClassic(phrase.toStdString(), alphabet < 0 ? "auto" : "1");
     QVERIFY(!cli.empty());
     QCOMPARE(panel->text().toStdString() + "\n", cli);
-    QVERIFY(panel->text().contains("= 666  \u2713 666"));
+    QVERIFY2(panel->text().split('\n').contains(line), qPrintable(panel->text()));
     window.reject();
   }
 };

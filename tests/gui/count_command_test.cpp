@@ -173,8 +173,10 @@ class CountCommandTest : public QObject {
     const std::string window_page = bed_->folder.Read(kResultPageName);
     std::ostringstream out;
     std::ostringstream err;
+    // The command line with the plain searcher, which the window does not use: the same
+    // page from a count made another way.
     QCOMPARE(RunCli({"--dir", bed_->folder.Path(), "--language", "ENGLISH", "--alphabet",
-                     std::to_string(file), "--depth", "quick", "--output",
+                     std::to_string(file), "--depth", "quick", "--engine", "plain", "--output",
                      bed_->folder.PathOf("cli.html"), phrase.toStdString()},
                     out, err),
              int{kExitFound});
@@ -206,9 +208,12 @@ class CountCommandTest : public QObject {
     QVERIFY(item != nullptr);
     form->Edit1->setEditText("WORD");
     const auto cli_page = [&](bool other_words) {
-      std::vector<std::string> args = {
-          "--dir", bed_->folder.Path(), "--language", "ENGLISH",  "--alphabet",
-          "1",     "--depth",           "quick",      "--output", bed_->folder.PathOf("cli.html")};
+      std::vector<std::string> args = {"--dir",      bed_->folder.Path(),
+                                       "--language", "ENGLISH",
+                                       "--alphabet", "1",
+                                       "--depth",    "quick",
+                                       "--output",   bed_->folder.PathOf("cli.html"),
+                                       "--engine",   "plain"};
       if (other_words) args.push_back("--other-words");
       args.push_back("WORD");
       std::ostringstream out, err;

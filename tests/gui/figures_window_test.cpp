@@ -118,7 +118,7 @@ class FiguresWindowTest : public QObject {
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     form->findChild<QAction*>("BestResults")->trigger();
-    Count(*form, phrase);
+    Count(*form, "WORD");
     QVERIFY(OpenFigures(*form));
     TForm3* window = form->FiguresWindow();
     QCOMPARE(window->objectName(), QString("Form3"));
@@ -153,6 +153,11 @@ class FiguresWindowTest : public QObject {
       counts.push_back(count.toInteger());
     }
     QCOMPARE(window->Chart1->Counts(), counts);
+    // The sweep's bar at 666 holds the count's own matches, found by the search itself:
+    // 1,492 for WORD at Quick in the English alphabet.
+    QCOMPARE(window->Chart1->Counts().size(), std::size_t{999});
+    QCOMPARE(window->Chart1->Counts()[665], form->LastCount().counts.MatchCount);
+    QCOMPARE(window->Chart1->Counts()[665], std::int64_t{1492});
     // The chart groups the count's digits as the verdict beside it does (1,492, not 1492).
     const QString label = window->Chart1->Label666();
     const QString matches = QString::fromStdString(GroupDigits(cli["matches"].toInteger(), ","));
@@ -255,8 +260,9 @@ class FiguresWindowTest : public QObject {
     window->Button1->click();
   }
 
-  // Closed before its figures are done, the window stops them and shows none.
-  void closingStopsTheFigures() {
+  // Closed before its figures are done, the window stops them and shows none; opened
+  // again, it works them out in full: the stop of the closed window no longer holds.
+  void closingStopsTheFiguresAndReopeningWorksThemOut() {
     QVERIFY(UseShippedFiles("ENGLISH"));
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
@@ -274,6 +280,13 @@ class FiguresWindowTest : public QObject {
     QVERIFY(window->Label1->text().isEmpty() && window->Label2->text().isEmpty());
     QVERIFY(window->Label8->text().isEmpty() && !window->OtherWordsShown());
     QVERIFY(!window->isVisible());
+
+    // Opened again, the stop of the closed window no longer holds.
+    QVERIFY(OpenFigures(*form));
+    QVERIFY(window->Figures().Complete());
+    QCOMPARE(window->Chart1->Counts().size(), std::size_t{999});
+    QVERIFY(!window->Label1->text().isEmpty());
+    window->Button1->click();
   }
 
   // In Russian the window takes its texts from the shipped file's section Form3.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ TEST(LocaleLanguageTest, LocaleNamesItsLanguageByTheCodeAlone) {
       {"territory and codeset", "el_GR.UTF-8", "GREEK"},
       {"codeset alone", "uk.UTF-8", "UKRAINIAN"},
       {"modifier", "de_DE@euro", "GERMAN"},
+      {"modifier without a territory", "de@euro", "GERMAN"},
+      {"codeset and modifier", "fr.ISO-8859-15@euro", "FRENCH"},
       {"another territory", "en_AU", "ENGLISH"},
       {"C locale", "C", ""},
       {"POSIX locale", "POSIX", ""},
@@ -35,14 +38,23 @@ TEST(LocaleLanguageTest, LocaleNamesItsLanguageByTheCodeAlone) {
   for (const Case& c : cases) EXPECT_EQ(LanguageOfLocale(c.locale), c.language) << c.label;
 }
 
-// The table is what the web page receives: each code leads to a language file that ships,
-// every shipped language can be reached, and each code is listed once.
+// The table is what the web page receives: each ISO 639-1 code of a shipped language
+// leads to its file, every shipped language can be reached, and each code is listed once.
 TEST(LocaleLanguageTest, TableAndShippedLanguagesMatch) {
-  std::set<std::string> codes, reached;
+  const std::map<std::string, std::string> iso_639_1 = {
+      {"de", "GERMAN"}, {"el", "GREEK"},  {"en", "ENGLISH"}, {"es", "SPANISH"},
+      {"fr", "FRENCH"}, {"pl", "POLISH"}, {"ru", "RUSSIAN"}, {"uk", "UKRAINIAN"},
+  };
+  std::map<std::string, std::string> listed;
+  std::set<std::string> reached;
   for (const LocaleLanguage& entry : LocaleLanguages()) {
-    EXPECT_TRUE(codes.emplace(entry.code).second) << entry.code << " twice";
-    EXPECT_EQ(LanguageOfLocale(entry.code), entry.language) << entry.code;
+    EXPECT_TRUE(listed.emplace(entry.code, entry.language).second) << entry.code << " twice";
     reached.emplace(entry.language);
+  }
+  EXPECT_EQ(listed, iso_639_1);
+  for (const auto& [code, language] : iso_639_1) {
+    EXPECT_EQ(LanguageOfLocale(code), language) << code;
+    EXPECT_EQ(LanguageOfLocale(code + "_XX.UTF-8"), language) << code;
   }
   const std::vector<std::string> shipped = testing::ShippedLanguages();
   EXPECT_EQ(reached, std::set<std::string>(shipped.begin(), shipped.end()));

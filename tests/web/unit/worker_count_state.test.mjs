@@ -76,6 +76,20 @@ test('held figures wait for the page\'s next message, and only the first step of
   assert.deepEqual(step(state, pageMessage), ['continue', undefined], 'a message holds nothing more');
 });
 
+test('a hold asked for by one count\'s figures does not carry over to the next count', () => {
+  const state = new WorkerCountState();
+  state.begin({id: 1, holdFigures: true});
+  assert.deepEqual(step(state, resumeNow), ['ask', false]);
+  state.replyWentOut();
+  // The figures end before their first step (nothing to work out), so nothing was held.
+  state.ended();
+  state.begin({id: 2});
+  assert.deepEqual(step(state, resumeNow), ['ask', false], 'the next count asks the page');
+  assert.deepEqual(step(state, resumeNow), ['continue', false]);
+  state.replyWentOut();
+  assert.deepEqual(step(state, resumeNow), ['ask', false], 'its figures are not held either');
+});
+
 test('resuming with nothing suspended does nothing, and resumes a step once', () => {
   const state = new WorkerCountState();
   state.begin({id: 1});
