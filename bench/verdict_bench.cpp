@@ -51,14 +51,14 @@ void Fixed(benchmark::State& state, const std::string& phrase) {
   FiguresRequest figures = WebFigures();
   figures.most_phrases = 100;
   CountReport report;
-  fixed_seconds[phrase] =
-      SecondsPerIteration(state, [&] { report = CountTyped(phrase, figures); });
+  fixed_seconds[phrase] = SecondsPerIteration(state, [&] { report = CountTyped(phrase, figures); });
   if (!report.figures.verdict) state.SkipWithError("no verdict");
 }
 
 void Settled(benchmark::State& state, const std::string& phrase) {
   CountReport report;
-  const double seconds = SecondsPerIteration(state, [&] { report = CountTyped(phrase, WebFigures()); });
+  const double seconds =
+      SecondsPerIteration(state, [&] { report = CountTyped(phrase, WebFigures()); });
   const CountFigures& figures = report.figures;
   if (!figures.verdict) {
     state.SkipWithError("no verdict");

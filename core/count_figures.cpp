@@ -71,7 +71,8 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
     bool drew = false;
     if (BaselineFigures* b = figures.baseline ? &*figures.baseline : nullptr;
         b && b->phrases > 0 && !SettleShare(b->at_least, b->phrases)) {
-      const std::int64_t size = SettlingSize(b->phrases, std::max(*request.baseline, request.most_phrases));
+      const std::int64_t size =
+          SettlingSize(b->phrases, std::max(*request.baseline, request.most_phrases));
       if (size > b->phrases) {
         ExtendBaseline(*b, alphabets, phrase, counts.MatchCount, size, host);
         drew = true;
@@ -81,7 +82,8 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
     }
     if (WordsFigures* w = figures.words ? &*figures.words : nullptr;
         w && word_list != nullptr && w->phrases > 0 && !SettleShare(w->at_least, w->phrases)) {
-      const std::int64_t size = SettlingSize(w->phrases, std::max(*request.words, request.most_phrases));
+      const std::int64_t size =
+          SettlingSize(w->phrases, std::max(*request.words, request.most_phrases));
       if (size > w->phrases) {
         ExtendWords(*w, alphabets, *word_list, phrase, counts.MatchCount, size, host, code);
         drew = true;

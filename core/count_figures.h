@@ -69,9 +69,10 @@ struct CountFigures {
 // readings, progress steps and stop, as a count; then, unless a stop cut the sweep
 // short, the baseline as RunBaseline does with the host, and then the phrases of real
 // words as RunWords does. While their shares' intervals leave the verdict open
-// (SettledJudgement), the open ones draw on to SettlingSize, one size at a time. A phrase without any letter of the alphabet gets none of them,
-// only no_letters. When complete, the verdict in `messages`. `code` is the count's code
-// page, which `alphabets` and `phrase` are in.
+// (SettledJudgement), the open ones draw on to SettlingSize, one size at a time. A phrase
+// without any letter of the alphabet gets none of them, only no_letters. When complete,
+// the verdict in `messages`. `code` is the count's code page, which `alphabets` and
+// `phrase` are in.
 CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& alphabets,
                             int alphabet_index, const ShortString& phrase,
                             const SearchCounts& counts, const MessageTable& messages,

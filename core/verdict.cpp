@@ -126,9 +126,9 @@ std::string WordsText(const MessageTable& messages, const WordsFigures& words) {
       words.top.empty() ? std::pair<std::string, std::int64_t>() : words.top.front();
   // The example is the drawn phrase that reaches 666 most: one of those that reach it at
   // least as often as the phrase only when some do.
-  return FillIn(words.at_least > 0 ? messages.mWordsSentence : messages.mWordsSentenceMost,
-                {number(words.at_least), number(words.phrases), words.list, top_phrase,
-                 number(top_matches)});
+  return FillIn(
+      words.at_least > 0 ? messages.mWordsSentence : messages.mWordsSentenceMost,
+      {number(words.at_least), number(words.phrases), words.list, top_phrase, number(top_matches)});
 }
 
 std::optional<Verdict> MakeVerdict(const MessageTable& messages, const SearchCounts& counts,
@@ -192,10 +192,10 @@ std::optional<Verdict> MakeVerdict(const MessageTable& messages, const SearchCou
     text += messages.mVerdictClauseMark + " " + FillIn(messages.mVerdictAsOften, {joined});
   }
   verdict.judgement = *judgement;
-  const std::string label = *judgement == Judgement::kOrdinary  ? messages.mVerdictOrdinary
-                            : *judgement == Judgement::kUnusual ? messages.mVerdictUnusual
-                                                                : FillIn(messages.mVerdictBorderline,
-                                                                         {number(most_phrases)});
+  const std::string label = *judgement == Judgement::kOrdinary ? messages.mVerdictOrdinary
+                            : *judgement == Judgement::kUnusual
+                                ? messages.mVerdictUnusual
+                                : FillIn(messages.mVerdictBorderline, {number(most_phrases)});
   verdict.text = label + ": " + text + ".";
   if (!settled_by.empty()) verdict.text += " " + settled_by;
   return verdict;

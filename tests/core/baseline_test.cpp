@@ -194,7 +194,10 @@ TEST(BaselineTest, DrawingOnCountsOnlyTheNewPhrases) {
       std::lock_guard lock(mutex);
       if (step == 1) counted.insert(drawn);
     };
-    SilentHost host(SearchDepth::kQuick, {}, threads);
+    // On one thread the host hears the steps itself; on more, the threads' hook does.
+    SilentHost host(SearchDepth::kQuick, {}, threads, [&](int drawn, int step) {
+      if (drawn >= 0) record(static_cast<std::size_t>(drawn), step);
+    });
     BaselineFigures figures = RunBaseline(alphabets, phrase, 30, 7, 9, host, record);
     ExtendBaseline(figures, alphabets, phrase, 30, 19, host, record);
     SilentHost plain(SearchDepth::kQuick);

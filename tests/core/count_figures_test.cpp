@@ -8,12 +8,12 @@
 #include <set>
 #include <tuple>
 
+#include "core/alphabet_files.h"
 #include "core/count_run.h"
 #include "core/silent_host.h"
-#include "core/alphabet_files.h"
 #include "report/page_file.h"
-#include "support/shipped_data.h"
 #include "support/recording_host.h"
+#include "support/shipped_data.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -162,7 +162,8 @@ TEST_F(CountFiguresTest, BaselineHearsTheStopOnTheHostAndOnThreads) {
 // figures are then those of one draw of that many: each smaller size left the share open,
 // and the last settles the verdict or is the limit, where it is borderline.
 TEST_F(CountFiguresTest, AnOpenShareDrawsOnUntilSettled) {
-  const std::string phrase = "Fig";
+  // 2 of 20 at first (3-30 %), then 100 and 400.
+  const std::string phrase = "Nero";
   const FiguresRequest asked{std::nullopt, 20, 1, std::nullopt, nullptr};
   RecordingHost host(SearchDepth::kQuick);
   const CountReport report = Count(phrase, asked, host);
@@ -193,25 +194,25 @@ TEST_F(CountFiguresTest, AnOpenShareDrawsOnUntilSettled) {
 // 100 random phrases and 100 of real words asked, ten seeds each.
 TEST(CountFiguresSeedsTest, NoVerdictFlipsWithTheSeed) {
   const std::vector<std::string> phrases = {
-      "\u039b\u0391\u039c\u03a0\u0395\u03a4\u0399\u03a3",  // ΛΑΜΠΕΤΙΣ
-      "\u03a4\u0395\u0399\u03a4\u0391\u039d",          // ΤΕΙΤΑΝ
-      "\u039b\u0391\u03a4\u0395\u0399\u039d\u039f\u03a3",  // ΛΑΤΕΙΝΟΣ
-      "\u039d\u0395\u03a1\u03a9\u039d",                 // ΝΕΡΩΝ
-      "\u0398\u0395\u039f\u03a3",                        // ΘΕΟΣ
-      "\u039b\u039f\u0393\u039f\u03a3",                 // ΛΟΓΟΣ
-      "\u0399\u0397\u03a3\u039f\u03a5\u03a3",          // ΙΗΣΟΥΣ
-      "\u039a\u0391\u0399\u03a3\u0391\u03a1",          // ΚΑΙΣΑΡ
-      "\u0391\u039d\u03a4\u0395\u039c\u039f\u03a3",   // ΑΝΤΕΜΟΣ
-      "\u0394\u0395\u0399\u03a0\u039d\u0399\u0396\u0395",  // ΔΕΙΠΝΙΖΕ
-      "\u0398\u0397\u03a1\u0399\u039f\u039d",          // ΘΗΡΙΟΝ
-      "\u0391\u03a1\u039d\u039f\u03a5\u039c\u0395",   // ΑΡΝΟΥΜΕ
-      "\u039a\u0391\u039a\u0397",                        // ΚΑΚΗ
-      "\u03a3\u039f\u03a6\u0399\u0391",                 // ΣΟΦΙΑ
-      "\u0391\u0393\u0391\u03a0\u0397",                 // ΑΓΑΠΗ
-      "\u0395\u0399\u03a1\u0397\u039d\u0397",          // ΕΙΡΗΝΗ
-      "\u03a0\u039f\u039b\u0395\u039c\u039f\u03a3",   // ΠΟΛΕΜΟΣ
-      "\u0398\u0391\u039b\u0391\u03a3\u03a3\u0391",   // ΘΑΛΑΣΣΑ
-      "\u0391\u0398\u0397\u039d\u0391",                 // ΑΘΗΝΑ
+      "\u039b\u0391\u039c\u03a0\u0395\u03a4\u0399\u03a3",        // ΛΑΜΠΕΤΙΣ
+      "\u03a4\u0395\u0399\u03a4\u0391\u039d",                    // ΤΕΙΤΑΝ
+      "\u039b\u0391\u03a4\u0395\u0399\u039d\u039f\u03a3",        // ΛΑΤΕΙΝΟΣ
+      "\u039d\u0395\u03a1\u03a9\u039d",                          // ΝΕΡΩΝ
+      "\u0398\u0395\u039f\u03a3",                                // ΘΕΟΣ
+      "\u039b\u039f\u0393\u039f\u03a3",                          // ΛΟΓΟΣ
+      "\u0399\u0397\u03a3\u039f\u03a5\u03a3",                    // ΙΗΣΟΥΣ
+      "\u039a\u0391\u0399\u03a3\u0391\u03a1",                    // ΚΑΙΣΑΡ
+      "\u0391\u039d\u03a4\u0395\u039c\u039f\u03a3",              // ΑΝΤΕΜΟΣ
+      "\u0394\u0395\u0399\u03a0\u039d\u0399\u0396\u0395",        // ΔΕΙΠΝΙΖΕ
+      "\u0398\u0397\u03a1\u0399\u039f\u039d",                    // ΘΗΡΙΟΝ
+      "\u0391\u03a1\u039d\u039f\u03a5\u039c\u0395",              // ΑΡΝΟΥΜΕ
+      "\u039a\u0391\u039a\u0397",                                // ΚΑΚΗ
+      "\u03a3\u039f\u03a6\u0399\u0391",                          // ΣΟΦΙΑ
+      "\u0391\u0393\u0391\u03a0\u0397",                          // ΑΓΑΠΗ
+      "\u0395\u0399\u03a1\u0397\u039d\u0397",                    // ΕΙΡΗΝΗ
+      "\u03a0\u039f\u039b\u0395\u039c\u039f\u03a3",              // ΠΟΛΕΜΟΣ
+      "\u0398\u0391\u039b\u0391\u03a3\u03a3\u0391",              // ΘΑΛΑΣΣΑ
+      "\u0391\u0398\u0397\u039d\u0391",                          // ΑΘΗΝΑ
       "\u039c\u0391\u039a\u0395\u0394\u039f\u039d\u0399\u0391",  // ΜΑΚΕΔΟΝΙΑ
   };
   const std::string& data = testing::kShippedDataFolder;

@@ -112,8 +112,7 @@ TEST(VerdictTest, JudgementAndWordingFromTheFigures) {
        "random phrases (0.0\u20133.7 %) and 3 of 100 phrases of real words (1.0\u20138.5 %) of "
        "the same shape reach 666 at least as often." +
            open},
-      {"borderline names the most phrases drawn", borderline, Judgement::kBorderline,
-       std::nullopt,
+      {"borderline names the most phrases drawn", borderline, Judgement::kBorderline, std::nullopt,
        "Borderline at 1,600 phrases: 666 comes out in 50 of 1,234,567 counting variants; 70 of "
        "1,600 random phrases (3.5\u20135.5 %) and 3 of 400 phrases of real words (0.3\u20132.2 %) "
        "of the same shape reach 666 at least as often." +
@@ -161,9 +160,8 @@ TEST(VerdictTest, WilsonIntervalAgreesWithPublishedValues) {
     std::int64_t reached, of;
     double low, high;
   };
-  const Case cases[] = {{81, 263, 0.2553, 0.3662}, {15, 148, 0.0624, 0.1605},
-                        {0, 20, 0.0, 0.1611},      {1, 29, 0.0061, 0.1718},
-                        {2, 100, 0.0055, 0.0700},  {0, 100, 0.0, 0.0370},
+  const Case cases[] = {{81, 263, 0.2553, 0.3662}, {15, 148, 0.0624, 0.1605}, {0, 20, 0.0, 0.1611},
+                        {1, 29, 0.0061, 0.1718},   {2, 100, 0.0055, 0.0700},  {0, 100, 0.0, 0.0370},
                         {100, 100, 0.9630, 1.0},   {1, 1, 0.2065, 1.0}};
   for (const Case& c : cases) {
     const ShareInterval interval = WilsonInterval(c.reached, c.of);
@@ -194,10 +192,10 @@ TEST(VerdictTest, SettlingSizesGrowFourfoldUpToTheirLimit) {
   struct Case {
     std::int64_t drawn, most, next;
   };
-  const Case cases[] = {{100, 1600, 400},    {400, 1600, 1600},   {1600, 1600, 1600},
-                        {20, 1600, 100},     {1, 1600, 100},      {99, 1600, 100},
-                        {1000, 1600, 1600},  {2000, 2000, 2000},  {6400, 100000, 25600},
-                        {100, 100, 100},     {100, 250, 250},     {30, 50, 50}};
+  const Case cases[] = {{100, 1600, 400},   {400, 1600, 1600},  {1600, 1600, 1600},
+                        {20, 1600, 100},    {1, 1600, 100},     {99, 1600, 100},
+                        {1000, 1600, 1600}, {2000, 2000, 2000}, {6400, 100000, 25600},
+                        {100, 100, 100},    {100, 250, 250},    {30, 50, 50}};
   for (const Case& c : cases) {
     EXPECT_EQ(SettlingSize(c.drawn, c.most), c.next) << c.drawn << " of at most " << c.most;
   }
@@ -283,7 +281,6 @@ TEST(VerdictTest, GroupsDigitsAndFillsInOnce) {
   EXPECT_EQ(FillIn("100% of %1", {"5"}), "100% of 5");
 }
 
-
 // What the stopping rule does with comparisons whose phrases each reach 666 at least as
 // often with the chance `share`: 100 drawn, then on to 400 and 1,600 while the verdict
 // stays open, as the figures draw them. Each comparison's draws are simulated, not
@@ -346,10 +343,9 @@ TEST(VerdictTest, StoppingRuleRarelySettlesOnTheWrongSide) {
     double most_wrong;  // the largest share of runs that may settle on the wrong side
   };
   const Case cases[] = {
-      {{0.01}, 0.001},         {{0.03}, 0.005},        {{0.04}, 0.02},
-      {{0.045}, 0.03},         {{0.05}, 0.05},         {{0.055}, 0.03},
-      {{0.06}, 0.02},          {{0.08}, 0.005},        {{0.04, 0.04}, 0.04},
-      {{0.045, 0.045}, 0.06},  {{0.05, 0.05}, 0.05},   {{0.02, 0.08}, 0.005},
+      {{0.01}, 0.001},      {{0.03}, 0.005},        {{0.04}, 0.02},       {{0.045}, 0.03},
+      {{0.05}, 0.05},       {{0.055}, 0.03},        {{0.06}, 0.02},       {{0.08}, 0.005},
+      {{0.04, 0.04}, 0.04}, {{0.045, 0.045}, 0.06}, {{0.05, 0.05}, 0.05}, {{0.02, 0.08}, 0.005},
   };
   for (const Case& c : cases) {
     const SettlingOutcome outcome = SimulateSettling(c.shares, 20000, 7);

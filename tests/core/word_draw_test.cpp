@@ -175,15 +175,19 @@ TEST(WordDrawTest, DrawingOnGivesTheFiguresOfOneDrawOfThatMany) {
   const LetterTables alphabets = testing::AlphabetTables("ABCDEFGHIJ", "abcdefghij");
   const WordList list = ParseWordList("bad\nbag\ncab\nfig\njig\ndig\nhi\nif\nbe\n", alphabets);
   std::vector<std::size_t> counted;
-  SilentHost host(SearchDepth::kQuick);
   const PhraseStepHook record = [&](std::size_t drawn, int step) {
     if (step == 1) counted.push_back(drawn);
   };
+  // On one thread the host hears the steps of each phrase.
+  SilentHost host(SearchDepth::kQuick, {}, 1, [&](int drawn, int step) {
+    if (drawn >= 0) record(static_cast<std::size_t>(drawn), step);
+  });
   WordsFigures figures =
       RunWords(alphabets, list, "tiny", "Bad hi", 40, 5, 2, host, CountCodePage(), record);
   ExtendWords(figures, alphabets, list, "Bad hi", 40, 14, host, CountCodePage(), record);
+  SilentHost plain(SearchDepth::kQuick);
   const WordsFigures once =
-      RunWords(alphabets, list, "tiny", "Bad hi", 40, 14, 2, host, CountCodePage());
+      RunWords(alphabets, list, "tiny", "Bad hi", 40, 14, 2, plain, CountCodePage());
   EXPECT_EQ(std::tie(figures.phrases, figures.median, figures.at_least, figures.top),
             std::tie(once.phrases, once.median, once.at_least, once.top));
   std::vector<std::size_t> each_once(14);
