@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   quarvex::RegisterSkepticBenchmarks();
   quarvex::RegisterWordsBenchmarks();
   quarvex::RegisterOtherWordsBenchmarks();
+  quarvex::RegisterVerdictBenchmarks();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -43,5 +43,6 @@ void RegisterPageBenchmarks();
 void RegisterSkepticBenchmarks();
 void RegisterWordsBenchmarks();
 void RegisterOtherWordsBenchmarks();
+void RegisterVerdictBenchmarks();
 
 }  // namespace quarvex

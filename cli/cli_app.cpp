@@ -38,9 +38,13 @@ constexpr const char* kHelpFooter =
     "  3    the page could not be written\n"
     "  130  stopped with Ctrl+C; the page holds what was found\n"
     "\n"
-    "Verdict (after --sweep, --baseline or --words): \"Nothing special\" when at least 5% of\n"
-    "the random phrases or of the phrases of real words reach 666 at least as often as the\n"
-    "phrase, \"Unusual\" otherwise.\n"
+    "Verdict (after --sweep, --baseline or --words): each comparison's share of phrases that\n"
+    "reach 666 at least as often as the phrase is stated with its 95% Wilson interval.\n"
+    "\"Nothing special\" when the interval of the random phrases or of the phrases of real\n"
+    "words lies at 5% or above, \"Unusual\" when every interval lies below 5%. While neither\n"
+    "holds, each open comparison draws on with the same seed, to 400 and then 1,600 phrases\n"
+    "(or as many as asked, when more); still open there, the verdict is \"Borderline at N\n"
+    "phrases\".\n"
     "\n"
     "Example: quarvex-cli --json --depth quick \"Fig leaf\"";
 

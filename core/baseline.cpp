@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cassert>
 #include <thread>
 
 #include "core/silent_host.h"
@@ -67,13 +68,14 @@ std::vector<ShortString> DrawBaselinePhrases(const LetterTables& alphabets,
 
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
-                                             CountHost& host, const PhraseStepHook& on_step) {
+                                             CountHost& host, const PhraseStepHook& on_step,
+                                             std::size_t first) {
   std::vector<std::int64_t> matches;
   unsigned threads = host.Threads();
   if (threads == 1) {
     // One after another with the host itself, which hears the stop at its steps.
     for (std::size_t i = 0; i < phrases.size(); ++i) {
-      host.PhraseBegins(i);
+      host.PhraseBegins(first + i);
       const std::int64_t counted = CountMatches(alphabets, phrases[i], host);
       if (counted < 0) break;
       matches.push_back(counted);
@@ -89,7 +91,9 @@ std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
   const auto work = [&] {
     for (std::size_t i = next++; i < phrases.size() && !host.StopRequested(); i = next++) {
       SilentHost::StepHook phrase_step;
-      if (on_step) phrase_step = [&on_step, i](int, int step) { on_step(i, step); };
+      if (on_step) {
+        phrase_step = [&on_step, i, first](int, int step) { on_step(first + i, step); };
+      }
       SilentHost thread_host = ThreadHost(depth, host, std::move(phrase_step));
       matches[i] = CountMatches(alphabets, phrases[i], thread_host);
     }
@@ -120,13 +124,28 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
   return figures;
 }
 
+void ExtendBaseline(BaselineFigures& figures, const LetterTables& alphabets,
+                    const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
+                    CountHost& host, const PhraseStepHook& on_step) {
+  assert(!figures.stopped && count >= static_cast<std::int64_t>(figures.matches.size()));
+  std::vector<ShortString> drawn = DrawBaselinePhrases(alphabets, phrase, count, figures.seed);
+  const std::size_t counted = figures.matches.size();
+  drawn.erase(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(counted));
+  std::vector<std::int64_t> matches = std::move(figures.matches);
+  const std::vector<std::int64_t> added =
+      CountPhraseMatches(alphabets, drawn, host, on_step, counted);
+  matches.insert(matches.end(), added.begin(), added.end());
+  figures = SummarizeBaseline(matches, phrase_matches, figures.seed);
+  figures.matches = std::move(matches);
+  figures.stopped = figures.phrases < count;
+}
+
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
                             std::int64_t phrase_matches, std::int64_t count, std::uint64_t seed,
                             CountHost& host, const PhraseStepHook& on_step) {
-  const std::vector<ShortString> phrases = DrawBaselinePhrases(alphabets, phrase, count, seed);
-  BaselineFigures figures = SummarizeBaseline(CountPhraseMatches(alphabets, phrases, host, on_step),
-                                              phrase_matches, seed);
-  figures.stopped = figures.phrases < count;
+  BaselineFigures figures;
+  figures.seed = seed;
+  ExtendBaseline(figures, alphabets, phrase, phrase_matches, count, host, on_step);
   return figures;
 }
 

@@ -40,10 +40,13 @@ using PhraseStepHook = std::function<void(std::size_t phrase, int step)>;
 // LowerAlphabet, without pages: on as many threads as host.Threads() allows (see there),
 // at the depth the host marks. The result does not depend on the number of threads.
 // After a stop no further phrase is counted and the phrases not counted in full are
-// left out. `on_step` may be empty.
+// left out. `on_step` may be empty. `first` is the index of phrases[0] among all the
+// phrases drawn, which the host and `on_step` are told (a comparison drawn further counts
+// only its new phrases).
 std::vector<std::int64_t> CountPhraseMatches(const LetterTables& alphabets,
                                              const std::vector<ShortString>& phrases,
-                                             CountHost& host, const PhraseStepHook& on_step = {});
+                                             CountHost& host, const PhraseStepHook& on_step = {},
+                                             std::size_t first = 0);
 
 // How a phrase's MatchCount stands among those of random phrases of its shape.
 struct BaselineFigures {
@@ -53,6 +56,8 @@ struct BaselineFigures {
   // How many random phrases reached 666 at least as often as the phrase.
   std::int64_t at_least = 0;
   bool stopped = false;
+  // Each counted phrase's MatchCount, in the order drawn: what a further draw adds to.
+  std::vector<std::int64_t> matches = {};
 };
 
 // The figures of `matches` against the phrase's `phrase_matches`. The median is the lower
@@ -66,5 +71,13 @@ BaselineFigures SummarizeBaseline(std::vector<std::int64_t> matches, std::int64_
 BaselineFigures RunBaseline(const LetterTables& alphabets, const ShortString& phrase,
                             std::int64_t phrase_matches, std::int64_t count, std::uint64_t seed,
                             CountHost& host, const PhraseStepHook& on_step = {});
+
+// Draws `figures` on to `count` phrases with its seed (the phrases already counted are the
+// first ones drawn, so they are not counted again), counts the new ones as RunBaseline
+// does and sums all of them up anew; `stopped` when a stop left phrases uncounted.
+// Requires figures complete (not stopped) and count >= figures.phrases.
+void ExtendBaseline(BaselineFigures& figures, const LetterTables& alphabets,
+                    const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
+                    CountHost& host, const PhraseStepHook& on_step = {});
 
 }  // namespace quarvex

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/count_figures.h"
 
+#include <algorithm>
+
 namespace quarvex {
 namespace {
 
@@ -42,6 +44,8 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
     figures.stopped = figures.baseline->stopped;
     if (figures.stopped) return figures;
   }
+  // The list the phrases of real words come from, while they are drawn.
+  const WordList* word_list = nullptr;
   if (request.words && request.word_lists != nullptr) {
     const WordLists::Found found = request.word_lists->For(alphabet_index, alphabets, code);
     if (found.list == nullptr) {
@@ -57,8 +61,37 @@ CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& a
       if (figures.stopped) return figures;
       if (figures.words->left_out != WordsLeftOut::kNone) {
         figures.words->message = WordsText(messages, *figures.words);
+      } else {
+        word_list = found.list;
       }
     }
+  }
+  // While the comparisons' intervals leave the verdict open, each open one draws on.
+  while (!SettledJudgement(figures)) {
+    bool drew = false;
+    if (BaselineFigures* b = figures.baseline ? &*figures.baseline : nullptr;
+        b && b->phrases > 0 && !SettleShare(b->at_least, b->phrases)) {
+      const std::int64_t size =
+          SettlingSize(b->phrases, std::max(*request.baseline, request.most_phrases));
+      if (size > b->phrases) {
+        ExtendBaseline(*b, alphabets, phrase, counts.MatchCount, size, host);
+        drew = true;
+        figures.stopped = b->stopped;
+        if (figures.stopped) return figures;
+      }
+    }
+    if (WordsFigures* w = figures.words ? &*figures.words : nullptr;
+        w && word_list != nullptr && w->phrases > 0 && !SettleShare(w->at_least, w->phrases)) {
+      const std::int64_t size =
+          SettlingSize(w->phrases, std::max(*request.words, request.most_phrases));
+      if (size > w->phrases) {
+        ExtendWords(*w, alphabets, *word_list, phrase, counts.MatchCount, size, host, code);
+        drew = true;
+        figures.stopped = w->stopped;
+        if (figures.stopped) return figures;
+      }
+    }
+    if (!drew) break;
   }
   figures.verdict = MakeVerdict(messages, counts, figures);
   return figures;

@@ -30,6 +30,9 @@ struct FiguresRequest {
   std::optional<std::int64_t> words;
   // Where the words come from; must outlive the count.
   WordLists* word_lists = nullptr;
+  // The most phrases a comparison draws while the verdict is open, unless more were asked
+  // for; at most the number asked, it draws no more than that.
+  std::int64_t most_phrases = kMaxSettlingPhrases;
 
   bool Asked() const { return sweep.has_value() || baseline.has_value() || words.has_value(); }
 };
@@ -65,9 +68,11 @@ struct CountFigures {
 // count from list entry `alphabet_index`, with `counts`): the sweep with the host's depth
 // readings, progress steps and stop, as a count; then, unless a stop cut the sweep
 // short, the baseline as RunBaseline does with the host, and then the phrases of real
-// words as RunWords does. A phrase without any letter of the alphabet gets none of them,
-// only no_letters. When complete, the verdict in `messages`. `code` is the count's code
-// page, which `alphabets` and `phrase` are in.
+// words as RunWords does. While their shares' intervals leave the verdict open
+// (SettledJudgement), the open ones draw on to SettlingSize, one size at a time. A phrase
+// without any letter of the alphabet gets none of them, only no_letters. When complete,
+// the verdict in `messages`. `code` is the count's code page, which `alphabets` and
+// `phrase` are in.
 CountFigures WorkOutFigures(const FiguresRequest& request, const LetterTables& alphabets,
                             int alphabet_index, const ShortString& phrase,
                             const SearchCounts& counts, const MessageTable& messages,

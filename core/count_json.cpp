@@ -48,7 +48,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(MessageIcon, {{MessageIcon::kNone, "none"},
                                            {MessageIcon::kError, "error"}})
 NLOHMANN_JSON_SERIALIZE_ENUM(Judgement, {{Judgement::kOrdinary, "ordinary"},
                                          {Judgement::kUnusual, "unusual"},
-                                         {Judgement::kNoLetters, "no_letters"}})
+                                         {Judgement::kNoLetters, "no_letters"},
+                                         {Judgement::kBorderline, "borderline"}})
 NLOHMANN_JSON_SERIALIZE_ENUM(WordsLeftOut, {{WordsLeftOut::kNone, "none"},
                                             {WordsLeftOut::kNoList, "no_list"},
                                             {WordsLeftOut::kUnreadable, "unreadable"},
@@ -64,6 +65,12 @@ void AddCounts(Json& json, const SearchCounts& counts) {
   json["rest"] = counts.RestCount();
 }
 
+// The 95% interval of the share of `of` that reached 666 as often: [low, high], fractions.
+Json IntervalJson(std::int64_t at_least, std::int64_t of) {
+  const ShareInterval interval = WilsonInterval(at_least, of);
+  return Json::array({interval.low, interval.high});
+}
+
 Json WordsObject(const WordsFigures& words) {
   const Json list = words.list.empty() ? Json(nullptr) : Json(words.list);
   if (words.left_out != WordsLeftOut::kNone) {
@@ -73,8 +80,10 @@ Json WordsObject(const WordsFigures& words) {
   for (const auto& [phrase, matches] : words.top) {
     top.push_back({{"phrase", phrase}, {"matches", matches}});
   }
-  return {{"list", list},           {"phrases", words.phrases},   {"seed", words.seed},
-          {"median", words.median}, {"at_least", words.at_least}, {"top", top}};
+  Json json = {{"list", list},           {"phrases", words.phrases},   {"seed", words.seed},
+               {"median", words.median}, {"at_least", words.at_least}, {"top", top}};
+  if (words.phrases > 0) json["interval"] = IntervalJson(words.at_least, words.phrases);
+  return json;
 }
 
 // The other words under the phrase's counting variants; left out, the list and why.
@@ -124,6 +133,7 @@ void AddFigures(Json& json, const CountFigures& figures) {
         {"median", b->median},     {"p90", b->p90},   {"max", b->max},
         {"at_least", b->at_least},
     };
+    if (b->phrases > 0) json["baseline"]["interval"] = IntervalJson(b->at_least, b->phrases);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <numeric>
 
 #include "platform/seeded_random.h"
@@ -86,18 +87,33 @@ WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::
   WordsFigures figures;
   figures.list = std::move(list_name);
   figures.seed = seed;
+  ExtendWords(figures, alphabets, list, phrase, phrase_matches, count, host, code, on_step);
+  return figures;
+}
+
+void ExtendWords(WordsFigures& figures, const LetterTables& alphabets, const WordList& list,
+                 const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
+                 CountHost& host, const CountCodePage& code, const PhraseStepHook& on_step) {
+  std::vector<std::int64_t>& matches = figures.matches;
+  assert(figures.left_out == WordsLeftOut::kNone && !figures.stopped &&
+         count >= static_cast<std::int64_t>(matches.size()));
   const std::vector<ShortString> phrases =
-      DrawWordPhrases(alphabets, list, phrase, count, seed, &figures.missing_length);
+      DrawWordPhrases(alphabets, list, phrase, count, figures.seed, &figures.missing_length);
   if (phrases.empty()) {
     figures.left_out = WordsLeftOut::kNoWordLength;
-    return figures;
+    return;
   }
-  const std::vector<std::int64_t> matches = CountPhraseMatches(alphabets, phrases, host, on_step);
+  const std::size_t counted = matches.size();
+  const std::vector<ShortString> fresh(phrases.begin() + static_cast<std::ptrdiff_t>(counted),
+                                       phrases.end());
+  const std::vector<std::int64_t> added =
+      CountPhraseMatches(alphabets, fresh, host, on_step, counted);
+  matches.insert(matches.end(), added.begin(), added.end());
   figures.phrases = static_cast<std::int64_t>(matches.size());
   figures.stopped = figures.phrases < count;
   // After a stop the matches no longer line up with the phrases drawn, and nothing of
   // them is shown.
-  if (figures.stopped || matches.empty()) return figures;
+  if (figures.stopped || matches.empty()) return;
 
   std::vector<std::int64_t> sorted = matches;
   std::sort(sorted.begin(), sorted.end());
@@ -108,10 +124,10 @@ WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return matches[a] > matches[b]; });
+  figures.top.clear();
   for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i) {
     figures.top.emplace_back(code.Decode(phrases[order[i]]), matches[order[i]]);
   }
-  return figures;
 }
 
 }  // namespace quarvex

@@ -68,6 +68,8 @@ struct WordsFigures {
   // first. As UTF-8, decoded with the count's code page.
   std::vector<std::pair<std::string, std::int64_t>> top;
   bool stopped = false;
+  // Each counted phrase's MatchCount, in the order drawn: what a further draw adds to.
+  std::vector<std::int64_t> matches = {};
 };
 
 // Draws `count` phrases (DrawWordPhrases) and counts them with `host` as
@@ -78,5 +80,13 @@ WordsFigures RunWords(const LetterTables& alphabets, const WordList& list, std::
                       const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
                       std::uint64_t seed, CountHost& host, const CountCodePage& code,
                       const PhraseStepHook& on_step = {});
+
+// Draws `figures` on to `count` phrases with its seed (the phrases already counted are the
+// first ones drawn, so they are not counted again), counts the new ones as RunWords does
+// and sums all of them up anew. Requires figures neither left out nor stopped, and count >=
+// figures.phrases.
+void ExtendWords(WordsFigures& figures, const LetterTables& alphabets, const WordList& list,
+                 const ShortString& phrase, std::int64_t phrase_matches, std::int64_t count,
+                 CountHost& host, const CountCodePage& code, const PhraseStepHook& on_step = {});
 
 }  // namespace quarvex

@@ -116,7 +116,9 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
     const nlohmann::json& drawn = figures["words"];
     EXPECT_EQ(drawn["list"], list);
     EXPECT_FALSE(drawn.contains("left_out")) << drawn.dump();
-    EXPECT_EQ(drawn["phrases"], 3);
+    // 3 asked, drawn on to 100, 400 or 1,600 while the verdict is open.
+    const std::int64_t phrases = drawn["phrases"].get<std::int64_t>();
+    EXPECT_TRUE(phrases == 3 || phrases == 100 || phrases == 400 || phrases == 1600) << phrases;
     const AlphabetText alphabet = LoadAlphabetText(kShipped, file - 1);
     ASSERT_FALSE(drawn["top"].empty());
     for (const nlohmann::json& top : drawn["top"]) {

@@ -76,6 +76,14 @@ class PublishedOnFlush final : public std::streambuf {
   std::string published_;
 };
 
+// "(low–high %)": the 95% interval of `reached` of `of` as the verdict states it (its values
+// are checked against published ones in the verdict's own test).
+std::string IntervalText(std::int64_t reached, std::int64_t of) {
+  const ShareInterval interval = WilsonInterval(reached, of);
+  return "(" + PercentTenths(interval.low, ".") + "\u2013" + PercentTenths(interval.high, ".") +
+         " %)";
+}
+
 // WORD over the English letters at the quick depth: its CSV row, and the steps of its
 // count (five string variants of 512 steps each).
 constexpr const char* kWordRow = "WORD,1,quick,found,3884584,1492,265,1227,0";
@@ -200,15 +208,18 @@ TEST_F(SkepticCliTest, SweepTableAndBaselineSentence) {
   EXPECT_EQ(lines[6], std::to_string(at_least) +
                           " of 20 random phrases of the same shape and the same repeated letters "
                           "reach 666 at least as often.");
-  // The verdict last: some random phrases reach 666 at least as often, so it is nothing special.
+  // The verdict last: 3 or more of 20 random phrases reach 666 at least as often (3 of 20
+  // reach down to 5.2 %), so it is nothing special without drawing on.
+  ASSERT_GE(at_least, 3);
   const auto fewer =
       std::count_if(counts.begin(), counts.end(), [](std::int64_t c) { return c < 1492; });
   EXPECT_EQ(lines[7],
             "Nothing special: 666 comes out in 1,492 of 3,884,584 counting variants, more "
             "often than " +
                 std::to_string(100 * fewer / 1000) + "% of the totals from 1 to 1,000; " +
-                std::to_string(at_least) +
-                " of 20 random phrases of the same shape reach 666 at least as often.");
+                std::to_string(at_least) + " of 20 random phrases " + IntervalText(at_least, 20) +
+                " of the same shape reach 666 at least as often. A 95 % interval lies at 5 % or "
+                "above.");
 
   ASSERT_EQ(Run({"--depth", "quick", "--baseline", "20", "--json", "WORD"}), kExitFound);
   EXPECT_EQ(nlohmann::json::parse(out_.str())["baseline"]["at_least"], at_least);
@@ -342,7 +353,9 @@ TEST_F(SkepticCliTest, BatchFromStandardInputAsJsonLinesWithSweepAndBaseline) {
   EXPECT_EQ(word["matches"], 1492);
   EXPECT_EQ(word["sweep"]["counts"][6], 1492);
   EXPECT_EQ(word["rank"].is_number_integer(), true);
-  EXPECT_EQ(word["baseline"]["phrases"], 3);
+  // 3 random phrases leave the verdict open: they are drawn on to 100, which settle it.
+  EXPECT_EQ(word["baseline"]["phrases"], 100);
+  EXPECT_EQ(word["verdict"]["judgement"], "ordinary");
   const auto refused = nlohmann::json::parse(lines[1]);
   EXPECT_EQ(refused["outcome"], "refused");
   EXPECT_EQ(refused["message"], MessageTable{}.mTooShort);
@@ -501,13 +514,17 @@ TEST_F(SkepticCliTest, BatchBaselineWithoutSweepFollowsTheSeed) {
     expected.push_back(
         RunBaseline(english, phrases[i], row["matches"].get<std::int64_t>(), 5, 7, host));
     const BaselineFigures& e = expected.back();
-    EXPECT_EQ(row["baseline"], (nlohmann::json{{"phrases", 5},
-                                               {"seed", 7},
-                                               {"min", e.min},
-                                               {"median", e.median},
-                                               {"p90", e.p90},
-                                               {"max", e.max},
-                                               {"at_least", e.at_least}}));
+    // Both settle the verdict at 5: 3 and 2 of 5 (23-88 % and 12-77 %).
+    nlohmann::json baseline = row["baseline"];
+    EXPECT_EQ(baseline["interval"].size(), 2u) << baseline;
+    baseline.erase("interval");
+    EXPECT_EQ(baseline, (nlohmann::json{{"phrases", 5},
+                                        {"seed", 7},
+                                        {"min", e.min},
+                                        {"median", e.median},
+                                        {"p90", e.p90},
+                                        {"max", e.max},
+                                        {"at_least", e.at_least}}));
   }
 
   // The same figures in the CSV's columns.
@@ -585,15 +602,17 @@ TEST_F(SkepticCliTest, WordsFromTheListTheAlphabetNames) {
   }
   const auto verdict = report["verdict"];
   EXPECT_TRUE(verdict["percentile"].is_null()) << "no sweep";
-  const bool ordinary = words["at_least"].get<std::int64_t>() >= 1;  // 5% of 10
-  EXPECT_EQ(verdict["judgement"], ordinary ? "ordinary" : "unusual");
-  EXPECT_EQ(verdict["text"], std::string(ordinary ? "Nothing special" : "Unusual") +
-                                 ": 666 comes out in " + GroupDigits(report["matches"], ",") +
-                                 " of " + GroupDigits(report["variants"], ",") +
-                                 " counting variants; " +
-                                 std::to_string(words["at_least"].get<std::int64_t>()) +
-                                 " of 10 phrases of real words of the same shape reach 666 at "
-                                 "least as often.");
+  // Settled at 10 when the interval of the share lies at 5 % or above (2 of 10 reach down to
+  // 5.7 %); the fixture's list gives more.
+  ASSERT_GE(words["at_least"].get<std::int64_t>(), 2) << words;
+  EXPECT_EQ(verdict["judgement"], "ordinary");
+  EXPECT_EQ(verdict["text"],
+            "Nothing special: 666 comes out in " + GroupDigits(report["matches"], ",") + " of " +
+                GroupDigits(report["variants"], ",") + " counting variants; " +
+                std::to_string(words["at_least"].get<std::int64_t>()) +
+                " of 10 phrases of real words " + IntervalText(words["at_least"], 10) +
+                " of the same shape reach 666 at least as often. A 95 % interval "
+                "lies at 5 % or above.");
 
   // The same count as text: the words' sentence, then the verdict; and "--words PHRASE"
   // takes the word for the phrase.
@@ -633,7 +652,8 @@ TEST_F(SkepticCliTest, WordsLeftOutSayWhy) {
   EXPECT_EQ(report["words"], (nlohmann::json{{"list", nullptr},
                                              {"left_out", "no_list"},
                                              {"message", MessageTable{}.mWordsNoList}}));
-  EXPECT_NE(report["verdict"]["text"].get<std::string>().find("of 5 random phrases of the same"),
+  // 5 random phrases leave it open, 100 settle it.
+  EXPECT_NE(report["verdict"]["text"].get<std::string>().find("of 100 random phrases ("),
             std::string::npos)
       << report["verdict"];
 

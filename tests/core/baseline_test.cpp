@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <mutex>
 #include <set>
 #include <tuple>
 
@@ -178,6 +179,39 @@ TEST(BaselineTest, StopPartwayKeepsThePhrasesCountedInFull) {
       });
   EXPECT_TRUE(on_threads.stopped);
   EXPECT_LE(on_threads.phrases, 9);
+}
+
+// Drawing on counts only the new phrases, which are those a draw of the larger number
+// holds after the first ones: the figures are those of one draw of that many, and the
+// phrases counted the first time are not counted again.
+TEST(BaselineTest, DrawingOnCountsOnlyTheNewPhrases) {
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGH", "abcdefgh");
+  const ShortString phrase = "Had a bee";
+  for (const unsigned threads : {1u, 3u}) {
+    std::mutex mutex;
+    std::multiset<std::size_t> counted;
+    const PhraseStepHook record = [&](std::size_t drawn, int step) {
+      std::lock_guard lock(mutex);
+      if (step == 1) counted.insert(drawn);
+    };
+    // On one thread the host hears the steps itself; on more, the threads' hook does.
+    SilentHost host(SearchDepth::kQuick, {}, threads, [&](int drawn, int step) {
+      if (drawn >= 0) record(static_cast<std::size_t>(drawn), step);
+    });
+    BaselineFigures figures = RunBaseline(alphabets, phrase, 30, 7, 9, host, record);
+    ExtendBaseline(figures, alphabets, phrase, 30, 19, host, record);
+    SilentHost plain(SearchDepth::kQuick);
+    const BaselineFigures once = RunBaseline(alphabets, phrase, 30, 19, 9, plain);
+    EXPECT_EQ(std::tie(figures.phrases, figures.seed, figures.min, figures.median, figures.p90,
+                       figures.max, figures.at_least, figures.stopped),
+              std::tie(once.phrases, once.seed, once.min, once.median, once.p90, once.max,
+                       once.at_least, once.stopped))
+        << threads;
+    EXPECT_EQ(figures.matches, once.matches) << threads;
+    std::multiset<std::size_t> each_once;
+    for (std::size_t i = 0; i < 19; ++i) each_once.insert(i);
+    EXPECT_EQ(counted, each_once) << threads;
+  }
 }
 
 TEST(BaselineTest, Summary) {

@@ -113,6 +113,8 @@ TEST_F(BatchCountTest, RowsComeInInputOrderWithTheFiguresOfTheirCount) {
 
 TEST_F(BatchCountTest, SweepAndBaselineApplyToEveryRow) {
   options_.figures = {TotalRange{600, 700}, 5, 1, std::nullopt, nullptr};
+  // Five phrases leave the verdict open; here they are not drawn on.
+  options_.figures.most_phrases = 5;
   const std::vector<BatchRow> rows = Count({"WORD", "dog"});
   ASSERT_EQ(rows.size(), 2u);
   for (const BatchRow& row : rows) {

@@ -91,6 +91,7 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     FiguresRequest figures;
     figures.sweep = TotalRange{600, 700};
     figures.baseline = 8;
+    figures.most_phrases = 8;  // not drawn on to settle the verdict
     figures.seed = 3;
     const CountReport report = Count(c.typed, true, figures);
     ASSERT_EQ(report.stage, CountStage::kCounted);
@@ -169,6 +170,7 @@ TEST_F(CountRunCodePageTest, RealWordsAreReadAndShownInTheOwnTable) {
   FiguresRequest figures;
   figures.words = 5;
   figures.word_lists = &lists;
+  figures.most_phrases = 5;  // not drawn on to settle the verdict
   const CountReport report = Count("Füße!", true, figures);
   ASSERT_TRUE(report.own_code_page);
   ASSERT_TRUE(report.figures.words.has_value());

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <tuple>
 
+#include "core/alphabet_files.h"
 #include "core/count_run.h"
 #include "core/silent_host.h"
 #include "report/page_file.h"
 #include "support/recording_host.h"
+#include "support/shipped_data.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {
@@ -153,6 +156,85 @@ TEST_F(CountFiguresTest, BaselineHearsTheStopOnTheHostAndOnThreads) {
   EXPECT_EQ(on_threads.outcome, CountOutcome::kStopped);
   ASSERT_TRUE(on_threads.figures.baseline.has_value());
   EXPECT_EQ(on_threads.figures.baseline->phrases, 0);
+}
+
+// A comparison whose interval is open draws on, one settling size at a time, and its
+// figures are then those of one draw of that many: each smaller size left the share open,
+// and the last settles the verdict or is the limit, where it is borderline.
+TEST_F(CountFiguresTest, AnOpenShareDrawsOnUntilSettled) {
+  // 2 of 20 at first (3-30 %), then 100 and 400.
+  const std::string phrase = "Nero";
+  const FiguresRequest asked{std::nullopt, 20, 1, std::nullopt, nullptr};
+  RecordingHost host(SearchDepth::kQuick);
+  const CountReport report = Count(phrase, asked, host);
+  ASSERT_TRUE(report.figures.Complete() && report.figures.baseline && report.figures.verdict);
+  const BaselineFigures& b = *report.figures.baseline;
+  ASSERT_GT(b.phrases, 20) << "the fixture's share is open at 20";
+  const auto draw = [&](std::int64_t size) {
+    SilentHost direct_host(SearchDepth::kQuick, {}, 2);
+    return RunBaseline(English(), phrase, report.counts.MatchCount, size, 1, direct_host);
+  };
+  const BaselineFigures direct = draw(b.phrases);
+  EXPECT_EQ(std::tie(b.min, b.median, b.p90, b.max, b.at_least),
+            std::tie(direct.min, direct.median, direct.p90, direct.max, direct.at_least));
+  // The sizes on the way: 20 asked, then 100, 400 and 1,600.
+  const std::int64_t sizes[] = {20, 100, 400, 1600};
+  for (const std::int64_t size : sizes) {
+    if (size >= b.phrases) break;
+    const BaselineFigures smaller = draw(size);
+    EXPECT_FALSE(SettleShare(smaller.at_least, size)) << size << ": settled already";
+  }
+  const std::optional<Judgement> settled = SettleShare(b.at_least, b.phrases);
+  EXPECT_EQ(report.figures.verdict->judgement, settled.value_or(Judgement::kBorderline));
+  EXPECT_TRUE(settled || b.phrases == 1600) << b.at_least << " of " << b.phrases;
+}
+
+// The verdict on phrases near and far from the threshold does not turn from "Unusual" to
+// "Nothing special" with the seed: the shipped Greek alphabet and word list at Normal,
+// 100 random phrases and 100 of real words asked, ten seeds each.
+TEST(CountFiguresSeedsTest, NoVerdictFlipsWithTheSeed) {
+  const std::vector<std::string> phrases = {
+      "\u039b\u0391\u039c\u03a0\u0395\u03a4\u0399\u03a3",        // ΛΑΜΠΕΤΙΣ
+      "\u03a4\u0395\u0399\u03a4\u0391\u039d",                    // ΤΕΙΤΑΝ
+      "\u039b\u0391\u03a4\u0395\u0399\u039d\u039f\u03a3",        // ΛΑΤΕΙΝΟΣ
+      "\u039d\u0395\u03a1\u03a9\u039d",                          // ΝΕΡΩΝ
+      "\u0398\u0395\u039f\u03a3",                                // ΘΕΟΣ
+      "\u039b\u039f\u0393\u039f\u03a3",                          // ΛΟΓΟΣ
+      "\u0399\u0397\u03a3\u039f\u03a5\u03a3",                    // ΙΗΣΟΥΣ
+      "\u039a\u0391\u0399\u03a3\u0391\u03a1",                    // ΚΑΙΣΑΡ
+      "\u0391\u039d\u03a4\u0395\u039c\u039f\u03a3",              // ΑΝΤΕΜΟΣ
+      "\u0394\u0395\u0399\u03a0\u039d\u0399\u0396\u0395",        // ΔΕΙΠΝΙΖΕ
+      "\u0398\u0397\u03a1\u0399\u039f\u039d",                    // ΘΗΡΙΟΝ
+      "\u0391\u03a1\u039d\u039f\u03a5\u039c\u0395",              // ΑΡΝΟΥΜΕ
+      "\u039a\u0391\u039a\u0397",                                // ΚΑΚΗ
+      "\u03a3\u039f\u03a6\u0399\u0391",                          // ΣΟΦΙΑ
+      "\u0391\u0393\u0391\u03a0\u0397",                          // ΑΓΑΠΗ
+      "\u0395\u0399\u03a1\u0397\u039d\u0397",                    // ΕΙΡΗΝΗ
+      "\u03a0\u039f\u039b\u0395\u039c\u039f\u03a3",              // ΠΟΛΕΜΟΣ
+      "\u0398\u0391\u039b\u0391\u03a3\u03a3\u0391",              // ΘΑΛΑΣΣΑ
+      "\u0391\u0398\u0397\u039d\u0391",                          // ΑΘΗΝΑ
+      "\u039c\u0391\u039a\u0395\u0394\u039f\u039d\u0399\u0391",  // ΜΑΚΕΔΟΝΙΑ
+  };
+  const std::string& data = testing::kShippedDataFolder;
+  const MessageTable messages;
+  WordLists lists(data);
+  const std::vector<AlphabetText> alphabets = LoadAlphabetTexts(data);
+  for (const std::string& phrase : phrases) {
+    std::set<Judgement> judgements;
+    std::string seen;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      SilentHost host(SearchDepth::kNormal, {}, 0);
+      CountRequest request{data, phrase, kChooseAlphabet, &messages};
+      request.alphabets = &alphabets;
+      request.figures = {std::nullopt, 100, seed, 100, &lists};
+      const CountReport report = RunCount(request, host);
+      ASSERT_TRUE(report.figures.verdict) << phrase << " seed " << seed;
+      judgements.insert(report.figures.verdict->judgement);
+      seen += "\n  seed " + std::to_string(seed) + ": " + report.figures.verdict->text;
+    }
+    EXPECT_FALSE(judgements.count(Judgement::kUnusual) && judgements.count(Judgement::kOrdinary))
+        << phrase << seen;
+  }
 }
 
 TEST_F(CountFiguresTest, RefusedOrStoppedCountsWorkOutNoFigures) {

@@ -56,10 +56,12 @@ TEST(CountJsonTest, CountWithAndWithoutItsFigures) {
   CountReport report = Counted();
   EXPECT_EQ(CountJson("Fig leaf", SearchDepth::kHard, report), std::string("{") + kCountKeys + "}");
 
-  // The figures' keys take their places in the alphabetical order.
+  // The figures' keys take their places in the alphabetical order. The baseline's 1 of 3
+  // has Wilson's 95% interval 6.1-79.2 %, worked out from the formula apart from the code.
   report.figures = Figures({665, 667}, {9, 7, 8});
   const std::string expected =
-      R"({"alphabet":1,"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
+      R"({"alphabet":1,"baseline":{"at_least":1,"interval":[0.06149194472039615,0.7923403991979523],)"
+      R"("max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
       R"("best":2,"depth":"hard","good":5,"matches":7,"milliseconds":12,"outcome":"found",)"
       R"("page":"/p/result.html","page_written":true,"phrase":"Fig leaf","rank":3,"rest":0,)"
       R"("sweep":{"counts":[9,7,8],"from":665,"to":667},"variants":100})";
@@ -102,11 +104,13 @@ TEST(CountJsonTest, ListRows) {
   row.outcome = CountOutcome::kNotFound;
   row.variants = 10;
   row.figures = Figures({665, 667}, {9, 7, 8});
-  EXPECT_EQ(BatchRowJson(row, SearchDepth::kNormal),
-            R"({"alphabet":2,"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,)"
-            R"("phrases":3,"seed":9},"best":0,"depth":"normal","good":0,"matches":0,)"
-            R"("outcome":"not_found","phrase":"WORD","rank":3,"rest":0,)"
-            R"("sweep":{"counts":[9,7,8],"from":665,"to":667},"variants":10})");
+  EXPECT_EQ(
+      BatchRowJson(row, SearchDepth::kNormal),
+      R"({"alphabet":2,"baseline":{"at_least":1,)"
+      R"("interval":[0.06149194472039615,0.7923403991979523],"max":4,"median":2,"min":1,"p90":4,)"
+      R"("phrases":3,"seed":9},"best":0,"depth":"normal","good":0,"matches":0,)"
+      R"("outcome":"not_found","phrase":"WORD","rank":3,"rest":0,)"
+      R"("sweep":{"counts":[9,7,8],"from":665,"to":667},"variants":10})");
 }
 
 TEST(CountJsonTest, WorkerReplies) {
@@ -129,8 +133,15 @@ TEST(CountJsonTest, WorkerReplies) {
   MessageTable messages;
   EXPECT_EQ(WorkerFiguresJson(report, messages), "") << "no figures were worked out";
   report.figures = Figures({665, 667}, {9, 7, 8});
+  // The baseline's share, 1 of 3, with its 95% Wilson interval worked by hand: 6.1-79.2 %.
+  nlohmann::json with_interval = nlohmann::json::parse(WorkerFiguresJson(report, messages));
+  const nlohmann::json interval = with_interval["baseline"]["interval"];
+  ASSERT_EQ(interval.size(), 2u) << with_interval;
+  EXPECT_NEAR(interval[0].get<double>(), 0.06149, 0.00001);
+  EXPECT_NEAR(interval[1].get<double>(), 0.79234, 0.00001);
+  with_interval["baseline"].erase("interval");
   EXPECT_EQ(
-      WorkerFiguresJson(report, messages),
+      with_interval.dump(),
       R"({"baseline":{"at_least":1,"max":4,"median":2,"min":1,"p90":4,"phrases":3,"seed":9},)"
       R"("chart_numbers":{"count_666":"7","from":"665","highest":"9","rank":"3","to":"667",)"
       R"("totals":"3"},"rank":3,"sentence":"1 of 3 random phrases of the same shape and the )"
@@ -164,7 +175,11 @@ TEST(CountJsonTest, WorkerReplies) {
       figures.find(R"("verdict":{"judgement":"unusual","percentile":33,"text":"Unusual: ..."})"),
       std::string::npos)
       << figures;
-  EXPECT_NE(figures.find(R"("words":{"at_least":0,"list":"english.txt","median":3,"phrases":4,)"
+  // 0 of 4: 0-49.0 %.
+  EXPECT_NE(figures.find(R"("words":{"at_least":0,"interval":[0.0,0.48989083645459)"),
+            std::string::npos)
+      << figures;
+  EXPECT_NE(figures.find(R"(,"list":"english.txt","median":3,"phrases":4,)"
                          R"("seed":9,"top":[{"matches":6,"phrase":"Cat"},)"
                          R"({"matches":5,"phrase":"Дом"}]})"),
             std::string::npos)
@@ -174,7 +189,7 @@ TEST(CountJsonTest, WorkerReplies) {
       figures.find(R"("words_sentence":)" + nlohmann::json(WordsText(messages, words)).dump()),
       std::string::npos)
       << figures;
-  EXPECT_NE(WordsText(messages, words).find("\"Cat\""), std::string::npos) << "for instance";
+  EXPECT_NE(WordsText(messages, words).find("\"Cat\""), std::string::npos) << "the example";
   words = WordsFigures{};
   words.left_out = WordsLeftOut::kNoList;
   words.message = "why";

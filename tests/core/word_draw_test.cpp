@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 #include <set>
 
@@ -166,6 +167,32 @@ TEST(WordDrawTest, AtLeastAndTopAgreeWithCountingTheDrawnPhrasesOneByOne) {
   EXPECT_EQ(figures.top[1].second, sorted[10]);
   EXPECT_EQ(figures.top[2].second, sorted[9]);
   EXPECT_FALSE(figures.stopped);
+}
+
+// Drawing on counts only the new phrases: the figures, the top three among them, are
+// those of one draw of that many.
+TEST(WordDrawTest, DrawingOnGivesTheFiguresOfOneDrawOfThatMany) {
+  const LetterTables alphabets = testing::AlphabetTables("ABCDEFGHIJ", "abcdefghij");
+  const WordList list = ParseWordList("bad\nbag\ncab\nfig\njig\ndig\nhi\nif\nbe\n", alphabets);
+  std::vector<std::size_t> counted;
+  const PhraseStepHook record = [&](std::size_t drawn, int step) {
+    if (step == 1) counted.push_back(drawn);
+  };
+  // On one thread the host hears the steps of each phrase.
+  SilentHost host(SearchDepth::kQuick, {}, 1, [&](int drawn, int step) {
+    if (drawn >= 0) record(static_cast<std::size_t>(drawn), step);
+  });
+  WordsFigures figures =
+      RunWords(alphabets, list, "tiny", "Bad hi", 40, 5, 2, host, CountCodePage(), record);
+  ExtendWords(figures, alphabets, list, "Bad hi", 40, 14, host, CountCodePage(), record);
+  SilentHost plain(SearchDepth::kQuick);
+  const WordsFigures once =
+      RunWords(alphabets, list, "tiny", "Bad hi", 40, 14, 2, plain, CountCodePage());
+  EXPECT_EQ(std::tie(figures.phrases, figures.median, figures.at_least, figures.top),
+            std::tie(once.phrases, once.median, once.at_least, once.top));
+  std::vector<std::size_t> each_once(14);
+  std::iota(each_once.begin(), each_once.end(), 0);
+  EXPECT_EQ(counted, each_once);
 }
 
 // A stop at a chosen step of the third phrase leaves the rest uncounted: the figures say

@@ -78,7 +78,8 @@ for example in "${examples[@]}"; do
         fail "'$example' printed no sentence of real words: $output"
     fi
     # The verdict closes the output.
-    [[ $(tail -n 1 <<<"$output") == "Nothing special: "* || $(tail -n 1 <<<"$output") == "Unusual: "* ]] ||
+    [[ $(tail -n 1 <<<"$output") == "Nothing special: "* || $(tail -n 1 <<<"$output") == "Unusual: "* ||
+       $(tail -n 1 <<<"$output") == "Borderline at "* ]] ||
       fail "'$example' printed no verdict last: $output"
     echo "ran: $example"
     continue
