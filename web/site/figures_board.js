@@ -55,6 +55,12 @@ export class FiguresBoard {
     return this.figures_;
   }
 
+  // The request the figures shown answer ({language, phrase, alphabetIndex, depth}), or
+  // null.
+  get shownRequest() {
+    return this.request_;
+  }
+
   get replies() {
     return this.replies_;
   }
