@@ -975,7 +975,8 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     // The figures, chart, classic ciphers and other words of phrase A stay on the page
     // while B is typed over it, and the other words of A, still being worked out, would
     // come under B: from B's first key on nothing of A may be seen, then B's own come, and
-    // so do those of B's count.
+    // so do those of B's count. On a page of its own, where the alphabet list follows the
+    // phrase (no alphabet was picked).
     await check('phrase A, then phrase B typed quickly: nothing of A is shown from B\'s first key on', async () => {
       // A's other words take a while, B's little: A's are still under way as B is typed.
       const [phraseA, phraseB] = ['بسم الله', 'WORD'];
@@ -1048,7 +1049,7 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.ok(final.box === phraseB && final.verdict && final.classic, JSON.stringify(final));
       const shown = await page.evaluate(() => quarvexPage.shown.slice(-1)[0]);
       assert.deepStrictEqual([shown.phrase, shown.preview], [phraseB, false], 'the count\'s own figures are last');
-    }, same);
+    });
 
     await check('every refused input gets its box', async () => {
       await setPhrase(page, '');
