@@ -74,11 +74,6 @@ export class FiguresBoard {
     return this.owed_.size === 0;
   }
 
-  // The figures awaited are no longer: those of an older phrase. What is shown stays.
-  forget() {
-    this.awaited_ = 0;
-  }
-
   // The worker owes the figures of count `id`, or no longer does.
   owe(id) {
     this.owed_.add(id);
