@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The count's time in headless Chromium (the built page opened from disk) side by side
-// with the native command line: WORD at Quick and a 255-character phrase at Paranoic;
-// then the figures worked out after the count of that phrase (the sweep over 1..999 and
-// the baseline of 100 random phrases), in the worker against quarvex-cli --sweep
-// --baseline; and the figures as the user types (the count without a page, the sweep, 100
+// with the native command line: WORD at Quick and a 255-character phrase at Paranoic,
+// each started with the worker idle and back to back (right after the last box); then the
+// figures worked out after the count of that phrase (the sweep over 1..999, the baseline
+// of 100 random phrases and 100 of real words), in the worker against quarvex-cli --sweep
+// --baseline --words, both sides writing the page; and the figures as the user types (the count without a page, the sweep, 100
 // random phrases and 100 phrases of real words) for a phrase of 20 letters at Normal, from
 // the keys at rest to the updated chart. Prints the medians of RUNS runs after one warm-up
 // run each, and their ratio.
@@ -29,13 +30,16 @@ const cases = [
 const kPhrase20 = 'Revelation of the beast';  // 20 letters
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// Every run writes its page, as the browser's does: with --sweep the command line writes
+// one only to a file named with --output.
 function nativeRun(item, folder, ...extra) {
   const times = [];
   const walls = [];
   for (let i = 0; i <= runs; ++i) {
     const start = process.hrtime.bigint();
     const run = spawnSync(cli, ['--dir', folder, '--language', 'ENGLISH', '--alphabet', '1', '--depth',
-                                item.depth, ...extra, '--json', item.phrase], {encoding: 'utf8'});
+                                item.depth, ...extra, '--output', path.join(folder, 'result.html'), '--json',
+                                item.phrase], {encoding: 'utf8'});
     const wall = Number(process.hrtime.bigint() - start) / 1e6;
     if (i === 0) continue;
     times.push(JSON.parse(run.stdout).milliseconds);
@@ -44,13 +48,20 @@ function nativeRun(item, folder, ...extra) {
   return {count: median(times), wall: median(walls)};
 }
 
-async function browserRun(page, item) {
+// From the start button to the outcome box. `idle`: each start waits until the worker has
+// nothing left to do (the last count's figures and their other words done); otherwise
+// the start comes right after the last box is closed, as a user's second count does.
+async function browserRun(page, item, idle) {
   const times = [];
   const walls = [];
   for (let i = 0; i <= runs; ++i) {
     await page.$eval('#Edit1', (box, text) => (box.value = text), item.phrase);
     await page.hover('#Options1');
     await page.click('#' + item.item);
+    if (idle) {
+      await page.waitForFunction(() => quarvexPage.settled && document.body.dataset.otherWords !== 'running',
+                                 {timeout: 300000, polling: 20});
+    }
     const wall = await page.evaluate(() => new Promise((resolve) => {
       const dialog = document.getElementById('MessageBox');
       const start = performance.now();
@@ -198,22 +209,31 @@ async function coreAsYouType(dataDir, siteDir, phrase) {
   await page.waitForSelector('body[data-ready="true"]');
   console.log(`medians of ${runs} runs (after one warm-up), milliseconds`);
   console.log('case                          native count  browser count  ratio   native total  browser total  ratio');
+  const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + 'x' : '-');
   for (const item of cases) {
     const native = nativeRun(item, folder);
-    const web = await browserRun(page, item);
-    const ratio = (a, b) => (b > 0 ? (a / b).toFixed(2) + 'x' : '-');
-    console.log(`${item.name.padEnd(30)}${String(native.count).padStart(12)}${String(web.count).padStart(15)}` +
-                `${ratio(web.count, native.count).padStart(8)}${native.wall.toFixed(0).padStart(15)}` +
-                `${web.wall.toFixed(0).padStart(15)}${ratio(web.wall, native.wall).padStart(8)}`);
+    for (const idle of [true, false]) {
+      const web = await browserRun(page, item, idle);
+      const name = `${item.name}${idle ? '' : ', back to back'}`;
+      console.log(`${name.padEnd(30)}${String(native.count).padStart(12)}${String(web.count).padStart(15)}` +
+                  `${ratio(web.count, native.count).padStart(8)}${native.wall.toFixed(0).padStart(15)}` +
+                  `${web.wall.toFixed(0).padStart(15)}${ratio(web.wall, native.wall).padStart(8)}`);
+    }
   }
   console.log('count: the time the core reports (search and page); total: the command from start to exit,');
-  console.log('the page from the start button to the outcome box (the worker, the chunks and the Blob included)');
+  console.log('the page from the start button to the outcome box (the worker, the chunks and the Blob included);');
+  console.log('back to back: each start right after the last box is closed, while the worker may still work out');
+  console.log('the last count\'s figures and their other words (a start stops the figures; the other words are');
+  console.log('one call into the core, which the count waits for)');
 
   const item = cases[1];
   const count = nativeRun(item, folder).wall;
-  const both = nativeRun(item, folder, '--sweep', '1..999', '--baseline', '100').wall;
+  // The worker's figures hold the phrases of real words too.
+  const both = nativeRun(item, folder, '--sweep', '1..999', '--baseline', '100', '--words').wall;
   const web = await browserFigures(page, item);
-  console.log(`\nfigures after a count of ${item.name}: sweep 1..999 and baseline of 100, milliseconds`);
+  console.log(`\nfigures after a count of ${item.name}: sweep 1..999, baseline of 100 and 100 phrases of real words,`);
+  console.log('milliseconds');
+  console.log(`native count with its page${count.toFixed(0).padStart(8)}   with the figures too${both.toFixed(0).padStart(8)}`);
   console.log(`native (${os.cpus().length} threads for the baseline)${(both - count).toFixed(0).padStart(8)}` +
               `   browser worker (one thread)${web.toFixed(0).padStart(8)}   ratio${(web / Math.max(1, both - count)).toFixed(2).padStart(8)}x`);
   console.log('native: quarvex-cli with --sweep and --baseline less the count alone; browser: from the count\'s');

@@ -90,6 +90,30 @@ function watchPolicy(target) {
   });
 }
 
+// Every box of the page's own failures (what went wrong in the worker or in a script of
+// the page, caption "Quarvex" with the error icon) that opened on any page of any check:
+// a refused input has a box of its own, this one never opens in ordinary use.
+const failureBoxes = [];
+const kFailureBox = 'quarvex failure box: ';
+
+function watchFailureBoxes(page) {
+  page.on('console', (message) => {
+    if (message.text().startsWith(kFailureBox)) failureBoxes.push(message.text().slice(kFailureBox.length));
+  });
+  return page.evaluateOnNewDocument((prefix) => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const dialog = document.getElementById('MessageBox');
+      if (!dialog) return;
+      new MutationObserver(() => {
+        if (dialog.open && dialog.dataset.icon === 'error' &&
+            document.getElementById('MessageCaption').textContent === 'Quarvex') {
+          console.error(prefix + document.getElementById('MessageText').textContent);
+        }
+      }).observe(dialog, {attributes: true, attributeFilter: ['open']});
+    });
+  }, kFailureBox);
+}
+
 // Tabs the page opens are written down instead of rendered: a big result page would
 // render on the page's own thread and hold up the checks.
 // `watch`, when given, is handed the page before it loads.
@@ -97,6 +121,7 @@ async function openPage(browser, url, languages, watch) {
   const page = await browser.newPage();
   if (watch) await watch(page);
   watchPolicy(page);
+  await watchFailureBoxes(page);
   page.on('workercreated', watchPolicy);
   await page.evaluateOnNewDocument(() => {
     document.addEventListener('securitypolicyviolation', (event) => {
@@ -889,6 +914,143 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       assert.deepStrictEqual(shown.figures, replies[1].figures);
     }, same);
 
+    // A user's round: count, close the box, pick another alphabet, pick another depth, type
+    // a phrase of that alphabet (a preview of its first half is under way as the rest is
+    // typed) and count again. The walk goes through every ordered pair of the four depths
+    // and every ordered pair of the first three alphabets; the other words go on the page
+    // on some steps (their cost at Paranoic and in Greek keeps them to the cheaper steps).
+    // From disk and over http; the one file runs the same script from disk.
+    if (!oneFile) await check('count, OK, another alphabet, another depth, type, count: for every pair of the first three ' +
+                'alphabets and of the depths', async () => {
+      const depthItems = ['BestResults', 'NormalSearch', 'HardSearch', 'Paranoicsearch1'];
+      const depthNames = ['quick', 'normal', 'hard', 'paranoic'];
+      const phrases = ['Revelation of the beast', 'Съешь же ещё этих мягких французских булок',
+                       'ΕΝ ΑΡΧΗ ΗΝ Ο ΛΟΓΟΣ ΚΑΙ Ο ΛΟΓΟΣ ΗΝ ΠΡΟΣ ΤΟΝ ΘΕΟΝ'];
+      const walkDepths = [0, 1, 0, 2, 0, 3, 1, 2, 1, 3, 2, 3, 0];
+      const walkAlphabets = [0, 1, 2, 0, 2, 1, 0, 1, 2, 0, 2, 1, 0];
+      const pairs = (walk) => new Set(walk.slice(1).map((to, i) => `${walk[i]}>${to}`));
+      assert.strictEqual(pairs(walkDepths).size, 12, 'every ordered pair of depths');
+      assert.strictEqual(pairs(walkAlphabets).size, 6, 'every ordered pair of alphabets');
+      // The steps with the other words on the page: every other one in English or Russian
+      // below Paranoic, starting at another step from disk than over http.
+      const offset = origin === 'server' ? 1 : 0;
+      const withOtherWords = (i) => (i + offset) % 2 === 0 && walkAlphabets[i] !== 2 && walkDepths[i] !== 3;
+      const setOtherWords = async (on) => {
+        if ((await page.$eval('#OtherWordsBox', (box) => box.checked)) !== on) await page.click('#OtherWords1');
+      };
+      for (let i = 0; i < walkDepths.length; ++i) {
+        const alphabet = walkAlphabets[i];
+        const phrase = phrases[alphabet];
+        const step = `step ${i}: ${alphabetNames[alphabet]} at ${depthNames[walkDepths[i]]}`;
+        await page.select('#ComboBox1', await page.$eval('#ComboBox1', (box, name) =>
+          [...box.options].find((option) => option.text === name).value, alphabetNames[alphabet]));
+        await chooseDepth(page, depthItems[walkDepths[i]]);
+        await setOtherWords(withOtherWords(i));
+        await page.click('#Edit1', {clickCount: 3});
+        await page.keyboard.press('Backspace');
+        const half = Math.ceil(phrase.length / 2);
+        await page.evaluate(() => delete document.body.dataset.preview);
+        await page.type('#Edit1', phrase.slice(0, half));
+        await page.waitForSelector('body[data-preview="running"]', {timeout: 10000});
+        await page.type('#Edit1', phrase.slice(half));
+        const {boxes} = await count(page);
+        const native = JSON.parse(spawnSync(cli, ['--dir', dataDir, '--language', 'ENGLISH', '--alphabet',
+                                                  String(alphabet + 1), '--depth', depthNames[walkDepths[i]],
+                                                  '--output', path.join(work, 'walk.html'), '--json', phrase],
+                                            {encoding: 'utf8'}).stdout);
+        assert.strictEqual(boxes.length, 1, `${step}: ${JSON.stringify(boxes)}`);
+        assert.match(boxes[0].caption, new RegExp(`^${english.mFound} ${native.matches} `), step);
+        assert.strictEqual(boxes[0].icon, 'information', step);
+      }
+      await setOtherWords(false);
+      // The last count's figures are its own.
+      await settled(page);
+      const last = walkAlphabets[walkAlphabets.length - 1];
+      assert.deepStrictEqual(await page.evaluate(() => quarvexPage.figuresRequest && quarvexPage.figuresRequest.phrase),
+                             phrases[last]);
+      expectFigures(await shownFigures(page), nativeFigures(phrases[last], last + 1, 'quick'), english, englishForm);
+      await openedTabs();
+    });
+
+    // The figures, chart, classic ciphers and other words of phrase A stay on the page
+    // while B is typed over it, and the other words of A, still being worked out, would
+    // come under B: from B's first key on nothing of A may be seen, then B's own come, and
+    // so do those of B's count. On a page of its own, where the alphabet list follows the
+    // phrase (no alphabet was picked).
+    await check('phrase A, then phrase B typed quickly: nothing of A is shown from B\'s first key on', async () => {
+      // A's other words take a while, B's little: A's are still under way as B is typed.
+      const [phraseA, phraseB] = ['بسم الله', 'WORD'];
+      await chooseDepth(page, 'BestResults');
+      await page.click('#Edit1', {clickCount: 3});
+      await page.keyboard.press('Backspace');
+      await page.type('#Edit1', phraseA);
+      await page.evaluate(() => quarvexPage.alphabetsSettled());
+      await count(page);
+      await shownFigures(page);
+      await page.waitForSelector('body[data-other-words="running"]', {timeout: 60000});
+      // What the page shows of A; each of the four is there.
+      const snapshot = () => {
+        const visible = (element) => element && !element.hidden && !element.closest('[hidden]');
+        const sentence = document.querySelector('#Skeptic .other-words-sentence');
+        const classic = document.getElementById('Classic');
+        const columns = document.querySelector('#SweepChart .sweep-columns');
+        return {
+          box: document.getElementById('Edit1').value,
+          verdict: visible(document.querySelector('#Skeptic .verdict-sentence')) ?
+            document.querySelector('#Skeptic .verdict-sentence').textContent : '',
+          columns: visible(columns) ? columns.getAttribute('d') : '',
+          classic: visible(classic) ? classic.textContent : '',
+          otherWords: visible(sentence) ? sentence.textContent : '',
+          figuresFor: quarvexPage.figuresRequest && quarvexPage.figuresRequest.phrase,
+        };
+      };
+      const shownA = await page.evaluate(snapshot);
+      assert.ok(shownA.verdict && shownA.columns && shownA.classic, JSON.stringify(shownA));
+      // From the first key of B on, what the page shows at every change of it.
+      await page.evaluate(`(${(take) => {
+        window.snapshots = [];
+        const record = () => window.snapshots.push(take());
+        window.snapshotWatch = new MutationObserver(record);
+        for (const id of ['Skeptic', 'Classic']) {
+          window.snapshotWatch.observe(document.getElementById(id),
+                                       {subtree: true, childList: true, characterData: true, attributes: true});
+        }
+        // After the page's own handlers of the key.
+        document.addEventListener('input', record);
+      }})(${snapshot})`);
+      await page.click('#Edit1', {clickCount: 3});
+      await page.keyboard.press('Backspace');
+      await page.type('#Edit1', phraseB);
+      // B's figures as typed, then its other words or their absence.
+      await page.waitForFunction((b) => quarvexPage.figuresRequest && quarvexPage.figuresRequest.phrase === b &&
+                                        ['shown', 'none'].includes(document.body.dataset.otherWords),
+                                 {timeout: 120000, polling: 50}, phraseB);
+      await settled(page);
+      // Then its count.
+      const {boxes} = await count(page);
+      assert.strictEqual(boxes.length, 1, JSON.stringify(boxes));
+      await page.waitForFunction(() => ['shown', 'none'].includes(document.body.dataset.otherWords) &&
+                                        document.body.dataset.skeptic === 'shown', {timeout: 120000, polling: 50});
+      await settled(page);
+      const snapshots = await page.evaluate(() => {
+        window.snapshotWatch.disconnect();
+        return window.snapshots;
+      });
+      assert.ok(snapshots.length > 0 && snapshots[0].box !== phraseA, 'seen from the first key on');
+      for (const [i, seen] of snapshots.entries()) {
+        const where = `change ${i} of ${snapshots.length}, the box holding "${seen.box}"`;
+        assert.notStrictEqual(seen.verdict, shownA.verdict, `A's verdict at ${where}`);
+        assert.notStrictEqual(seen.columns, shownA.columns, `A's chart at ${where}`);
+        assert.notStrictEqual(seen.classic, shownA.classic, `A's classic ciphers at ${where}`);
+        assert.ok(!seen.otherWords.includes(phraseA), `A's other words at ${where}: ${seen.otherWords}`);
+        assert.ok(seen.figuresFor === null || seen.figuresFor === seen.box, `figures of "${seen.figuresFor}" at ${where}`);
+      }
+      const final = snapshots[snapshots.length - 1];
+      assert.ok(final.box === phraseB && final.verdict && final.classic, JSON.stringify(final));
+      const shown = await page.evaluate(() => quarvexPage.shown.slice(-1)[0]);
+      assert.deepStrictEqual([shown.phrase, shown.preview], [phraseB, false], 'the count\'s own figures are last');
+    });
+
     await check('every refused input gets its box', async () => {
       await setPhrase(page, '');
       await expectOneBox(page, english.mNoWorkTitle, english.mNoWork);
@@ -1249,6 +1411,12 @@ async function installScenario(failures) {
     fs.copyFileSync(singleFile, alone);
     await scenario('one file', 'file://' + alone, failures, true);
     await installScenario(failures);
+    if (failureBoxes.length > 0) {
+      failures.push('a failure box opened');
+      console.log(`FAIL  a failure box opened:\n      ${failureBoxes.join('\n      ')}`);
+    } else {
+      console.log('ok    no failure box opened on any run');
+    }
     // Every page and worker of every run, the help and result pages too.
     if (policyViolations.length > 0) {
       failures.push('the Content-Security-Policy refused something');

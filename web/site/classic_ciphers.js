@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The phrase under the classic ciphers of its script, shown as the user types: the core
-// reads them (a cipher costs nothing), this module only lays out what it gives back.
+// reads them (a cipher costs nothing), this module only lays out what it gives back. They
+// are shown only while the phrase and alphabet they are of are those in the boxes.
+import {kCipherInput, sameInput} from './replies.js';
+
 export class ClassicCiphers {
-  // `core`: the CoreClient; `section`: the element the ciphers are shown in.
-  constructor(core, section) {
+  // `core`: the CoreClient; `section`: the element the ciphers are shown in; `boxes()`
+  // gives what the boxes hold now ({language, phrase, alphabetIndex, ...}).
+  constructor(core, section, boxes) {
     this.core_ = core;
     this.section_ = section;
+    this.boxes_ = boxes;
     // Each request's number; only the newest one's reply is shown.
     this.asked_ = 0;
-    // The reply shown (see QuarvexClassic), or null.
+    // The reply shown (see QuarvexClassic), or null, and what it was asked for.
     this.shown_ = null;
+    this.request_ = null;
   }
 
   // The reply shown, for the page's tests.
@@ -21,11 +27,20 @@ export class ClassicCiphers {
   // `fresh` when the alphabet is one of the user's own.
   async show(phrase, alphabetIndex, language, fresh) {
     const asked = ++this.asked_;
+    const request = {language, phrase, alphabetIndex};
     const reply = phrase.trim() === '' || alphabetIndex < 0 ? null :
       await this.core_.classic(language, phrase, alphabetIndex, fresh);
     if (asked !== this.asked_) return;
-    this.shown_ = reply;
-    this.render_(reply);
+    this.shown_ = reply && sameInput(request, this.boxes_(), kCipherInput) ? reply : null;
+    this.request_ = request;
+    this.render_(this.shown_);
+  }
+
+  // The boxes changed: ciphers of another phrase or alphabet are taken away.
+  dropStale() {
+    if (!this.shown_ || sameInput(this.request_, this.boxes_(), kCipherInput)) return;
+    this.shown_ = null;
+    this.render_(null);
   }
 
   render_(reply) {

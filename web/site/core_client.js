@@ -34,11 +34,12 @@ export class CoreClient {
     if (resolve) resolve(message.value);
   }
 
-  query_(what, args) {
+  // `fields` go with the query's message (the count a query belongs to).
+  query_(what, args, fields = {}) {
     const id = this.nextQuery_++;
     return new Promise((resolve) => {
       this.pending_.set(id, resolve);
-      this.worker_.postMessage({type: 'query', id, what, args});
+      this.worker_.postMessage({type: 'query', id, what, args, ...fields});
     });
   }
 
@@ -66,7 +67,7 @@ export class CoreClient {
 
   // Resolves to the number of the shipped alphabet file whose letters hold the most of
   // `phrase`'s (on a tie the one `language` preselects, else the lowest), 0 when none
-  // holds any.
+  // holds any; null when a newer phrase was asked about before the worker came to it.
   chooseAlphabet(phrase, language) {
     return this.query_('chooseAlphabet', [phrase, language]);
   }
@@ -85,16 +86,19 @@ export class CoreClient {
 
   // Resolves to `phrase` under the classic ciphers of alphabet entry `alphabetIndex`, in
   // `language` ({heading, left_out, mark, classic: [...]}); `fresh` reads the alphabet's
-  // file again (one of the user's own may have changed).
+  // file again (one of the user's own may have changed). Null when a newer one was asked
+  // for before the worker came to it.
   classic(language, phrase, alphabetIndex, fresh) {
     return this.query_('classic', [language, phrase, alphabetIndex, fresh]);
   }
 
   // Resolves to the other words of `phrase` under its counting variants at `depth`
   // ({stage, other_words, lines, verdict}; see QuarvexOtherWords), `verdict` being the
-  // figures' verdict text that the reply's verdict extends.
-  otherWords(language, phrase, alphabetIndex, depth, verdict) {
-    return this.query_('otherWords', [language, phrase, alphabetIndex, depth, verdict]);
+  // figures' verdict text that the reply's verdict extends; they follow the figures of
+  // count `countId`, and resolve to null when that count is stopped before the worker
+  // begins them, or newer other words are asked for first.
+  otherWords(language, phrase, alphabetIndex, depth, verdict, countId) {
+    return this.query_('otherWords', [language, phrase, alphabetIndex, depth, verdict], {countId});
   }
 
   // Runs a count (see worker.js for the request's fields).

@@ -58,13 +58,15 @@ export class CountPage {
     this.bigResult_.hidden = true;
     this.onStart_();
     // The id is the count's from the click on: a stop pressed while the request is
-    // being settled names this count.
+    // being settled names this count. Whatever the worker still does for an earlier one
+    // (a preview, the last count's figures) is stopped now, so the request's reads are
+    // not kept waiting behind it.
     const id = this.board_.nextId();
+    this.core_.stop(id - 1);
     const testRequest = testRequestFields();
     const request = Object.assign(await this.request_(), testRequest);
     this.bigPageBytes_ = request.bigPageBytes ?? kBigPageBytes;
     request.id = id;
-    this.board_.nameCount(id, request.phrase);
     this.core_.count(request);
   }
 
@@ -83,11 +85,13 @@ export class CountPage {
     else this.board_.show(null, 0);
   }
 
-  // The figures of the last count, if still owed, are for an older phrase: they are no
-  // longer awaited and the stop button goes.
+  // The boxes changed: the figures of the last count, if still being worked out, are for
+  // another phrase, alphabet or depth. The worker stops them, they are no longer awaited,
+  // and the stop button goes.
   dropFigures() {
     if (!this.board_.awaited) return;
-    this.board_.forget();
+    this.core_.stop(this.board_.awaited);
+    this.board_.show(null, 0);
     this.stop_.hidden = true;
   }
 
@@ -114,10 +118,11 @@ export class CountPage {
         this.chunks_.push(message.bytes);
         break;
       case 'done':
-        this.onDone_(message.id, readReport(message.report));
+        this.onDone_(message.id, message.request, readReport(message.report));
         break;
       case 'skeptic':
-        if (this.board_.received(message.id, message.figures, this.board_.awaited, false) && !this.counting_) {
+        if (this.board_.received(message.id, message.request, message.figures, this.board_.awaited, false) &&
+            !this.counting_) {
           this.stop_.hidden = true;
         }
         break;
@@ -127,10 +132,14 @@ export class CountPage {
     }
   }
 
-  onDone_(id, report) {
+  // The count `id` of `request` is done. Its figures follow unless it was stopped or
+  // refused; they are awaited only while the boxes still hold what it counted (a key
+  // typed while it ran drops them, and the worker stops them).
+  onDone_(id, request, report) {
     if (report.figuresFollow) {
       this.board_.owe(id);
-      this.board_.show(null, id);
+      if (this.board_.current(request)) this.board_.show(null, id);
+      else this.core_.stop(id);
     }
     this.finish_(report);
   }

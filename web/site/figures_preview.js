@@ -32,8 +32,9 @@ export class FiguresPreview {
     return this.timer_ !== 0;
   }
 
-  // A key changed the phrase: the figures being worked out for the former one are
-  // dropped at once, and the new phrase is counted once the keys rest.
+  // A key changed the phrase (or a pick the alphabet or depth): the figures being worked
+  // out for the former boxes are dropped at once, and the new ones are counted once the
+  // keys rest.
   keyed() {
     this.drop();
     clearTimeout(this.timer_);
@@ -49,9 +50,12 @@ export class FiguresPreview {
     this.awaited_ = 0;
   }
 
-  // A count of the start button drops a preview still at work; its own figures come
-  // after it.
+  // A count of the start button drops a preview still at work or waiting for the keys to
+  // rest: the count works out the figures of the same boxes after it.
   countStarts() {
+    clearTimeout(this.timer_);
+    this.timer_ = 0;
+    this.afterCount_ = false;
     this.awaited_ = 0;
   }
 
@@ -68,9 +72,9 @@ export class FiguresPreview {
       this.afterCount_ = true;
       return;
     }
-    // The figures of the last count, if still owed, are for an older phrase.
-    this.counts_.dropFigures();
     const id = this.board_.nextId();
+    // Whatever the worker still does for an earlier count stops now.
+    this.core_.stop(id - 1);
     this.awaited_ = id;
     // Owed from here, so the page is not settled while the request is being settled.
     this.board_.owe(id);
@@ -82,17 +86,16 @@ export class FiguresPreview {
       return;
     }
     request.id = id;
-    this.board_.nameCount(id, request.phrase);
     this.core_.count(request);
   }
 
   // The worker's 'done' and 'skeptic' messages of a preview.
   onMessage(message) {
-    if (message.type === 'done') this.onDone_(message.id, readReport(message.report));
-    if (message.type === 'skeptic') this.onFigures_(message.id, message.figures);
+    if (message.type === 'done') this.onDone_(message.id, message.request, readReport(message.report));
+    if (message.type === 'skeptic') this.onFigures_(message.id, message.request, message.figures);
   }
 
-  onDone_(id, report) {
+  onDone_(id, request, report) {
     if (report.figuresFollow) {
       if (id === this.awaited_) document.body.dataset.preview = 'figures';
       return;
@@ -100,15 +103,16 @@ export class FiguresPreview {
     // Refused, stopped or without an alphabet: no figures come, and none stand for it. A
     // refused phrase shows, in the verdict's place, what the start button's box would say.
     this.board_.forgive(id);
-    if (id !== this.awaited_) return;
+    if (id !== this.awaited_ || !this.board_.current(request)) return;
     this.awaited_ = 0;
-    this.board_.show(refusalFigures(report), 0);
+    const refusal = refusalFigures(report);
+    this.board_.show(refusal, 0, refusal && {id, preview: true, request});
     document.body.dataset.preview = report.stage;
   }
 
-  onFigures_(id, figures) {
+  onFigures_(id, request, figures) {
     // A later key has dropped them unless they are the ones awaited.
-    if (!this.board_.received(id, figures, this.awaited_, true)) return;
+    if (!this.board_.received(id, request, figures, this.awaited_, true)) return;
     this.awaited_ = 0;
     document.body.dataset.preview = 'shown';
   }

@@ -31,11 +31,11 @@ class Page {
     this.history = loadHistory(storage);
     this.depth = loadDepth(storage, facts.depths);
     this.alphabets = new AlphabetBox(core, byId('ComboBox1'));
-    this.classic = new ClassicCiphers(core, byId('Classic'));
+    this.classic = new ClassicCiphers(core, byId('Classic'), () => this.boxes());
     this.links = new LinkCopier();
-    this.board = new FiguresBoard(byId('Skeptic'));
-    this.otherWords = new OtherWords(core, storage, byId('Skeptic'), byId('OtherWordsBox'), () => this.request());
-    this.board.listen((figures, phrase) => this.otherWords.follow(figures, phrase));
+    this.board = new FiguresBoard(byId('Skeptic'), () => this.boxes());
+    this.otherWords = new OtherWords(core, storage, byId('Skeptic'), byId('OtherWordsBox'));
+    this.board.listen((figures, whose) => this.otherWords.follow(figures, whose));
     this.counts = null;
     this.preview = null;
   }
@@ -132,13 +132,28 @@ class Page {
     this.links.copy(byId('Edit1').value, number, this.alphabets.isShipped(number), this.depth, this.facts.depths);
   }
 
+  // What the boxes hold now: {language, phrase, alphabetIndex (the list's entry), depth (by
+  // name)}, as a count's request and its replies name them.
+  boxes() {
+    return {language: this.language, phrase: byId('Edit1').value,
+            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.facts.depths[this.depth - 1]};
+  }
+
   // What the start button counts: the alphabet the list shows once it has followed the
   // phrase (a count started right after typing waits for that), at the depth by name.
   async request() {
     await this.alphabets.settled();
-    return {language: this.language, phrase: byId('Edit1').value,
-            alphabetIndex: this.alphabets.selectedFile - 1, depth: this.facts.depths[this.depth - 1],
-            otherWordsOnPage: this.otherWords.onPage};
+    return {...this.boxes(), otherWordsOnPage: this.otherWords.onPage};
+  }
+
+  // The phrase, alphabet or depth changed: what is shown of the former boxes goes at once,
+  // the worker stops what it still works out for them, and the figures follow the new
+  // ones once the keys rest.
+  inputChanged() {
+    this.counts.dropFigures();
+    this.board.dropStale();
+    this.classic.dropStale();
+    this.preview.keyed();
   }
 }
 
@@ -151,7 +166,11 @@ async function main() {
   await page.refreshLanguage();
   page.applyFragment();
   page.showClassic();
-  window.addEventListener('hashchange', () => page.applyFragment());
+  window.addEventListener('hashchange', () => {
+    page.applyFragment();
+    page.inputChanged();
+    page.showClassic();
+  });
   page.startCounting();
   wireDepthMenu(page);
   wireHelpMenu(core, () => page.language);

@@ -3,7 +3,8 @@
 // on the page" (kept between visits, like the depth) gives each section of the result page
 // their line. Under the figures, once they are shown, the worker works out
 // the other words in a step of their own: a note says so meanwhile, then the sentence and
-// the best counting variant's examples take its place and the verdict names them.
+// the best counting variant's examples take its place and the verdict names them. They go
+// with the figures they follow: taken away with them, and never shown for figures gone.
 // body[data-other-words] says "running", "shown" or "none".
 const kOnPageKey = 'quarvex.otherWordsOnPage';
 
@@ -22,13 +23,11 @@ export function storeOtherWordsOnPage(storage, on) {
 
 export class OtherWords {
   // `core` (a CoreClient) works them out; `section` is the figures' section; `item` the
-  // checkbox; `request()` resolves to the count's request as the start
-  // button would send it.
-  constructor(core, storage, section, item, request) {
+  // checkbox.
+  constructor(core, storage, section, item) {
     this.core_ = core;
     this.storage_ = storage;
     this.item_ = item;
-    this.request_ = request;
     this.sentence_ = section.querySelector('.other-words-sentence');
     this.verdict_ = section.querySelector('.verdict-sentence');
     // The step being worked out or shown; a later one drops an earlier's reply.
@@ -48,8 +47,9 @@ export class OtherWords {
     return this.reply_;
   }
 
-  // The figures were shown (null: taken away) for `phrase`: their other words follow them.
-  async follow(figures, phrase) {
+  // The figures were shown (null: taken away) of count `whose` ({id, request}): their
+  // other words follow them.
+  async follow(figures, whose) {
     const step = ++this.step_;
     this.reply_ = null;
     const verdict = figures && figures.verdict ? figures.verdict.text : '';
@@ -59,15 +59,10 @@ export class OtherWords {
       return;
     }
     this.show_(document.getElementById('OtherWordsWorking').textContent, 'running');
-    const request = await this.request_();
-    if (step !== this.step_) return;
-    if (request.phrase !== phrase) {
-      // Typed on meanwhile: the figures of the new phrase bring its step.
-      this.show_('', 'none');
-      return;
-    }
-    const reply = await this.core_.otherWords(request.language, phrase, request.alphabetIndex,
-                                              request.depth, verdict);
+    const {request} = whose;
+    const reply = await this.core_.otherWords(request.language, request.phrase, request.alphabetIndex,
+                                              request.depth, verdict, whose.id);
+    // Figures taken away or replaced meanwhile bring their own step.
     if (step !== this.step_) return;
     if (!reply || !reply.lines) {
       this.show_('', 'none');

@@ -8,8 +8,11 @@ const byId = (id) => document.getElementById(id);
 export function wireDepthMenu(page) {
   for (const item of document.querySelectorAll('[data-depth]')) {
     item.addEventListener('click', () => {
-      page.markDepth(Number(item.dataset.depth));
+      const depth = Number(item.dataset.depth);
+      const changed = depth !== page.depth;
+      page.markDepth(depth);
       storeDepth(page.storage, page.depth);
+      if (changed) page.inputChanged();
     });
   }
 }
@@ -18,7 +21,10 @@ export function wireAlphabetFile(page) {
   const fileInput = byId('AlphabetFile');
   byId('OpenAlphabet').addEventListener('click', () => fileInput.click());
   fileInput.addEventListener('change', async () => {
-    if (fileInput.files.length > 0) await page.alphabets.addOwnFile(fileInput.files[0], page.language);
+    if (fileInput.files.length > 0) {
+      await page.alphabets.addOwnFile(fileInput.files[0], page.language);
+      page.inputChanged();
+    }
     fileInput.value = '';
   });
 }
@@ -34,9 +40,10 @@ export function wirePhraseBox(page) {
       page.counts.start();
     }
   });
-  // The figures follow the phrase as it is typed.
-  box.addEventListener('input', () => page.preview.keyed());
-  // So do the classic ciphers, and they follow the alphabet the user picks.
+  // The figures follow the phrase as it is typed, and the alphabet the user picks.
+  box.addEventListener('input', () => page.inputChanged());
+  byId('ComboBox1').addEventListener('change', () => page.inputChanged());
+  // So do the classic ciphers.
   box.addEventListener('input', () => page.showClassic());
   byId('ComboBox1').addEventListener('change', () => page.showClassic());
 }

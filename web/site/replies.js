@@ -39,3 +39,14 @@ export function lettersCounted(figures) {
 export function verdictText(figures) {
   return figures.verdict ? figures.verdict.text : '';
 }
+
+// The fields of a request that a count's replies depend on, and those the classic ciphers
+// do (they have no depth).
+export const kCountInput = ['language', 'phrase', 'alphabetIndex', 'depth'];
+export const kCipherInput = ['language', 'phrase', 'alphabetIndex'];
+
+// Whether `request` (what a reply answers) asked for what `boxes` hold now, in the fields
+// `keys`; false without a request.
+export function sameInput(request, boxes, keys = kCountInput) {
+  return Boolean(request) && Boolean(boxes) && keys.every((key) => request[key] === boxes[key]);
+}

@@ -33,6 +33,11 @@ export function openTestSeam({counts, preview, figures, alphabets, classic, othe
     get figures() {
       return figures.shownFigures;
     },
+    // What the figures shown were worked out for: {language, phrase, alphabetIndex,
+    // depth}, or null.
+    get figuresRequest() {
+      return figures.shownRequest;
+    },
     // The worker's figures so far, dropped ones too: [{id, figures}], oldest first.
     get replies() {
       return figures.replies;

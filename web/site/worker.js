@@ -12,7 +12,10 @@
 //                 its language file gives it, readIni (file, section, key,
 //                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
 //                 fresh) -> the classic ciphers (QuarvexClassic), otherWords (language, phrase,
-//                 alphabetIndex, depth, verdict) -> the other words (QuarvexOtherWords)
+//                 alphabetIndex, depth, verdict) -> the other words (QuarvexOtherWords), with
+//                 countId: the count whose figures they follow. Of chooseAlphabet, classic
+//                 and otherWords only the newest is answered; an older one still waiting
+//                 gets null, and so do the other words of a count stopped before they began
 //               {type: 'count', request: {id, ...}}          run one count, then work
 //                                                            out its figures
 //                 (request: id, language, phrase, alphabetIndex, depth (by name), preview,
@@ -26,14 +29,16 @@
 //                                                            the list, gzip and base64, or null
 // Messages out: {type: 'ready'}, {type: 'begun'}, {type: 'range', maximum},
 //               {type: 'progress', progress1, progress2}, {type: 'pageOpened'},
-//               {type: 'chunk', bytes}, {type: 'done', id, preview, report},
-//               {type: 'failed', text}, {type: 'skeptic', id, preview, figures} (id: the
-//               count's request.id),
+//               {type: 'chunk', bytes}, {type: 'done', id, preview, request, report},
+//               {type: 'failed', text}, {type: 'skeptic', id, preview, request, figures}
+//               (id: the count's request.id; request: its language, phrase, alphabetIndex
+//               and depth),
 //               {type: 'ask'} at the first step of a count or of its figures: the page
 //               answers at once, and its answer comes after whatever it sent before,
 //               {type: 'wordList', name} before a count whose alphabet names a word list
 //               the program folder lacks
-// Counts are handled one after another: the core runs one count at a time.
+// The core makes one call at a time (CoreQueue): files, reads and counts in the order sent.
+import {CoreQueue} from './worker_core_queue.js';
 import {WorkerCountState} from './worker_count_state.js';
 import {kFolder, writeFiles} from './worker_files.js';
 import {queries} from './worker_queries.js';
@@ -53,8 +58,9 @@ const corePromise = QuarvexCore({
   // page, as the count's did.
   onCountDone(reply) {
     counts.replyWentOut();
-    const {id, preview} = counts.current;
-    postMessage({type: 'done', id, preview: Boolean(preview), report: JSON.parse(reply)});
+    const request = counts.current;
+    postMessage({type: 'done', id: request.id, preview: Boolean(request.preview), request: answered(request),
+                 report: JSON.parse(reply)});
   },
   onPageOpened() {
     postMessage({type: 'pageOpened'});
@@ -78,6 +84,12 @@ corePromise.then((core) => {
   core.FS.mkdir(kFolder);
   postMessage({type: 'ready'});
 });
+
+// What a count's replies say of the request they answer: what it counted, and how.
+function answered(request) {
+  return {language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex,
+          depth: request.depth};
+}
 
 // What QuarvexCount reads of the page's request: a preview writes no page.
 function coreRequest(request) {
@@ -106,7 +118,8 @@ async function count(core, request) {
     counts.ended();
   }
   if (figures) {
-    postMessage({type: 'skeptic', id: request.id, preview: Boolean(request.preview), figures: JSON.parse(figures)});
+    postMessage({type: 'skeptic', id: request.id, preview: Boolean(request.preview), request: answered(request),
+                 figures: JSON.parse(figures)});
   }
 }
 
@@ -130,40 +143,56 @@ async function answerQuery(message) {
   postMessage({type: 'reply', id: message.id, value});
 }
 
-// Files are written at once, so a query that follows them sees them.
-async function addFiles(files) {
-  writeFiles(await corePromise, files);
+// Every call into the core waits for its turn here, files, reads and counts alike, in the
+// order the page sent them: a read sees the files sent before it, and no call starts
+// while a count is suspended at a step.
+const queue = new CoreQueue((error) => postMessage({type: 'failed', text: String(error)}));
+
+// The reads whose reply the page shows only for its newest request of that kind: one
+// still waiting when a newer comes is answered null without a call.
+const kNewestOnly = new Set(['chooseAlphabet', 'classic', 'otherWords']);
+
+function queryJob(message) {
+  return {
+    kind: message.what, replaces: kNewestOnly.has(message.what), countId: message.countId,
+    run: () => answerQuery(message),
+    drop: () => postMessage({type: 'reply', id: message.id, value: null}),
+  };
 }
 
-// The order of the page's messages: counts one after another; the files at once; a read
-// after the files and the counts sent before it, since a call into the core while a count
-// is suspended at a step would take that count's place in the core's bookkeeping of
-// asynchronous calls, and the count would never finish.
-const order = {counts: Promise.resolve(), files: Promise.resolve(), reads: Promise.resolve()};
+// The other words of the figures of every count up to `id` are no longer wanted: those
+// not yet begun are dropped.
+function dropOtherWordsThrough(id) {
+  queue.dropWhere((job) => job.kind === 'otherWords' && job.countId <= id);
+}
 
 onmessage = (event) => {
   const message = event.data;
-  if (message.type === 'files') {
-    order.files = order.files.then(() => addFiles(message.files));
-    return;
+  switch (message.type) {
+    case 'files':
+      queue.add({kind: 'files', run: async () => writeFiles(await corePromise, message.files)});
+      return;
+    case 'query':
+      queue.add(queryJob(message));
+      return;
+    case 'answer':
+      counts.resume();
+      return;
+    case 'wordList':
+      wordLists.answered(message.name, message.data);
+      return;
+    // A stop ends its count or that count's figures; a new count ends the figures of the
+    // last one, if they are still being worked out.
+    case 'stop':
+      counts.stop(message.id);
+      dropOtherWordsThrough(message.id);
+      counts.heard();
+      return;
+    case 'count':
+      counts.newCount(message.request.id);
+      dropOtherWordsThrough(message.request.id - 1);
+      counts.heard();
+      queue.add({kind: 'count', run: () => handle(message)});
+      return;
   }
-  if (message.type === 'query') {
-    const before = Promise.all([order.files, order.counts]);
-    order.reads = order.reads.then(() => before).then(() => answerQuery(message));
-    return;
-  }
-  if (message.type === 'answer') {
-    counts.resume();
-    return;
-  }
-  if (message.type === 'wordList') {
-    wordLists.answered(message.name, message.data);
-    return;
-  }
-  // A stop ends its count or that count's figures; a new count ends the figures of the
-  // last one, if they are still being worked out.
-  if (message.type === 'stop') counts.stop(message.id);
-  if (message.type === 'count') counts.newCount(message.request.id);
-  counts.heard();
-  if (message.type !== 'stop') order.counts = order.counts.then(() => handle(message));
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's reads of the core, answered in the worker: `what` -> function of the core,
-// the worker's word lists (WordListFetch) and the query's arguments. Called only while no
-// count is under way (see worker.js).
+// the worker's word lists (WordListFetch) and the query's arguments. Each is called as a
+// job of the core's queue, while no other call is under way (see worker.js).
 import {kFolder} from './worker_files.js';
 
 export const queries = {

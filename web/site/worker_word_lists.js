@@ -19,7 +19,8 @@ export class WordListFetch {
 
   // Puts the word list the alphabet file of entry `alphabetIndex` names into the program
   // folder, asking the page for it the first time; one the page lacks stays missing, and
-  // the count leaves the words out as it does for any missing list.
+  // the count leaves the words out as it does for any missing list. Requires the core to
+  // itself: called from a job of the core's queue.
   async ensure(core, alphabetIndex) {
     if (!(alphabetIndex >= 0)) return;
     const name = core.ccall('QuarvexWordListName', 'string', ['string', 'number'], [kFolder, alphabetIndex + 1]);

@@ -76,3 +76,19 @@ test('only figures of counted letters have a chart and sentences; the verdict is
     assert.equal(verdictText(figures), text, label);
   }
 });
+
+test('sameInput holds a reply to the boxes in the fields that matter', async () => {
+  const {sameInput, kCipherInput} = await importSite('replies.js');
+  const boxes = {language: 'ENGLISH', phrase: 'WORD', alphabetIndex: 0, depth: 'quick'};
+  const cases = [
+    ['the same request', {...boxes}, undefined, true],
+    ['another phrase', {...boxes, phrase: 'WORDS'}, undefined, false],
+    ['another alphabet', {...boxes, alphabetIndex: 1}, undefined, false],
+    ['another depth', {...boxes, depth: 'normal'}, undefined, false],
+    ['another language', {...boxes, language: 'RUSSIAN'}, undefined, false],
+    ['the ciphers have no depth', {...boxes, depth: 'normal'}, kCipherInput, true],
+    ['the ciphers follow the alphabet', {...boxes, alphabetIndex: 2}, kCipherInput, false],
+    ['no request', null, undefined, false],
+  ];
+  for (const [label, request, keys, expected] of cases) assert.equal(sameInput(request, boxes, keys), expected, label);
+});
