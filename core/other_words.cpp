@@ -332,12 +332,35 @@ class OtherWordsCounter {
                 sums[1][static_cast<std::size_t>(second.own)].Total(line, row_step) ==
             666;
     *count = hits - (own_hits ? 1 : 0);
-    return BestKnown(
+    return VariedFirstWords(
         std::move(shown),
         [&](const Candidate& c) {
           return FameOf(c, (std::uint64_t{lines1[c[0]]} << 32) | lines2[c[1]]);
         },
         kOtherWordsExamples);
+  }
+
+  // Up to `most` of the pairs `shown`, as many first words as they hold: each first word's
+  // best known pair, the best known first word first, then the best known of the pairs
+  // left. Ranked by fame alone, every example would begin with the one best known first
+  // word ("Волга абцуг, Волга авлос, ...").
+  template <typename Fame>
+  static std::vector<Candidate> VariedFirstWords(std::vector<Candidate> shown, const Fame& fame,
+                                                 std::size_t most) {
+    std::sort(shown.begin(), shown.end(),
+              [&](const Candidate& a, const Candidate& b) { return fame(a) < fame(b); });
+    std::vector<Candidate> picked;
+    std::vector<bool> taken(shown.size(), false);
+    std::unordered_set<std::uint32_t> first_words;
+    for (std::size_t i = 0; i < shown.size() && picked.size() < most; ++i) {
+      if (!first_words.insert(shown[i][0]).second) continue;
+      picked.push_back(shown[i]);
+      taken[i] = true;
+    }
+    for (std::size_t i = 0; i < shown.size() && picked.size() < most; ++i) {
+      if (!taken[i]) picked.push_back(shown[i]);
+    }
+    return picked;
   }
 
   // The drawn phrases that reach 666, the best known first; with `estimate` the count is
