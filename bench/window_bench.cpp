@@ -45,6 +45,7 @@ const Phrase kPhrases[] = {
 class NoBoxes final : public MessageBoxes {
  public:
   void Show(const std::string&, const std::string&, MessageIcon) override {}
+  bool Ask(const std::string&, const std::string&, MessageIcon) override { return true; }
 };
 
 class NoOpener final : public UrlOpener {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_app.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -51,7 +55,8 @@ constexpr const char* kHelpFooter =
 // What the options settled for the run.
 struct CliRun {
   std::string directory;
-  // Where the settings are read and the page written.
+  // Where the page is written. The settings there are the window's, which the command line
+  // never reads.
   WritableFolders writable;
   SearchDepth depth = SearchDepth::kNormal;
   int alphabet_index = kChooseAlphabet;
@@ -117,6 +122,19 @@ EnvironmentReader Environment(const CliHooks& hooks) {
   return [](const char* name) -> const char* { return std::getenv(name); };
 }
 
+// Whether the page can be written at `path`, tried before the count so that a long count
+// does not end in a page that cannot be written. The file is opened as the page will be,
+// without truncating one that is there; one made by the trial is removed again.
+Status TryPagePath(const std::string& path) {
+  std::error_code code;
+  const bool existed = std::filesystem::exists(path, code);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return Status::CreateFailed(path, std::strerror(errno));
+  ::close(fd);
+  if (!existed) std::filesystem::remove(path, code);
+  return Status::Ok();
+}
+
 // Settles the run, counts the phrase (or the list) and prints what came of it.
 int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const CliHooks& hooks) {
   CliRun run;
@@ -127,15 +145,14 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   run.writable =
       ChooseWritableFolders(run.directory, Environment(hooks),
                             hooks.folder_writable ? hooks.folder_writable : FolderWritable);
-  if (!SettleLanguage(options, run.directory, run.writable.settings, Environment(hooks), &language,
-                      &error) ||
+  if (!SettleLanguage(options, run.directory, Environment(hooks), &language, &error) ||
       !SettleWordLists(options, run.directory, &run.word_lists, &error) ||
       !SettleOtherWordLists(options, run.directory, &run.other_word_lists, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
   if (options.list_alphabets) return ListAlphabetFiles(run.directory, options.json, out);
-  run.depth = SettleDepth(options, run.writable.settings);
+  run.depth = SettleDepth(options);
   if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
@@ -150,12 +167,20 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   // fails and says so.
   if (write_page && !options.output) MakeFolders(run.writable.page);
   PageFile page(options.output ? *options.output : run.writable.page + kResultPageName);
+  if (write_page) {
+    if (const Status tried = TryPagePath(page.Path()); !tried.ok()) {
+      const std::string message = "quarvex-cli: " + PageWriteErrorText(run.messages, tried);
+      err << message << "\n";
+      if (options.json) out << RefusedJson(message) << "\n";
+      return kExitPageNotWritten;
+    }
+  }
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step, run.messages.mCountingProgress);
   const CountReport report = RunCount(
       {run.directory, options.phrase, run.alphabet_index, &run.messages,
        write_page ? &page : nullptr, EngineOf(options), nullptr,
        FiguresOf(options, run.word_lists.get()), options.marks != "keep", run.preferred_alphabet,
-       run.other_word_lists.get(), run.other_word_lists != nullptr},
+       run.other_word_lists.get(), run.other_word_lists != nullptr, language},
       host);
   host.FinishProgress();
   std::optional<ClassicFigures> classic;
@@ -186,7 +211,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.set_version_flag("--version", std::string("quarvex-cli ") + kProgramVersion);
   CLI::Option* phrase_option =
       app.add_option("PHRASE", options.phrase, "The word or phrase to count");
-  app.add_option("--depth", options.depth, "Search depth (default: the stored depth, else normal)")
+  app.add_option("--depth", options.depth,
+                 "Search depth (default: normal; the window's stored depth is not read)")
       ->transform(OneOfCheck(DepthNames(), "a depth"));
   app.add_option("--alphabet", options.alphabet,
                  "Alphabet file number N (N.abc), its name in any language (Greek, Ελληνικά; "
@@ -201,8 +227,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_flag("--list-alphabets", options.list_alphabets,
                "List the alphabet files: number, names, letter counts (an array with --json)");
   app.add_option("--language", options.language,
-                 "Interface language (a .lng file's name); default: the stored language, else "
-                 "the locale's (LC_ALL, LC_MESSAGES, LANG), else ENGLISH");
+                 "Interface language (a .lng file's name); default: the locale's (LC_ALL, "
+                 "LC_MESSAGES, LANG), else ENGLISH; the window's stored language is not read");
   app.add_option("--dir", options.dir,
                  "Program folder: where files are read (and the settings and the page, when it can "
                  "be written)");

@@ -6,7 +6,6 @@
 #include "core/alphabet_files.h"
 #include "core/count_names.h"
 #include "core/count_run.h"
-#include "core/settings_file.h"
 #include "core/skeptic_figures.h"
 #include "language/locale_language.h"
 #include "language/message_table.h"
@@ -32,8 +31,8 @@ bool SettleDirectory(const CliOptions& options, std::string* directory, std::str
 }
 
 bool SettleLanguage(const CliOptions& options, const std::string& directory,
-                    const std::string& settings_directory, const EnvironmentReader& environment,
-                    std::string* language, std::string* error) {
+                    const EnvironmentReader& environment, std::string* language,
+                    std::string* error) {
   if (options.language) {
     *language = UnicodeUpper(*options.language);
     const std::string path = LanguageFilePath(directory, *language);
@@ -49,8 +48,7 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
   };
   const std::string locale_language = LanguageOfLocale(
       MessagesLocale(environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")));
-  for (const std::string& candidate : {UnicodeUpper(ReadLanguageSetting(settings_directory)),
-                                       locale_language, std::string("ENGLISH")}) {
+  for (const std::string& candidate : {locale_language, std::string("ENGLISH")}) {
     if (has_file(candidate)) {
       *language = candidate;
       return true;
@@ -60,9 +58,9 @@ bool SettleLanguage(const CliOptions& options, const std::string& directory,
   return true;
 }
 
-SearchDepth SettleDepth(const CliOptions& options, const std::string& settings_directory) {
+SearchDepth SettleDepth(const CliOptions& options) {
   if (options.depth) return DepthNamed(*options.depth).value_or(SearchDepth::kNormal);
-  return StoredDepth(ReadSearchSetting(settings_directory)).value_or(SearchDepth::kNormal);
+  return SearchDepth::kNormal;
 }
 
 const std::vector<std::string>& MarksNames() {

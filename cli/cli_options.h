@@ -55,16 +55,16 @@ const std::vector<std::string>& MarksNames();
 bool SettleDirectory(const CliOptions& options, std::string* directory, std::string* error);
 
 // The interface language of the run: --language (which must name a language file in
-// `directory`); else the language stored in `settings_directory` when its file exists; else the
-// language of the environment's locale (LC_ALL, LC_MESSAGES, LANG) when its file exists; else
-// ENGLISH when its file exists; else none (the built-in texts). Returns false with `error` set when
-// --language names no file.
+// `directory`); else the language of the environment's locale (LC_ALL, LC_MESSAGES, LANG)
+// when its file exists; else ENGLISH when its file exists; else none (the built-in texts).
+// The window's stored language plays no part: a script's run does not change with what was
+// last picked in the window. Returns false with `error` set when --language names no file.
 bool SettleLanguage(const CliOptions& options, const std::string& directory,
-                    const std::string& settings_directory, const EnvironmentReader& environment,
-                    std::string* language, std::string* error);
+                    const EnvironmentReader& environment, std::string* language,
+                    std::string* error);
 
-// The depth of the run: --depth, else the depth stored in `settings_directory`, else normal.
-SearchDepth SettleDepth(const CliOptions& options, const std::string& settings_directory);
+// The depth of the run: --depth, else normal (never the depth stored by the window).
+SearchDepth SettleDepth(const CliOptions& options);
 
 // The list entry of the alphabet to count with: --alphabet N; --alphabet NAME, the file
 // with that display name in any language (without regard to case), else the one file with

@@ -50,7 +50,8 @@ int PrintCount(const CliCount& count, std::ostream& out, std::ostream& err) {
                           "\"\n--list-alphabets shows the alphabet files",
                       count.json, out, err);
       case CountBoxKind::kCreateFailed:
-        err << box.box.caption << ": " << box.box.text << "\n";
+        // The window's box asks to remove a file; here the system's reason says what failed.
+        err << "quarvex-cli: " << PageWriteErrorText(*count.messages, report.page_status) << "\n";
         break;
       case CountBoxKind::kWriteFailed:
         err << "quarvex-cli: " << box.box.text << "\n";
@@ -77,13 +78,21 @@ void PrintCountText(const CliCount& count, const MessageBoxText& box, std::ostre
   if (!report.counted_phrase.empty() && report.counted_phrase != count.phrase) {
     out << FillIn(messages.mCountedAs, {report.counted_phrase}) << "\n";
   }
+  // The letters left out are named here, beside what was counted, rather than after the
+  // box's own text, where the window and the web page show them.
+  MessageBoxText shown = box;
+  if (!report.left_out_text.empty()) {
+    out << report.left_out_text << "\n";
+    const std::string tail = "\n" + report.left_out_text;
+    if (shown.text.ends_with(tail)) shown.text.resize(shown.text.size() - tail.size());
+  }
   // The box says whether the page was written; the page is named only when it was.
   if (report.outcome == CountOutcome::kStopped || count.page_asked) {
-    PrintBox(out, box);
+    PrintBox(out, shown);
   } else {
     // Without a page the found box's text, which names the page, is left out.
-    out << box.caption << "\n";
-    if (report.outcome != CountOutcome::kFound) out << box.text << "\n";
+    out << shown.caption << "\n";
+    if (report.outcome != CountOutcome::kFound) out << shown.text << "\n";
   }
   if (report.outcome != CountOutcome::kFound && report.page_written) {
     out << FillIn(messages.mResultPage, {report.page_path}) << "\n";

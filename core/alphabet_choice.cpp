@@ -2,6 +2,7 @@
 #include "core/alphabet_choice.h"
 
 #include <array>
+#include <compare>
 
 #include "core/alphabet_files.h"
 #include "platform/utf8.h"
@@ -16,6 +17,37 @@ bool Beats(std::size_t covered, int index, int best_index, std::size_t best_cove
            int preferred_index) {
   if (best_index < 0 || covered > best_covered) return true;
   return covered == best_covered && index == preferred_index;
+}
+
+// How much of a phrase an alphabet holds: the characters it counts (after folding, when the
+// count folds), then, among alphabets that count as many, those it holds as typed, so that
+// Ñ goes to the alphabet that has Ñ before one that counts it as N.
+struct Coverage {
+  std::size_t counted = 0;
+  std::size_t as_written = 0;
+
+  auto operator<=>(const Coverage&) const = default;
+};
+
+// The number of characters of UTF-8 `text` (with repeats) that `alphabet` lists.
+std::size_t ListedCharacters(const AlphabetText& alphabet, std::string_view text) {
+  std::size_t listed = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    listed += ListsLetter(alphabet, NextCodePoint(text, pos)) ? 1 : 0;
+  }
+  return listed;
+}
+
+// The number of characters of the phrase as typed that `alphabet` lists as they are written.
+// A final form is the spelling of its letter, not a fold of it: Hebrew ם is held as written
+// by an alphabet of מ as much as by the numerals' own ם.
+std::size_t WrittenCharacters(const AlphabetText& alphabet, std::string_view phrase) {
+  std::size_t listed = 0;
+  for (std::size_t pos = 0; pos < phrase.size();) {
+    const char32_t code = NextCodePoint(phrase, pos);
+    listed += ListsLetter(alphabet, code) || ListsLetter(alphabet, LetterOfFinalForm(code)) ? 1 : 0;
+  }
+  return listed;
 }
 
 }  // namespace
@@ -49,17 +81,17 @@ int BestCoveringAlphabetIndex(const std::vector<LetterTables>& alphabets, const 
 int BestCoveringAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::string_view phrase,
                               bool fold, int preferred_index) {
   int best_index = -1;
-  std::size_t best_covered = 0;
+  Coverage best;
   for (std::size_t index = 0; index < alphabets.size(); ++index) {
     const AlphabetText& alphabet = alphabets[index];
     if (alphabet.empty() || !AlphabetReadable(alphabet)) continue;
-    const std::string counted = fold ? FoldPhrase(phrase, alphabet) : std::string(phrase);
-    std::size_t covered = 0;
-    for (std::size_t pos = 0; pos < counted.size();) {
-      covered += ListsLetter(alphabet, NextCodePoint(counted, pos)) ? 1 : 0;
-    }
-    if (Beats(covered, static_cast<int>(index), best_index, best_covered, preferred_index)) {
-      best_covered = covered;
+    Coverage coverage;
+    coverage.counted =
+        ListedCharacters(alphabet, fold ? FoldPhrase(phrase, alphabet) : std::string(phrase));
+    coverage.as_written = fold ? WrittenCharacters(alphabet, phrase) : coverage.counted;
+    if (best_index < 0 || best < coverage ||
+        (coverage == best && static_cast<int>(index) == preferred_index)) {
+      best = coverage;
       best_index = static_cast<int>(index);
     }
   }

@@ -27,7 +27,10 @@ int BestCoveringAlphabetIndex(const std::vector<LetterTables>& alphabets, const 
 
 // The same choice among alphabets kept as UTF-8 (LoadAlphabetTexts), for the phrase as
 // typed (UTF-8): each alphabet is scored on the phrase as it would count it, folded
-// (FoldPhrase) when `fold`, else as typed. Unreadable alphabets are passed over too.
+// (FoldPhrase) when `fold`, else as typed; of alphabets that count as many characters, the
+// one that lists more of them as typed wins (Ñ goes to an alphabet with Ñ before one that
+// counts it as N), and only a tie of both goes to `preferred_index` or the lower number.
+// Unreadable alphabets are passed over too.
 int BestCoveringAlphabetIndex(const std::vector<AlphabetText>& alphabets, std::string_view phrase,
                               bool fold, int preferred_index = -1);
 

@@ -23,6 +23,7 @@ BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, Cou
       host);
   row.alphabet_index = count.alphabet_index;
   row.counted_phrase = std::move(count.counted_phrase);
+  row.left_out = std::move(count.left_out);
   if (count.stage != CountStage::kCounted) {
     row.refused = true;
     if (!count.boxes.empty()) row.message = std::move(count.boxes.front().box.text);

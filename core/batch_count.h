@@ -41,6 +41,8 @@ struct BatchRow {
   std::string phrase;  // the line as read
   // The phrase as counted (folded for the alphabet); empty when refused before that.
   std::string counted_phrase;
+  // The letters the alphabet does not list (CountReport::left_out).
+  std::vector<std::string> left_out;
   // The alphabet list's entry counted with, or looked for: the one the count chose under
   // kChooseAlphabet. A phrase refused before the choice keeps options.alphabet_index.
   int alphabet_index = -1;

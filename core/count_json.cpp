@@ -170,6 +170,7 @@ Json CountObject(std::string_view phrase, SearchDepth depth, const CountReport& 
   if (!report.counted_phrase.empty() && report.counted_phrase != phrase) {
     json["counted_phrase"] = report.counted_phrase;
   }
+  if (!report.left_out.empty()) json["left_out"] = report.left_out;
   AddCounts(json, report.counts);
   AddFigures(json, report.figures);
   if (report.other_words) json["other_words"] = OtherWordsObject(*report.other_words);
@@ -199,6 +200,7 @@ std::string BatchRowJson(const BatchRow& row, SearchDepth depth) {
   if (!row.counted_phrase.empty() && row.counted_phrase != row.phrase) {
     json["counted_phrase"] = row.counted_phrase;
   }
+  if (!row.left_out.empty()) json["left_out"] = row.left_out;
   if (row.refused) {
     json["message"] = row.message;
   } else {

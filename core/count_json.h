@@ -20,7 +20,8 @@ namespace quarvex {
 
 // A counted phrase: phrase, alphabet (the file's number), depth, variants, matches, best,
 // good, rest, milliseconds, page (its path; null without a page), page_written and
-// outcome; counted_phrase when folding changed the phrase; when the figures are complete, also
+// outcome; counted_phrase when folding changed the phrase or letters were left out, and then
+// left_out, the runs of letters the alphabet does not list; when the figures are complete, also
 // sweep {from, to, counts}, rank (of 666, when it lies in the range) and baseline {phrases, seed,
 // min, median, p90, max, at_least}; with the other words, other_words {list, shape, candidates,
 // exact, sample (when estimated), reaching (one-word phrases), best {variant, count, examples}
@@ -33,7 +34,8 @@ std::string RefusedJson(std::string_view message);
 
 // One row of a list: phrase, alphabet (null when a refused phrase left the choice
 // unmade), depth and outcome; a refused row adds its message, a counted one variants,
-// matches, best, good, rest and the complete figures as CountJson has them.
+// matches, best, good, rest, counted_phrase and left_out as CountJson has them, and the
+// complete figures.
 std::string BatchRowJson(const BatchRow& row, SearchDepth depth);
 
 // The web worker's reply when a count is done (CountHost::CountDone): stage ("refused",

@@ -10,6 +10,7 @@
 #include "core/searched_page.h"
 #include "core/verdict.h"
 #include "platform/clock.h"
+#include "platform/unicode_marks.h"
 #include "platform/utf8.h"
 
 namespace quarvex {
@@ -101,8 +102,66 @@ class OtherWordsWork final : public AsideWork {
 };
 
 MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messages) {
-  return OutcomeBox(messages, report.outcome, report.counts.MatchCount, report.milliseconds,
-                    report.page_path, report.page_written, report.page_downloaded);
+  MessageBoxText box =
+      OutcomeBox(messages, report.outcome, report.counts.MatchCount, report.milliseconds,
+                 report.page_path, report.page_written, report.page_downloaded);
+  if (!report.left_out_text.empty()) box.text += "\n" + report.left_out_text;
+  return box;
+}
+
+// The phrase as counted, split into the words the count reads and the runs of letters that
+// `alphabet` does not list (a run goes on over the marks on its letters).
+struct LeftOutSplit {
+  // `counted` without the words made only of left-out letters ("Nero" of "Nero Νερων" in
+  // Greek), each with one blank; a word that keeps a counted letter stays whole.
+  std::string kept;
+  // Each run once, in the phrase's order.
+  std::vector<std::string> runs;
+};
+
+LeftOutSplit SplitLeftOut(const std::string& counted, const AlphabetText& alphabet) {
+  LeftOutSplit split;
+  std::vector<std::string> words;
+  std::string run;
+  const auto end_run = [&] {
+    if (!run.empty() && std::find(split.runs.begin(), split.runs.end(), run) == split.runs.end()) {
+      split.runs.push_back(run);
+    }
+    run.clear();
+  };
+  for (std::size_t word_start = 0; word_start <= counted.size();) {
+    std::size_t word_end = counted.find(' ', word_start);
+    if (word_end == std::string::npos) word_end = counted.size();
+    const std::string_view word(counted.data() + word_start, word_end - word_start);
+    bool left_out = false, counts = false;
+    for (std::size_t pos = 0; pos < word.size();) {
+      const std::size_t start = pos;
+      const char32_t code = NextCodePoint(word, pos);
+      if (ListsLetter(alphabet, code)) counts = true;
+      if ((IsLetter(code) && !ListsLetter(alphabet, code)) ||
+          (!run.empty() && IsNonspacingMark(code))) {
+        run.append(word.substr(start, pos - start));
+        left_out = true;
+      } else {
+        end_run();
+      }
+    }
+    end_run();
+    if (!left_out || counts) words.emplace_back(word);
+    word_start = word_end + 1;
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) split.kept += (i == 0 ? "" : " ") + words[i];
+  return split;
+}
+
+// The line that names the runs left out, the alphabet named in `language`.
+std::string LeftOutText(const CountRequest& request, const std::vector<std::string>& runs,
+                        int alphabet_index) {
+  std::string letters;
+  for (const std::string& run : runs) letters += (letters.empty() ? "" : ", ") + run;
+  return FillIn(
+      request.messages->mLeftOut,
+      {letters, AlphabetDisplayName(request.directory, request.language, alphabet_index + 1)});
 }
 
 }  // namespace
@@ -159,14 +218,23 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   SearchSession session;
   session.tables.UpperAlphabet = code->Encode(alphabet.upper);
   session.tables.LowerAlphabet = code->Encode(alphabet.lower);
-  const ShortString phrase = code->Encode(report.counted_phrase).substr(0, kShortStringMaxLength);
+  // The engine passes over what the alphabet does not list, so the page and the search read
+  // the phrase whole, as they always have; the report names what was passed over.
+  const std::string folded = report.counted_phrase;
+  const ShortString phrase = code->Encode(folded).substr(0, kShortStringMaxLength);
+  LeftOutSplit split = SplitLeftOut(folded, alphabet);
+  if (!split.runs.empty()) {
+    report.counted_phrase = std::move(split.kept);
+    report.left_out = std::move(split.runs);
+    report.left_out_text = LeftOutText(request, report.left_out, report.alphabet_index);
+  }
 
   report.stage = CountStage::kCounted;
   if (request.page != nullptr) {
     report.page_path = request.page->Path();
     report.page_downloaded = request.page->Downloaded();
   }
-  const PagePhrase heading{request.phrase, report.counted_phrase};
+  const PagePhrase heading{request.phrase, folded};
   // The time spent covers the whole count: the other words, the search and the page.
   const std::int64_t start = MillisecondClock();
   // Worked out before the search, as the page's sections carry them.

@@ -55,6 +55,9 @@ struct CountRequest {
   WordLists* other_words = nullptr;
   // With `other_words`: each section of the page gains the line of its other words.
   bool other_words_on_page = false;
+  // The interface language, in which the line of the letters the alphabet leaves out names
+  // the alphabet (AlphabetDisplayName: else in English, else the file's name).
+  std::string language = {};
 };
 
 // How far a count got.
@@ -79,8 +82,16 @@ struct CountReport {
   // The path of that alphabet file.
   std::string alphabet_path;
   // The phrase as counted (UTF-8): folded for the alphabet unless the request said not
-  // to. Set once the alphabet is read.
+  // to, without the words made only of letters in `left_out` (each with one blank). Set
+  // once the alphabet is read.
   std::string counted_phrase;
+  // The letters of the phrase (as counted) that the alphabet does not list, which no
+  // counting variant counts: each run of them once, as typed, in the phrase's order
+  // ("Nero" of "Nero Νερων" in Greek). Empty when every letter counts.
+  std::vector<std::string> left_out;
+  // The line that names them (mLeftOut); empty when none is left out. The outcome box's
+  // text ends with it.
+  std::string left_out_text;
   // Whether the count's table is one of its own (its page is UTF-8), not windows-1251.
   bool own_code_page = false;
   // The outcome of a counted phrase.

@@ -68,6 +68,15 @@ MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
   return {messages.mAreYouSure, messages.mCorrespondenceNotFound, MessageIcon::kWarning};
 }
 
+MessageBoxText BigPageQuestion(const MessageTable& messages, std::int64_t bytes) {
+  // Tenths of a MB, rounded half up, written without the locale's separator.
+  const std::int64_t tenths = (bytes * 10 + 1024 * 1024 / 2) / (1024 * 1024);
+  const std::string size = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  std::string text = messages.mBigPage;
+  if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, size);
+  return {text, kProgramTitle, MessageIcon::kWarning};
+}
+
 MessageBoxText PageNotOpenedBox(const MessageTable& messages, const std::string& page_path) {
   std::string text = messages.mPageNotOpened;
   // The path goes in once, as it stands: a "%1" inside it is not a placeholder.

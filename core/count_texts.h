@@ -68,4 +68,13 @@ MessageBoxText OutcomeBox(const MessageTable& messages, CountOutcome outcome,
 // The box that says the page written to `page_path` could not be opened.
 MessageBoxText PageNotOpenedBox(const MessageTable& messages, const std::string& page_path);
 
+// A found page above this many bytes is not opened at once, since a browser may take
+// minutes to show it: the window asks first (BigPageQuestion), the web page offers to
+// open or save it. Smaller pages open as soon as they are written.
+inline constexpr std::int64_t kBigPageBytes = 10 * 1024 * 1024;
+
+// The question asked before a page of `bytes` bytes is opened: mBigPage with its size in MB,
+// to one decimal.
+MessageBoxText BigPageQuestion(const MessageTable& messages, std::int64_t bytes);
+
 }  // namespace quarvex

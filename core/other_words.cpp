@@ -409,7 +409,10 @@ class OtherWordsCounter {
     const auto& lines1 = *slots_[0].line;
     const auto& lines2 = *second.line;
     std::int64_t hits = 0;
+    // The best known pairs, and each first word's best pair: examples begin with as many
+    // first words as there are (see VariedFirstWords).
     BestPairs best;
+    BestPairs varied;
     for (std::size_t i = 0; i < slots_[0].size(); ++i) {
       const std::int64_t wanted = 666 - sums[0][i].Total(line, row_step) - second_line;
       const auto [from, to] =
@@ -422,20 +425,22 @@ class OtherWordsCounter {
       const auto first_named = std::partition_point(
           from, to, [&](const auto& e) { return e.second < second_named_from_; });
       const auto first = static_cast<std::uint32_t>(i);
+      // This first word's best known pair: the better of its runs' first pairs.
+      std::optional<std::pair<BestPairs::Fame, std::uint32_t>> first_best;
       for (const auto& run : {std::pair(from, first_named), std::pair(first_named, to)}) {
         std::size_t taken = 0;
         for (auto e = run.first; e != run.second && taken < kOtherWordsExamples; ++e) {
           const std::uint32_t j = second_order_[e->second];
           if (slots_[0].own == first && second.own == j) continue;
+          const BestPairs::Fame fame{std::max(named1[first], named2[j]),
+                                     (std::uint64_t{lines1[first]} << 32) | lines2[j]};
+          if (taken == 0 && (!first_best || fame < first_best->first)) first_best = {fame, j};
           ++taken;
           // A run keeps its words' kind and follows the list: the rest of it is known less.
-          if (!best.Offer({std::max(named1[first], named2[j]),
-                           (std::uint64_t{lines1[first]} << 32) | lines2[j]},
-                          first, j)) {
-            break;
-          }
+          if (!best.Offer(fame, first, j)) break;
         }
       }
+      if (first_best) varied.Offer(first_best->first, first, first_best->second);
     }
     const bool own_hits =
         second.own >= 0 && slots_[0].own >= 0 &&
@@ -443,7 +448,20 @@ class OtherWordsCounter {
                 sums[1][static_cast<std::size_t>(second.own)].Total(line, row_step) ==
             666;
     *count = hits - (own_hits ? 1 : 0);
-    return best.Candidates();
+    return VariedFirstWords(varied.Candidates(), best.Candidates());
+  }
+
+  // Up to `kOtherWordsExamples` examples with as many first words as the pairs hold: each
+  // first word's best known pair (`varied`, best first), then the best known of the pairs
+  // left (`best`, best first). Ranked by fame alone, every example would begin with the one
+  // best known first word ("Волга абцуг, Волга авлос, ...").
+  static std::vector<Candidate> VariedFirstWords(std::vector<Candidate> varied,
+                                                 const std::vector<Candidate>& best) {
+    for (const Candidate& c : best) {
+      if (varied.size() >= kOtherWordsExamples) break;
+      if (std::find(varied.begin(), varied.end(), c) == varied.end()) varied.push_back(c);
+    }
+    return varied;
   }
 
   // The drawn phrases that reach 666, the best known first; with `estimate` the count is

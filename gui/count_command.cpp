@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QToolButton>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -54,6 +55,7 @@ void TForm1::SpeedButton1Click() {
   PageFile page(state_.page_directory + kResultPageName);
   CountRequest request{state_.directory, text.toStdString(), ComboBox1->currentIndex(),
                        &state_.messages, &page};
+  request.language = state_.interface_language;
   if (OtherWords1->isChecked()) {
     if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
     request.other_words = word_lists_.get();
@@ -74,8 +76,16 @@ void TForm1::SpeedButton1Click() {
     if (box.kind == CountBoxKind::kWriteFailed) throw ApplicationError(box.box.text);
     ShowMessageBox(*state_.boxes, box.box);
   }
-  if (last_count_.outcome == CountOutcome::kFound && last_count_.page_written &&
-      !OpenLocalFile(*state_.opener, last_count_.page_path)) {
+  if (last_count_.outcome != CountOutcome::kFound || !last_count_.page_written) return;
+  // A browser may take minutes over a big page: the user decides whether it opens now.
+  std::error_code error;
+  const std::uintmax_t bytes = std::filesystem::file_size(last_count_.page_path, error);
+  if (!error && bytes > static_cast<std::uintmax_t>(state_.big_page_bytes)) {
+    const MessageBoxText question =
+        BigPageQuestion(state_.messages, static_cast<std::int64_t>(bytes));
+    if (!state_.boxes->Ask(question.text, question.caption, question.icon)) return;
+  }
+  if (!OpenLocalFile(*state_.opener, last_count_.page_path)) {
     ShowMessageBox(*state_.boxes, PageNotOpenedBox(state_.messages, last_count_.page_path));
   }
 }

@@ -201,6 +201,10 @@ void TForm1::BuildControls() {
   button_group->setExclusive(true);
   button_group->addButton(SpeedButton2);
   SpeedButton1 = MakeSpeedButton(client, "SpeedButton1", QStringLiteral("Начать подсчёт"), kMaroon);
+  // Keys reach the box itself, which its line names as its focus proxy, and the box hands
+  // them on to the line by a direct call that no filter of the line sees; keys sent to the
+  // line (by the test, or an input method) reach it straight. Both are watched.
+  Edit1->installEventFilter(new ClickOnEnter(SpeedButton1, Edit1));
   Edit1->lineEdit()->installEventFilter(new ClickOnEnter(SpeedButton1, Edit1->lineEdit()));
 
   ProgressBar1 = MakeProgressBar(client, "ProgressBar1", kProgress1Max,

@@ -85,6 +85,15 @@ void QtMessageBoxes::Show(const std::string& text, const std::string& caption, M
   MakeMessageBox(text, caption, icon, QApplication::activeWindow())->exec();
 }
 
+bool QtMessageBoxes::Ask(const std::string& text, const std::string& caption, MessageIcon icon) {
+  const std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(text, caption, icon, QApplication::activeWindow());
+  box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+  box->setDefaultButton(QMessageBox::Yes);
+  box->setEscapeButton(QMessageBox::No);
+  return box->exec() == QMessageBox::Yes;
+}
+
 void ShowMessageBox(MessageBoxes& boxes, const MessageBoxText& box) {
   boxes.Show(box.text, box.caption, box.icon);
 }

@@ -21,12 +21,16 @@ class MessageBoxes {
   // Shows a modal box with an OK button and returns when the user has closed it.
   // kNone shows no icon.
   virtual void Show(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
+  // Shows a modal box with Yes and No buttons and returns whether the user answered Yes
+  // (closing the box answers No).
+  virtual bool Ask(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 };
 
 // Real modal boxes (QMessageBox), over the active window.
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void Show(const std::string& text, const std::string& caption, MessageIcon icon) override;
+  bool Ask(const std::string& text, const std::string& caption, MessageIcon icon) override;
 };
 
 // The width a window manager needs to show `caption` whole in a title bar: the caption in

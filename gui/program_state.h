@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "gui/message_boxes.h"
@@ -28,6 +29,9 @@ struct ProgramState {
   // Not owned; must outlive the windows.
   MessageBoxes* boxes = nullptr;
   UrlOpener* opener = nullptr;
+  // A found page above this many bytes opens only when the user says so; a test lowers it
+  // to ask about small pages.
+  std::int64_t big_page_bytes = kBigPageBytes;
 };
 
 }  // namespace quarvex

@@ -24,6 +24,8 @@ char32_t PairedWith(const Pairs& pairs, char32_t code) {
 
 }  // namespace
 
+char32_t LetterOfFinalForm(char32_t code) { return PairedWith(kFinalForms, code); }
+
 std::vector<CountsAsPair> ParseCountsAs(std::string_view text) {
   std::vector<CountsAsPair> pairs;
   std::size_t start = 0;

@@ -42,6 +42,10 @@ bool ListsLetter(const AlphabetText& alphabet, char32_t code);
 // stays as typed. Case is kept. Bytes that are not UTF-8 are kept as they are.
 std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet);
 
+// The letter a final form is written for (ς gives σ, ך ם ן ף ץ give כ מ נ פ צ): a spelling
+// rule, not a fold; `code` itself for any other character.
+char32_t LetterOfFinalForm(char32_t code);
+
 // The number of characters (code points) of UTF-8 `text`; a stray byte counts as one.
 std::size_t CharacterCount(std::string_view text);
 

@@ -22,6 +22,15 @@ char32_t Mapped(const CanonicalFirst (&pairs)[N], char32_t code) {
   return found != std::end(pairs) && found->code == code ? found->first : code;
 }
 
+// Whether `code` lies in one of the ascending, disjoint `ranges`.
+template <std::size_t N>
+bool InRanges(const CodeRange (&ranges)[N], char32_t code) {
+  const auto found =
+      std::lower_bound(std::begin(ranges), std::end(ranges), code,
+                       [](const CodeRange& range, char32_t wanted) { return range.last < wanted; });
+  return found != std::end(ranges) && found->first <= code;
+}
+
 }  // namespace
 
 char32_t CanonicalBase(char32_t code) { return Mapped(kCanonicalFirst, code); }
@@ -47,11 +56,8 @@ std::string UnicodeUpper(std::string_view text) {
   return out;
 }
 
-bool IsNonspacingMark(char32_t code) {
-  const auto found =
-      std::lower_bound(std::begin(kNonspacingMarks), std::end(kNonspacingMarks), code,
-                       [](const CodeRange& range, char32_t wanted) { return range.last < wanted; });
-  return found != std::end(kNonspacingMarks) && found->first <= code;
-}
+bool IsNonspacingMark(char32_t code) { return InRanges(kNonspacingMarks, code); }
+
+bool IsLetter(char32_t code) { return InRanges(kLetters, code); }
 
 }  // namespace quarvex

@@ -26,6 +26,9 @@ char32_t CanonicalBase(char32_t code);
 // a Hebrew point or an Arabic vowel sign typed as a character of its own.
 bool IsNonspacingMark(char32_t code);
 
+// Whether `code` is a letter (general category Lu, Ll, Lt, Lm or Lo) in any script.
+bool IsLetter(char32_t code);
+
 // The simple uppercase mapping of `code` (σ and ς give Σ, é gives É); `code` itself when
 // it has none.
 char32_t SimpleUpper(char32_t code);

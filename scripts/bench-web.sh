@@ -12,5 +12,7 @@ bash "$root/scripts/install-web-test-deps.sh"
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" --target quarvex-cli -j "$(nproc)" >/dev/null
+# The compiled core the benchmark runs in Node, where the web build left it.
+export QUARVEX_WEB_CORE=${QUARVEX_WEB_BUILD_DIR:-$root/build-web}/bin/quarvex_core.js
 node "$root/tests/web/bench.js" "${QUARVEX_WEB_DIR:-$root/build/web}" "$build_dir/bin/quarvex-cli" \
   "$root/data" "${1:-5}"

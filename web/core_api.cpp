@@ -99,7 +99,9 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexCount(const char* directory, const char*
 }
 
 // What the page needs of the core's own names, as JSON: {depths: [name, ...] shallowest
-// first, locales: {code: language file}}, so the page states none of them itself.
+// first, locales: {code: language file}, big_page_bytes: the size above which a found page
+// is offered rather than opened (kBigPageBytes, the window's too)}, so the page states none
+// of them itself.
 EMSCRIPTEN_KEEPALIVE const char* QuarvexPageFacts() {
   static std::string facts;
   if (facts.empty()) {
@@ -107,7 +109,10 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexPageFacts() {
     for (const quarvex::LocaleLanguage& entry : quarvex::LocaleLanguages()) {
       locales[std::string(entry.code)] = std::string(entry.language);
     }
-    facts = nlohmann::json{{"depths", quarvex::DepthNames()}, {"locales", locales}}.dump();
+    facts = nlohmann::json{{"depths", quarvex::DepthNames()},
+                           {"locales", locales},
+                           {"big_page_bytes", quarvex::kBigPageBytes}}
+                .dump();
   }
   return facts.c_str();
 }

@@ -33,6 +33,7 @@ std::string RunWebCount(const WebCountRequest& request) {
   CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages,
                      request.page ? &page : nullptr};
   count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
+  count.language = request.language;
   if (request.figures) {
     count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed, kWebBaselinePhrases,
                      &WorkerWordLists(request.directory)};

@@ -15,6 +15,7 @@ std::string RunWebOtherWords(const WebCountRequest& request, const std::string& 
   SilentHost host(request.depth);
   CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages, nullptr};
   count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
+  count.language = request.language;
   count.other_words = &WorkerWordLists(request.directory);
   const CountReport report = RunCount(count, host);
   return WorkerOtherWordsJson(request.phrase, report, messages, verdict);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -54,12 +55,11 @@ TEST_F(CliAppTest, FolderGivenWithoutItsSeparatorHoldsThePage) {
 
 TEST_F(CliAppTest, JsonReportsEveryFigure) {
   dir_.Write("ENGLISH.lng", "[Messages]\nmFound=Got\n");
-  dir_.Write("Quarvex.ini", "[General]\nSearch=1\nLanguage=english\n");
-  ASSERT_EQ(Run({"--json", "WORD"}), kExitFound);
+  ASSERT_EQ(Run({"--json", "--depth", "quick", "WORD"}), kExitFound);
   const auto report = nlohmann::json::parse(out_.str());
   EXPECT_EQ(report["phrase"], "WORD");
-  EXPECT_EQ(report["alphabet"], 1) << "preselected from the stored language";
-  EXPECT_EQ(report["depth"], "quick") << "the stored depth";
+  EXPECT_EQ(report["alphabet"], 1);
+  EXPECT_EQ(report["depth"], "quick");
   EXPECT_EQ(report["variants"], 3884584);
   EXPECT_EQ(report["matches"], 1492);
   EXPECT_EQ(report["best"], 265);
@@ -335,36 +335,35 @@ TEST_F(CliAppTest, PhrasesAtTheLimitsReachThePageAsCounted) {
 }
 
 // A page that cannot be created: status 3, and nothing on stdout claims the page.
+// A page that cannot be written is found out before the count: a plain error naming the
+// file and the system's reason, no outcome that speaks of a page, and status 3.
 TEST_F(CliAppTest, PageThatCannotBeCreatedEndsWithStatus3) {
   const std::string page = dir_.path() + "missing/result.html";
-  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "WORD"}),
-            kExitPageNotWritten);
-  EXPECT_NE(err_.str().find("If such file exists - remove it and try one more time: Unable to "
-                            "create file \"" +
-                            page + "\n"),
-            std::string::npos)
-      << err_.str();
-  EXPECT_EQ(out_.str().rfind("Found 1492", 0), 0u) << "the outcome is still reported";
-  EXPECT_EQ(out_.str().find("were placed"), std::string::npos) << out_.str();
-  EXPECT_NE(out_.str().find("\nFound coding variants could NOT be placed into file \"" + page),
-            std::string::npos)
-      << out_.str();
-
+  const std::string error = "quarvex-cli: Unable to write the result page \"" + page +
+                            "\": " + std::strerror(ENOENT) + "\n";
+  for (const char* phrase : {"WORD", "12 34 a"}) {
+    EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, phrase}),
+              kExitPageNotWritten)
+        << phrase;
+    EXPECT_EQ(err_.str(), error) << phrase;
+    EXPECT_EQ(out_.str(), "") << phrase << ": nothing is claimed of a page";
+  }
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "--json", "WORD"}),
             kExitPageNotWritten);
-  auto report = nlohmann::json::parse(out_.str());
-  EXPECT_EQ(report["outcome"], "found");
-  EXPECT_EQ(report["page_written"], false);
+  const auto report = nlohmann::json::parse(out_.str());
+  EXPECT_EQ(report["outcome"], "refused");
+  EXPECT_EQ(report["message"], error.substr(0, error.size() - 1));
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--json", "WORD"}), kExitFound);
-  report = nlohmann::json::parse(out_.str());
-  EXPECT_EQ(report["page_written"], true);
+  EXPECT_EQ(nlohmann::json::parse(out_.str())["page_written"], true);
 
-  // Not found: the page is named only when it was written.
-  EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "1", "--output", page, "12 34 a"}),
-            kExitPageNotWritten);
-  EXPECT_EQ(out_.str(),
-            "Correspondence was NOT found\n"
-            "Are you sure you use correct character encoding in the string?\n");
+  // The trial leaves no file of its own behind, and an earlier page as it was, when the
+  // phrase is then refused.
+  const std::string fresh = dir_.path() + "fresh.html";
+  EXPECT_EQ(Run({"--output", fresh, ""}), kExitRefused);
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  dir_.Write("old.html", "earlier page");
+  EXPECT_EQ(Run({"--output", dir_.path() + "old.html", ""}), kExitRefused);
+  EXPECT_EQ(dir_.Read("old.html"), "earlier page");
 }
 
 // Without --alphabet and without a language, as in a fresh folder, or with --alphabet
@@ -404,11 +403,6 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
   EXPECT_EQ(Run({"--depth", "quick", "--alphabet", "2", "Фиговый листок"}), kExitFound);
   EXPECT_EQ(out_.str().find("Alphabet:"), std::string::npos) << "a given alphabet goes unsaid";
 
-  // After the window has stored its language, a Cyrillic phrase is still counted in Cyrillic.
-  dir_.Write("Quarvex.ini", "[General]\nLanguage=ENGLISH\n");
-  EXPECT_EQ(Run({"--depth", "quick", "--json", "Число зверя"}), kExitFound) << err_.str();
-  EXPECT_EQ(nlohmann::json::parse(out_.str()).value("alphabet", 0), 2) << out_.str();
-
   testing::TempDir empty;
   std::ostringstream out, err;
   EXPECT_EQ(RunCli({"--dir", empty.path(), "--alphabet", "auto", "WORD"}, out, err), kExitRefused);
@@ -416,7 +410,7 @@ TEST_F(CliAppTest, AlphabetIsChosenByThePhrasesLetters) {
                            "1.abc\"\n--list-alphabets shows the alphabet files\n");
 }
 
-TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {
+TEST_F(CliAppTest, LanguageComesFromTheLocaleOrEnglish) {
   struct Case {
     const char* label;
     const char* stored;  // Quarvex.ini's Language, or null
@@ -445,8 +439,10 @@ TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {
        "ER",
        "Russian title"},
       {"locale without its file", nullptr, {{"LANG", "de_DE.UTF-8"}}, "ER", "English title"},
-      {"stored language first", "RUSSIAN", {{"LANG", "en_US.UTF-8"}}, "ER", "Russian title"},
-      {"stored language without its file", "GERMAN", {}, "ER", "English title"},
+      // The window's stored language is the window's alone.
+      {"stored language passed over", "RUSSIAN", {{"LANG", "en_US.UTF-8"}}, "ER", "English title"},
+      {"stored language, no locale", "RUSSIAN", {}, "ER", "English title"},
+      {"stored language under the locale's", "ENGLISH", {{"LANG", "ru_RU"}}, "ER", "Russian title"},
       {"no English file", nullptr, {{"LANG", "de_DE"}}, "R", "Нечего проверять"},
   };
   for (const Case& c : cases) {
@@ -468,18 +464,18 @@ TEST_F(CliAppTest, LanguageComesFromTheStoredOneTheLocaleOrEnglish) {
   }
 }
 
-// A program folder the user cannot write (a system-wide install) leaves its settings and
-// page to the user's XDG folders; a writable one (a portable install) keeps both.
-TEST_F(CliAppTest, SettingsAndPageGoToTheUsersFoldersWhenTheProgramFolderIsReadOnly) {
+// A program folder the user cannot write (a system-wide install) leaves its page to the
+// user's XDG folder; a writable one (a portable install) keeps it. The settings in either
+// place are the window's, which the command line does not read.
+TEST_F(CliAppTest, PageGoesToTheUsersFolderWhenTheProgramFolderIsReadOnly) {
   testing::TempDir home;
-  const std::string config = home.path() + "config/quarvex/";
   const std::string data = home.path() + "data/quarvex/";
   const std::map<std::string, std::string> environment = {
       {"HOME", home.path()},
       {"XDG_CONFIG_HOME", home.path() + "config"},
       {"XDG_DATA_HOME", home.path() + "data"}};
   dir_.Write("Quarvex.ini", "[General]\nSearch=3\n");
-  ASSERT_TRUE(std::filesystem::create_directories(config));
+  ASSERT_TRUE(std::filesystem::create_directories(home.path() + "config/quarvex/"));
   home.Write("config/quarvex/Quarvex.ini", "[General]\nSearch=1\n");
   for (const bool writable : {false, true}) {
     CliHooks hooks;
@@ -495,10 +491,37 @@ TEST_F(CliAppTest, SettingsAndPageGoToTheUsersFoldersWhenTheProgramFolderIsReadO
     const auto report = nlohmann::json::parse(out_.str());
     const std::string page = (writable ? dir_.path() : data) + "result.html";
     EXPECT_EQ(report["page"], page) << writable;
-    EXPECT_EQ(report["depth"], writable ? "hard" : "quick") << "the depth stored beside the page";
+    EXPECT_EQ(report["depth"], "normal") << "neither stored depth is read; " << writable;
     EXPECT_TRUE(std::filesystem::is_regular_file(page)) << page;
     EXPECT_EQ(std::filesystem::exists(dir_.path() + "result.html"), writable);
   }
+}
+
+// After Paranoic and Russian were picked in the window, a script's run is the same as
+// before: normal depth, the locale's language (English here), and the alphabet that
+// language prefers on a tie of the phrase's letters.
+TEST_F(CliAppTest, TheWindowsStoredDepthAndLanguageAreNotRead) {
+  // A second Latin alphabet, the one a Russian interface preselects.
+  dir_.Write("2.abc",
+             "[General]\nbig_abc=ABCDEFGHIJKLMNOPQRSTUVWXYZ\n"
+             "small_abc=abcdefghijklmnopqrstuvwxyz\n[ENGLISH]\nlanguage=Latin\n"
+             "[RUSSIAN]\nlanguage=Русский\n");
+  dir_.Write("ENGLISH.lng", "[Messages]\nmNoWorkTitle=English title\n");
+  dir_.Write("RUSSIAN.lng", "[Messages]\nmNoWorkTitle=Russian title\n");
+  const std::string list = dir_.Write("list.txt", "WORD\n");
+  for (const char* settings : {"", "[General]\nSearch=4\nLanguage=RUSSIAN\n"}) {
+    if (*settings != 0) dir_.Write("Quarvex.ini", settings);
+    ASSERT_EQ(Run({"--json", "--batch", list}), kExitFound) << settings << err_.str();
+    const auto row = nlohmann::json::parse(out_.str());
+    EXPECT_EQ(row["depth"], "normal") << settings;
+    EXPECT_EQ(row["alphabet"], 1) << settings;
+    EXPECT_EQ(row["matches"], 2306) << settings;
+    EXPECT_EQ(Run({""}), kExitRefused);
+    EXPECT_EQ(err_.str().rfind("English title\n", 0), 0u) << settings << err_.str();
+  }
+  // The preselection itself works: the Russian interface, asked for, takes the second.
+  ASSERT_EQ(Run({"--json", "--language", "RUSSIAN", "--depth", "quick", "WORD"}), kExitFound);
+  EXPECT_EQ(nlohmann::json::parse(out_.str())["alphabet"], 2);
 }
 
 TEST_F(CliAppTest, CtrlCStopsTheSearchAndTheFoundPartIsWritten) {
@@ -583,6 +606,39 @@ TEST_F(CliScriptsTest, FoldedPhraseIsNamedAndMarksKeepCountsAsTyped) {
     EXPECT_EQ(Json()["matches"], keep ? kept_matches : folded_matches) << out_.str();
     EXPECT_EQ(Json().contains("counted_phrase"), !keep) << out_.str();
   }
+}
+
+// Letters the alphabet does not hold are named under the phrase as counted, in the text, the
+// JSON and a list's rows, and the box's own text is printed without the line a second time.
+TEST_F(CliScriptsTest, LettersLeftOutAreNamed) {
+  ASSERT_EQ(Run({"--depth", "quick", "Nero Νερων"}), kExitFound) << err_.str();
+  const std::string page = dir_.path() + "result.html";
+  EXPECT_EQ(out_.str().rfind("Alphabet: Greek, chosen for the phrase's letters\n"
+                             "Counted as: Νερων\n"
+                             "Nero: not letters of the Greek alphabet\n"
+                             "Found 1140 correspondence(-s):;  Time spent: ",
+                             0),
+            0u)
+      << out_.str();
+  EXPECT_TRUE(
+      out_.str().ends_with(" ms\nFound coding variants were placed into file \"" + page + "\"\n"))
+      << out_.str();
+  EXPECT_EQ(out_.str().rfind("Nero:"), out_.str().find("Nero:")) << "named once";
+
+  ASSERT_EQ(Run({"--json", "--depth", "quick", "Nero Νερων"}), kExitFound);
+  EXPECT_EQ(Json()["counted_phrase"], "Νερων");
+  EXPECT_EQ(Json()["left_out"], nlohmann::json::parse(R"(["Nero"])"));
+  ASSERT_EQ(Run({"--json", "--depth", "quick", "Νερων"}), kExitFound);
+  EXPECT_FALSE(Json().contains("left_out")) << out_.str();
+
+  const std::string list = dir_.Write("list.txt", "Nero Νερων\nΝερων\n");
+  ASSERT_EQ(Run({"--json", "--depth", "quick", "--batch", list}), kExitFound) << err_.str();
+  std::istringstream rows(out_.str());
+  std::string row;
+  ASSERT_TRUE(std::getline(rows, row));
+  EXPECT_EQ(nlohmann::json::parse(row)["left_out"], nlohmann::json::parse(R"(["Nero"])"));
+  ASSERT_TRUE(std::getline(rows, row));
+  EXPECT_FALSE(nlohmann::json::parse(row).contains("left_out")) << row;
 }
 
 TEST_F(CliScriptsTest, TextThatIsNotUtf8IsRefused) {

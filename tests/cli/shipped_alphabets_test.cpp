@@ -51,7 +51,7 @@ TEST(ShippedAlphabetsTest, EveryFileIsNamedOnceInEveryShippedLanguage) {
 const std::map<int, std::string> kScriptPhrases = {
     {1, "WORD"},     {2, "Зверь"},    {3, "ΛΑΤΕΙΝΟΣ"}, {4, "ΛΑΤΕΙΝΟΣ"},
     {5, "נרון קסר"}, {6, "נרון קסר"}, {7, "عبد الله"}, {8, "Straße"},
-    {9, "España"},   {10, "Źdźbło"},  {11, "Їжак"},
+    {9, "España"},   {10, "Źdźbło"},  {11, "Їжак"},    {12, "Ѳома"},
 };
 
 // The word list of each shipped alphabet's language, by file number: both Greek and both

@@ -62,5 +62,50 @@ TEST(AlphabetChoiceTest, MostCoveredLettersWinAndATieGoesToThePreferredOrTheLowe
   }
 }
 
+// The shipped alphabets, as a count without a chosen alphabet takes them: each phrase's
+// alphabet file worked out by hand from the files' letters, under three interface
+// languages (each preferring its own alphabet on a tie: English 1, German 8, Ukrainian 11).
+TEST(AlphabetChoiceTest, ShippedAlphabetsPhraseByPhraseUnderThreeInterfaceLanguages) {
+  struct Case {
+    const char* label;
+    std::string phrase;
+    int english, german, ukrainian;  // the alphabet file's number under each
+  };
+  const Case cases[] = {
+      // Every Latin alphabet holds it: the interface's own, else the lowest number.
+      {"plain Latin", "Fig leaf", 1, 8, 1},
+      // Every Latin alphabet counts Ñ as N; only Spanish holds it as written.
+      {"Ñ as written beats Ñ folded", "Ñandú", 9, 9, 9},
+      {"Polish letters", "Źdźbło", 10, 10, 10},
+      {"umlaut", "Hände", 8, 8, 8},
+      {"eszett, which folds to nothing", "Straße", 8, 8, 8},
+      // Five Greek letters against four Latin ones; Greek before its numerals on a tie.
+      {"more Greek than Latin", "Nero Νερων", 3, 3, 3},
+      {"accent and final sigma", "Ζεύς", 3, 3, 3},
+      // Russian and Ukrainian hold all of it.
+      {"Cyrillic both hold", "Число зверя", 2, 2, 11},
+      {"Ukrainian Ї", "Їжак", 11, 11, 11},
+      // Ukrainian counts Ё as Е; Russian holds it.
+      {"Russian Ё", "Ёлка", 2, 2, 2},
+      // A final form is spelling: the Hebrew letters go before the Hebrew numerals' finals.
+      // Fita is Church Slavonic's alone: no fold turns it into a Russian letter.
+      {"Church Slavonic fita", "Ѳеодоръ", 12, 12, 12},
+      {"Hebrew with final forms", "נרון קסר", 5, 5, 5},
+      {"Arabic", "بسم الله", 7, 7, 7},
+      {"no letters: a tie of all", "12 34", 1, 8, 11},
+  };
+  const std::string data = std::string(QUARVEX_SOURCE_DATA_DIR) + "/";
+  const std::vector<AlphabetText> alphabets = LoadAlphabetTexts(data);
+  for (const auto& [language, column] : {std::pair{"ENGLISH", &Case::english},
+                                         {"GERMAN", &Case::german},
+                                         {"UKRAINIAN", &Case::ukrainian}}) {
+    const int preferred = PreferredAlphabetIndex(data, language);
+    for (const Case& c : cases) {
+      EXPECT_EQ(BestCoveringAlphabetIndex(alphabets, c.phrase, true, preferred) + 1, c.*column)
+          << c.label << " under " << language;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -253,6 +253,84 @@ TEST_F(CountRunTest, ChosenAlphabetFollowsThePhrasesLetters) {
   EXPECT_EQ(none.alphabet_path, empty.path() + "1.abc") << "the first file is looked for";
 }
 
+// Letters the alphabet does not list are passed over by every counting variant: the report
+// names them, runs as typed, each once; the counted phrase loses only the words made of them
+// alone; the outcome box ends with the line that names them; the page is as before.
+TEST_F(CountRunTest, LettersTheAlphabetDoesNotListAreNamed) {
+  dir_.Write("2.abc",
+             "[General]\nbig_abc=ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ\nsmall_abc=αβγδεζηθικλμνξοπρστυφχψω\n"
+             "[ENGLISH]\nlanguage=Greek\n[GERMAN]\nlanguage=Griechisch\n");
+  messages_.mLeftOut = "%1: not letters of the %2 alphabet";
+  struct Case {
+    const char* label;
+    std::string phrase;
+    int alphabet_index;
+    bool fold;
+    std::string counted;                // "" when as typed
+    std::vector<std::string> left_out;  // the runs
+    std::string line;
+  };
+  const Case cases[] = {
+      {"a Latin word beside Greek",
+       "Nero Νερων",
+       kChooseAlphabet,
+       true,
+       "Νερων",
+       {"Nero"},
+       "Nero: not letters of the Greek alphabet"},
+      {"words on both sides, one twice",
+       "Ab Νερων Cd-Ab",
+       1,
+       true,
+       "Νερων",
+       {"Ab", "Cd"},
+       "Ab, Cd: not letters of the Greek alphabet"},
+      {"digits are not letters", "Νερων 666", kChooseAlphabet, true, "", {}, ""},
+      {"inside a word, kept whole",
+       "ΝεροNΝ",
+       kChooseAlphabet,
+       true,
+       "",
+       {"N"},
+       "N: not letters of the Greek alphabet"},
+      // Kept as typed, ῖ and the final sigma are not Greek letters of this alphabet.
+      {"marks kept",
+       "λατεῖνος",
+       1,
+       false,
+       "",
+       {"ῖ", "ς"},
+       "ῖ, ς: not letters of the Greek alphabet"},
+      {"folded, nothing left out", "λατεῖνος", 1, true, "λατεινοσ", {}, ""},
+      {"Cyrillic in English",
+       "Word Слово",
+       0,
+       true,
+       "Word",
+       {"Слово"},
+       "Слово: not letters of the English alphabet"},
+  };
+  for (const Case& c : cases) {
+    CountRequest request{dir_.path(), c.phrase, c.alphabet_index, &messages_, &page_};
+    request.fold = c.fold;
+    request.language = "ENGLISH";
+    const CountReport report = RunCount(request, host_);
+    ASSERT_EQ(report.stage, CountStage::kCounted) << c.label;
+    EXPECT_EQ(report.counted_phrase, c.counted.empty() ? c.phrase : c.counted) << c.label;
+    EXPECT_EQ(report.left_out, c.left_out) << c.label;
+    EXPECT_EQ(report.left_out_text, c.line) << c.label;
+    ASSERT_FALSE(report.boxes.empty()) << c.label;
+    const std::string& text = report.boxes.back().box.text;
+    EXPECT_EQ(text.ends_with("\n" + c.line), !c.line.empty()) << c.label << ": " << text;
+  }
+
+  // The alphabet is named in the interface language; the page keeps the phrase as typed.
+  CountRequest request{dir_.path(), "Nero Νερων", 1, &messages_, &page_};
+  request.language = "GERMAN";
+  EXPECT_EQ(RunCount(request, host_).left_out_text, "Nero: not letters of the Griechisch alphabet");
+  EXPECT_EQ(dir_.Read("result.html").find("Counted as"), std::string::npos);
+}
+
 // A phrase that no counting variant can count is refused before the search, and no page is
 // written: with the alphabet to be chosen, none holds a letter of it; with one given, that
 // one holds none.

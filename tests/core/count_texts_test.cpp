@@ -67,5 +67,31 @@ TEST(CountTextsTest, OutcomeBoxes) {
   EXPECT_EQ(AlphabetErrorBox(messages).caption, "Error");
 }
 
+// The question before a big page opens gives its size in MB (2^20 bytes) to one decimal,
+// rounded, as the web page's offer does.
+TEST(CountTextsTest, BigPageQuestionGivesTheSizeInMegabytes) {
+  MessageTable messages;
+  struct Case {
+    const char* label;
+    std::int64_t bytes;
+    const char* size;
+  };
+  const Case cases[] = {
+      {"just above the limit", kBigPageBytes + 1, "10.0"},
+      {"ten and a half", 11010048, "10.5"},
+      {"rounded up at .05", 10538189, "10.1"},
+      {"rounded down below .05", 10538188, "10.0"},
+      {"35 MB", 36700160, "35.0"},
+  };
+  for (const Case& c : cases) {
+    const MessageBoxText box = BigPageQuestion(messages, c.bytes);
+    EXPECT_EQ(box.text, std::string("The result page is ") + c.size +
+                            " MB and may take long to show. Open it now?")
+        << c.label;
+    EXPECT_EQ(box.caption, "Quarvex") << c.label;
+  }
+  EXPECT_EQ(kBigPageBytes, 10485760) << "the web page's 10 MB";
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -83,7 +83,8 @@ std::vector<Expected> OneByOne(const LetterTables& alphabets, const WordList& li
   return expected;
 }
 
-// The rank examples follow: names after small-letter words, then the list's order.
+// The rank examples follow: names after small-letter words, then the list's order; of two
+// words, first each first word's best pair in that rank, then the best of the pairs left.
 std::vector<std::string> BestKnownByHand(const LetterTables& alphabets, const WordList& list,
                                          const ShortString& phrase,
                                          const std::vector<std::string>& hits) {
@@ -107,8 +108,15 @@ std::vector<std::string> BestKnownByHand(const LetterTables& alphabets, const Wo
   }
   std::sort(ranked.begin(), ranked.end());
   std::vector<std::string> best;
-  for (std::size_t i = 0; i < std::min<std::size_t>(5, ranked.size()); ++i) {
-    best.push_back(std::get<2>(ranked[i]));
+  std::vector<bool> used(ranked.size(), false);
+  std::set<std::uint32_t> first_words;
+  for (const bool later_pass : {false, true}) {
+    for (std::size_t i = 0; i < ranked.size() && best.size() < 5; ++i) {
+      if (used[i]) continue;
+      if (!later_pass && !first_words.insert(std::get<1>(ranked[i])[0]).second) continue;
+      best.push_back(std::get<2>(ranked[i]));
+      used[i] = true;
+    }
   }
   return best;
 }

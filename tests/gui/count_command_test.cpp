@@ -2,6 +2,7 @@
 // The count command of the main window, driven through its buttons.
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
@@ -186,6 +187,52 @@ class CountCommandTest : public QObject {
                                        std::to_string(cli_page.size()))
                                           .c_str());
 #endif
+  }
+
+  // Letters the counted alphabet lacks are named at the end of the outcome box, in the
+  // interface language's name of the alphabet: the user counts a mixed phrase (the list
+  // follows it to Greek), then a Greek one (nothing to name), then picks English and counts
+  // a mixed phrase there.
+  void lettersTheAlphabetLacksAreNamedInTheOutcomeBox() {
+    const QDir shipped(QStringLiteral(QUARVEX_SOURCE_DATA_DIR));
+    for (const QString& name : shipped.entryList({"*.abc"}, QDir::Files)) {
+      QVERIFY(QFile::copy(shipped.filePath(name),
+                          QString::fromStdString(bed_->folder.PathOf(name.toStdString()))));
+    }
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    ChooseQuickDepth(*form);
+    struct Step {
+      const char* label;
+      QString phrase;
+      int pick;          // the list entry the user picks first, or -1
+      const char* line;  // the box's last line when letters are left out, else null
+    };
+    const Step steps[] = {
+        {"mixed, followed to Greek", QStringLiteral("Nero Νερων"), -1,
+         "Nero: not letters of the Greek alphabet"},
+        {"Greek alone", QStringLiteral("Νερων"), -1, nullptr},
+        {"mixed, English picked", QStringLiteral("Word Слово"), 0,
+         "Слово: not letters of the English alphabet"},
+    };
+    for (const Step& step : steps) {
+      bed_->boxes.boxes.clear();
+      // Set as a paste sets it: key clicks carry ASCII only.
+      form->Edit1->setEditText(step.phrase);
+      if (step.pick >= 0) {
+        form->ComboBox1->setCurrentIndex(step.pick);
+        emit form->ComboBox1->activated(step.pick);
+      }
+      ClickStart(*form);
+      QVERIFY2(bed_->boxes.boxes.size() == 1, step.label);
+      const std::string& text = bed_->boxes.boxes[0].text;
+      if (step.line != nullptr) {
+        QVERIFY2(text.ends_with(std::string("\n") + step.line), text.c_str());
+      } else {
+        QVERIFY2(text.find("not letters") == std::string::npos, text.c_str());
+      }
+    }
   }
 
   // With "Other words on the page" checked, the page is the command line's with

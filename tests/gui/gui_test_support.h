@@ -47,7 +47,15 @@ class RecordingMessageBoxes final : public MessageBoxes {
     if (on_show) on_show(boxes.back());
   }
 
+  // A question is recorded apart from the boxes and answered with `answer`.
+  bool Ask(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    questions.push_back({text, caption, icon});
+    return answer;
+  }
+
   std::vector<RecordedBox> boxes;
+  std::vector<RecordedBox> questions;
+  bool answer = true;
   std::function<void(const RecordedBox&)> on_show;
 };
 

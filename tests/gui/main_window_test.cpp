@@ -222,21 +222,82 @@ class MainWindowTest : public QObject {
     QCOMPARE(form->Edit1->currentText(), QString("Fig leaf"));
   }
 
-  // Enter in the phrase box counts the phrase, as the start button does.
+  // Enter in the phrase box counts the phrase, as the start button does: sent where a real
+  // keyboard sends it, to the box (its line's focus proxy), and to the line itself; then the
+  // user types again and counts again with Enter on the keypad.
   void enterInPhraseBoxCounts() {
     QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
     QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     form->findChild<QAction*>("BestResults")->trigger();
-    QLineEdit* edit = form->Edit1->lineEdit();
-    QTest::keyClicks(edit, "WORD");
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(form->LastCount().stage, CountStage::kCounted);
-    QCOMPARE(form->LastCount().outcome, CountOutcome::kFound);
-    QCOMPARE(Entries(*form->Edit1), QStringList{"WORD"});
-    QCOMPARE(bed_->boxes.boxes.size(), size_t{1});
-    QVERIFY(IsIdle(*form));
+    QCOMPARE(form->Edit1->lineEdit()->focusProxy(), form->Edit1);
+    struct Step {
+      const char* label;
+      QWidget* target;
+      const char* phrase;
+      Qt::Key key;
+    };
+    const Step steps[] = {
+        {"Return to the box", form->Edit1, "WORD", Qt::Key_Return},
+        {"Enter to the box", form->Edit1, "Fig leaf", Qt::Key_Enter},
+        {"Return to the line", form->Edit1->lineEdit(), "WORDS", Qt::Key_Return},
+    };
+    QStringList history;
+    for (const Step& step : steps) {
+      form->Edit1->lineEdit()->clear();
+      QTest::keyClicks(form->Edit1, step.phrase);
+      QCOMPARE(form->Edit1->currentText(), QString(step.phrase));
+      bed_->boxes.boxes.clear();
+      QTest::keyClick(step.target, step.key);
+      QVERIFY2(form->LastCount().stage == CountStage::kCounted, step.label);
+      history << step.phrase;
+      QCOMPARE(Entries(*form->Edit1), history);
+      QVERIFY2(bed_->boxes.boxes.size() == 1, step.label);
+      QVERIFY2(IsIdle(*form), step.label);
+    }
+  }
+
+  // A found page above the size limit opens only when the user says yes; below it, at once.
+  // The user counts, declines the big page, counts again and accepts, then counts a phrase
+  // with no match (nothing to ask), then counts with the limit above the page.
+  void bigPageIsOpenedOnlyWhenTheUserSaysSo() {
+    QVERIFY(bed_->folder.Write("1.abc", LatinAlphabetFile()));
+    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    struct Step {
+      const char* label;
+      const char* phrase;
+      std::int64_t limit;
+      bool answer;
+      size_t questions;  // asked in this step
+      size_t opened;     // pages opened in this step
+    };
+    const Step steps[] = {
+        {"declined", "WORD", 1000, false, 1, 0},
+        {"accepted", "WORD", 1000, true, 1, 1},
+        {"not found: nothing to open", "12 34 a", 1000, true, 0, 0},
+        {"below the limit", "WORD", kBigPageBytes, false, 0, 1},
+    };
+    for (const Step& step : steps) {
+      bed_->state.big_page_bytes = step.limit;
+      bed_->boxes.answer = step.answer;
+      bed_->boxes.questions.clear();
+      bed_->opener.urls.clear();
+      form->Edit1->lineEdit()->setText(step.phrase);
+      QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+      QVERIFY2(bed_->boxes.questions.size() == step.questions, step.label);
+      QVERIFY2(bed_->opener.urls.size() == step.opened, step.label);
+      if (step.questions == 1) {
+        const std::string& text = bed_->boxes.questions[0].text;
+        QVERIFY2(text.rfind("The result page is ", 0) == 0, text.c_str());
+        QVERIFY2(text.find(" MB and may take long to show. Open it now?") != std::string::npos,
+                 text.c_str());
+      }
+      QVERIFY2(IsIdle(*form), step.label);
+    }
   }
 
   // The alphabet list follows the phrase as it is typed, letter by letter, until the

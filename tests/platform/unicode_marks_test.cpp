@@ -44,5 +44,44 @@ TEST(UnicodeUpperTest, EveryScriptOneCharacterForOne) {
   for (const Case& c : cases) EXPECT_EQ(UnicodeUpper(c.text), c.expected) << c.label;
 }
 
+// Letters by Unicode's categories (UnicodeData.txt, field 3): the characters a count
+// names when its alphabet leaves them out.
+TEST(IsLetterTest, LetterCategoriesInEveryScriptAndNothingElse) {
+  struct Case {
+    const char* label;
+    char32_t code;
+    bool letter;
+  };
+  const Case cases[] = {
+      {"A (Lu)", U'A', true},
+      {"z (Ll)", U'z', true},
+      {"@ before A", U'@', false},
+      {"[ after Z", U'[', false},
+      {"digit", U'7', false},
+      {"space", U' ', false},
+      {"hyphen", U'-', false},
+      {"no-break space", 0x00A0, false},
+      {"feminine ordinal (Lo)", 0x00AA, true},
+      {"multiplication sign amid letters", 0x00D7, false},
+      {"Greek final sigma", U'ς', true},
+      {"Greek question mark", 0x037E, false},
+      {"Cyrillic fita", U'Ѳ', true},
+      {"combining acute (Mn)", 0x0301, false},
+      {"Hebrew alef (Lo)", U'א', true},
+      {"Hebrew point (Mn)", 0x05B8, false},
+      {"Arabic comma", 0x060C, false},
+      {"titlecase dz (Lt)", 0x01C5, true},
+      {"modifier letter (Lm)", 0x02B0, true},
+      // Blocks UnicodeData gives by their first and last lines only.
+      {"first CJK ideograph", 0x4E00, true},
+      {"a CJK ideograph inside its block", 0x6C34, true},
+      {"a Hangul syllable inside its block", 0xD4DB, true},
+      {"a surrogate", 0xD800, false},
+      {"beyond the BMP (Deseret)", 0x10428, true},
+      {"beyond Unicode", 0x110000, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsLetter(c.code), c.letter) << c.label;
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -4,13 +4,12 @@
 // Messages in: {id, call: 'count', 'chooseAlphabet', 'facts' or 'otherWords', request}; out: {ready} once, then
 // {id, result} or {id, error}.
 'use strict';
-const path = require('path');
 const {parentPort, workerData} = require('worker_threads');
-const {shippedFiles} = require('./web_core');
+const {shippedFiles, compiledCore} = require('./web_core');
 
 (async () => {
   const {siteDir, dataDir} = workerData;
-  const factory = require(path.join(path.resolve(siteDir), 'quarvex_core.js'));
+  const factory = require(compiledCore());
   let chunks = [];
   let stopNow = false;
   let stopOnPage = false;

@@ -304,6 +304,8 @@ function expectChunks(sizes) {
       assert.strictEqual(facts.locales[locale], language, locale);
     }
     assert.ok(!('ja' in facts.locales) && !('c' in facts.locales), 'only languages with a file');
+    // The page offers a found page above 10 MB rather than opening it, as the window asks.
+    assert.strictEqual(facts.big_page_bytes, 10 * 1024 * 1024);
     // Every language it names has its file in the program folder.
     for (const language of Object.values(facts.locales)) {
       assert.ok(fs.existsSync(path.join(dataDir, `${language}.lng`)), language);

@@ -8,6 +8,14 @@ const path = require('path');
 const {Worker} = require('worker_threads');
 const zlib = require('zlib');
 
+// The compiled core (quarvex_core.js) where the web build's compiler wrote it: the path in
+// QUARVEX_WEB_CORE, else that of scripts/build-web.sh's own build folder. The page ships it
+// inside quarvex.js only.
+function compiledCore() {
+  return path.resolve(process.env.QUARVEX_WEB_CORE ||
+                      path.join(__dirname, '..', '..', 'build-web', 'bin', 'quarvex_core.js'));
+}
+
 // The bytes of word list `name` as the built site in `siteDir` ships it: its script
 // words/NAME.js, which hands the page the list gzip and base64.
 function siteWordList(siteDir, name) {
@@ -136,4 +144,4 @@ function readIniSection(file, section) {
   return values;
 }
 
-module.exports = {startCore, shippedFiles, readIniSection};
+module.exports = {startCore, shippedFiles, readIniSection, compiledCore};

@@ -6,10 +6,6 @@ import {showMessageBoxes} from './message_box.js';
 import {readReport} from './replies.js';
 import {testRequestFields} from './test_seam.js';
 
-// A result page above this size is not opened at once: the page shows its size and
-// offers to open or save it.
-const kBigPageBytes = 10 * 1024 * 1024;
-
 // The start button's counts in the worker of `core` (a CoreClient), their figures shown
 // on `board` (a FiguresBoard). After a count the worker works out the skeptic's figures;
 // meanwhile the stop button stays up (it ends them, and nothing is shown) and a new count
@@ -18,8 +14,10 @@ export class CountPage {
   // `request()` resolves to the count's request when the start button is pressed;
   // `onChecked()` runs once the phrase passed its checks and the count begins (the
   // history grows then); `openPage(url)` opens a found page; `onStart()` and
-  // `onFinish()` run as a count starts and once it is over.
-  constructor(core, board, {request, onChecked, openPage, onStart, onFinish}) {
+  // `onFinish()` run as a count starts and once it is over. A found page above
+  // `bigPageBytes` (the core's limit, which the window asks at too) is not opened at once:
+  // the page shows its size and offers to open or save it.
+  constructor(core, board, {request, onChecked, openPage, onStart, onFinish, bigPageBytes}) {
     this.core_ = core;
     this.board_ = board;
     this.request_ = request;
@@ -30,7 +28,8 @@ export class CountPage {
     this.chunks_ = [];
     this.pageUrl_ = '';
     this.counting_ = false;
-    this.bigPageBytes_ = kBigPageBytes;
+    this.limitBytes_ = bigPageBytes;
+    this.bigPageBytes_ = bigPageBytes;
     this.start_ = document.getElementById('SpeedButton1');
     this.stop_ = document.getElementById('SpeedButton2');
     this.bar1_ = document.getElementById('ProgressBar1');
@@ -65,7 +64,7 @@ export class CountPage {
     this.core_.stop(id - 1);
     const testRequest = testRequestFields();
     const request = Object.assign(await this.request_(), testRequest);
-    this.bigPageBytes_ = request.bigPageBytes ?? kBigPageBytes;
+    this.bigPageBytes_ = request.bigPageBytes ?? this.limitBytes_;
     request.id = id;
     this.core_.count(request);
   }

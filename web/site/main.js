@@ -21,7 +21,7 @@ import {translateForm} from './translate.js';
 const byId = (id) => document.getElementById(id);
 
 // What the page keeps while it is open; the core's worker owns the counts. `facts` are
-// the core's own names ({depths, locales}, QuarvexPageFacts).
+// the core's own names ({depths, locales, big_page_bytes}, QuarvexPageFacts).
 class Page {
   constructor(core, facts, storage) {
     this.core = core;
@@ -52,6 +52,7 @@ class Page {
       openPage: (url) => window.open(url, '_blank', 'noopener'),
       onStart: () => this.preview.countStarts(),
       onFinish: () => this.preview.countFinished(),
+      bigPageBytes: this.facts.big_page_bytes,
     });
     this.preview = new FiguresPreview(this.core, this.board, this.counts, () => this.request());
     this.core.listen((message) => {

@@ -10,7 +10,8 @@
 //   list (a script, unlike a fetch, loads from disk too); its licence lies beside it.
 // - SINGLE_FILE: the same page as one HTML file, its style, its script and every word
 //   list (gzip and base64) inlined, to be passed on and opened from disk.
-// The compiled core is also copied as quarvex_core.js, for Node (the page does not load it).
+// The compiled core itself stays where the compiler put it (Node's tests load it there): the
+// page holds it inside quarvex.js and ships no copy of its own.
 // Usage: node assemble_site.js SITE_SOURCE_DIR CORE_JS OUTPUT_DIR SINGLE_FILE DATA_FILE...
 'use strict';
 const crypto = require('crypto');
@@ -37,7 +38,8 @@ for (const name of fs.readdirSync(siteDir)) {
   }
 }
 const core = fs.readFileSync(coreJs, 'utf8');
-fs.writeFileSync(path.join(outDir, 'quarvex_core.js'), core);
+// An earlier build shipped a copy of the core beside the page: it goes.
+fs.rmSync(path.join(outDir, 'quarvex_core.js'), {force: true});
 
 // One classic script of `entry` and the modules it imports; `generated` is the source
 // of the module 'generated:shipped'.
@@ -117,8 +119,8 @@ function siteFiles(folder, prefix = '') {
   return fs.readdirSync(path.join(folder, prefix), {withFileTypes: true}).flatMap((entry) => {
     const name = prefix + entry.name;
     if (entry.isDirectory()) return siteFiles(folder, name + '/');
-    // sw.js is the worker itself; the Node copy of the core is no part of the page.
-    return name === 'sw.js' || name === 'quarvex_core.js' ? [] : [name];
+    // sw.js is the worker itself.
+    return name === 'sw.js' ? [] : [name];
   });
 }
 
