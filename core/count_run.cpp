@@ -111,13 +111,14 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     return report;
   }
 
-  report.counted_phrase = request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
+  const std::string counted =
+      request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
+  report.counted_phrase = request.fold ? ShownFold(request.phrase, alphabet) : request.phrase;
   std::size_t needed = 0;
   const std::optional<CountCodePage> code =
-      CountCodePage::For({alphabet.upper, alphabet.lower, report.counted_phrase}, &needed);
-  report.phrase_check =
-      code ? CheckCountedPhrase(report.counted_phrase, alphabet, report.alphabet_chosen)
-           : PhraseCheck::kTooManyCharacters;
+      CountCodePage::For({alphabet.upper, alphabet.lower, counted}, &needed);
+  report.phrase_check = code ? CheckCountedPhrase(counted, alphabet, report.alphabet_chosen)
+                             : PhraseCheck::kTooManyCharacters;
   if (report.phrase_check != PhraseCheck::kOk) {
     report.boxes.push_back(
         {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check, needed)});
@@ -128,7 +129,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   SearchSession session;
   session.tables.UpperAlphabet = code->Encode(alphabet.upper);
   session.tables.LowerAlphabet = code->Encode(alphabet.lower);
-  const ShortString phrase = code->Encode(report.counted_phrase).substr(0, kShortStringMaxLength);
+  const ShortString phrase = code->Encode(counted).substr(0, kShortStringMaxLength);
 
   report.stage = CountStage::kCounted;
   if (request.page != nullptr) {

@@ -78,8 +78,9 @@ struct CountReport {
   bool alphabet_chosen = false;
   // The path of that alphabet file.
   std::string alphabet_path;
-  // The phrase as counted (UTF-8): folded for the alphabet unless the request said not
-  // to. Set once the alphabet is read.
+  // The phrase as counted (UTF-8), as its readers write it: folded for the alphabet
+  // (ShownFold, final forms kept) unless the request said not to. Set once the alphabet
+  // is read; equal to the phrase when folding changed no letter.
   std::string counted_phrase;
   // Whether the count's table is one of its own (its page is UTF-8), not windows-1251.
   bool own_code_page = false;
