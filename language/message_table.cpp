@@ -49,6 +49,17 @@ void LoadMessages(MessageTable& table, const std::string& directory, const std::
   }
 }
 
+std::string HelpPagePath(const std::string& directory, const std::string& language,
+                         const std::string& fallback) {
+  const std::string file = LanguageFilePath(directory, language);
+  if (!file.empty()) {
+    const std::string page = file.substr(0, file.size() - 4) + ".htm";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(page, error)) return page;
+  }
+  return directory + fallback;
+}
+
 std::string LanguageOwnName(const std::string& directory, const std::string& language) {
   const std::string path = LanguageFilePath(directory, language);
   if (path.empty()) return language;
