@@ -202,13 +202,13 @@ CipherReading ReadWithCipher(std::string_view phrase, const CipherTable& cipher,
   return CipherReader(cipher, alphabet).Read(phrase);
 }
 
-std::string Isolated(const std::string& text) { return "\u2068" + text + "\u2069"; }
+std::string IsolatedText(const std::string& text) { return "\u2068" + text + "\u2069"; }
 
 std::string CipherBreakdown(const CipherReading& reading, bool isolated) {
   std::string text;
   for (const CipherLetter& letter : reading.letters) {
     if (!text.empty()) text += " + ";
-    text += (isolated ? Isolated(letter.letter) : letter.letter) + " " +
+    text += (isolated ? IsolatedText(letter.letter) : letter.letter) + " " +
             std::to_string(letter.value);
   }
   return text.empty() ? "0" : text + " = " + std::to_string(reading.value);

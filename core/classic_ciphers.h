@@ -106,6 +106,6 @@ std::string CipherBreakdown(const CipherReading& reading, bool isolated = false)
 
 // `text` between the Unicode isolates U+2068 (first strong isolate) and U+2069 (pop
 // directional isolate): it keeps its own direction without turning what stands around it.
-std::string Isolated(const std::string& text);
+std::string IsolatedText(const std::string& text);
 
 }  // namespace quarvex

@@ -82,7 +82,7 @@ std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
       } else {
         std::string examples;
         for (const std::string& word : words->examples) {
-          examples += (examples.empty() ? "" : ", ") + (isolated ? Isolated(word) : word);
+          examples += (examples.empty() ? "" : ", ") + (isolated ? IsolatedText(word) : word);
         }
         text.words =
             FillIn(messages.mClassicWords, {number(words->count), figures.list, value, examples});

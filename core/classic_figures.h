@@ -66,7 +66,7 @@ struct ClassicCipherText {
 };
 
 // The texts of `figures` in the language of `messages`. With `isolated`, each letter of a
-// breakdown and each example word stands between Unicode isolates (Isolated), for a
+// breakdown and each example word stands between Unicode isolates (IsolatedText), for a
 // front end that shows plain text in one direction.
 std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
                                             const ClassicFigures& figures, bool isolated = false);

@@ -111,8 +111,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     return report;
   }
 
-  const std::string counted =
-      request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
+  const std::string counted = request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
   report.counted_phrase = request.fold ? ShownFold(request.phrase, alphabet) : request.phrase;
   std::size_t needed = 0;
   const std::optional<CountCodePage> code =

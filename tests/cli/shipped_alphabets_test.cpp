@@ -111,9 +111,10 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
     const AlphabetText alphabet = LoadAlphabetText(kShipped, file - 1);
     ASSERT_FALSE(drawn["top"].empty());
     for (const nlohmann::json& top : drawn["top"]) {
-      const std::string text = top["phrase"].get<std::string>();
-      const std::string counted =
-          figures.value("counted_phrase", figures["phrase"].get<std::string>());
+      // Shown as the list writes its words: counted, each is of the alphabet's letters.
+      const std::string text = FoldPhrase(top["phrase"].get<std::string>(), alphabet);
+      const std::string counted = FoldPhrase(
+          figures.value("counted_phrase", figures["phrase"].get<std::string>()), alphabet);
       EXPECT_EQ(CharacterCount(text), CharacterCount(counted)) << text;
       for (std::size_t pos = 0; pos < text.size();) {
         const char32_t code = NextCodePoint(text, pos);

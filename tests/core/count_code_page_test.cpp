@@ -82,11 +82,9 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
   const Case cases[] = {
       {"Greek", "WINDOWS-1253", "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", "αβγδεζηθικλμνξοπρστυφχψω", "λατεῖνος",
        "λατεινοσ", "λατεινος"},
-      {"Hebrew", "WINDOWS-1255", "", "אבגדהוזחטיכלמנסעפצקרשת", "נֵרוֹן קֵסַר", "נרונ קסר",
-       "נרון קסר"},
+      {"Hebrew", "WINDOWS-1255", "", "אבגדהוזחטיכלמנסעפצקרשת", "נֵרוֹן קֵסַר", "נרונ קסר", "נרון קסר"},
       {"accented Latin", "WINDOWS-1252", "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÈÉÊËÎÏÔÙÛÜ",
-       "abcdefghijklmnopqrstuvwxyzàâçèéêëîïôùûü", "Café crème", "Café crème",
-       "Café crème"},
+       "abcdefghijklmnopqrstuvwxyzàâçèéêëîïôùûü", "Café crème", "Café crème", "Café crème"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

@@ -236,7 +236,7 @@ TEST(ShippedLanguagesTest, NoMarkMeansSomethingElseInItsLanguage) {
 // telling what the program does, the depths, the figures and the files.
 TEST(ShippedLanguagesTest, EveryLanguageHasAHelpPageOfItsOwn) {
   const std::map<std::string, std::string> kTags = {
-      {"FRENCH", "fr"}, {"GERMAN", "de"},  {"GREEK", "el"},    {"POLISH", "pl"},
+      {"FRENCH", "fr"},  {"GERMAN", "de"},  {"GREEK", "el"},    {"POLISH", "pl"},
       {"RUSSIAN", "ru"}, {"SPANISH", "es"}, {"UKRAINIAN", "uk"}};
   for (const std::string& language : ShippedLanguages()) {
     if (language == "ENGLISH") continue;

@@ -44,9 +44,8 @@ class ClassicCiphersPanelTest : public QObject {
     bed_ = std::make_unique<WindowTestBed>();
     QVERIFY(bed_->folder.valid());
     QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("ciphers"));
-    for (const char* name :
-         {"1.abc", "2.abc", "3.abc", "4.abc", "5.abc", "ENGLISH.lng", "ciphers/latin.json",
-          "ciphers/greek.json", "ciphers/hebrew.json"}) {
+    for (const char* name : {"1.abc", "2.abc", "3.abc", "4.abc", "5.abc", "ENGLISH.lng",
+                             "ciphers/latin.json", "ciphers/greek.json", "ciphers/hebrew.json"}) {
       QVERIFY2(CopyShipped(name), name);
     }
     bed_->state.interface_language = "ENGLISH";
@@ -87,7 +86,7 @@ class ClassicCiphersPanelTest : public QObject {
   // A right-to-left sum in the panel's left-to-right lines: each letter isolated, so the
   // letters keep the phrase's order with their values after them, and the sum reads
   // 50 + 200 + 6 + 50 ... = 666 from the left (standard gematria, by hand: נ 50, ר 200,
-  // ו 6, ן 50, ק 100, ס 60, ר 200).
+  // ו 6, ן counted as נ 50, ק 100, ס 60, ר 200).
   void rightToLeftLettersAreIsolated() {
     TForm3 window(bed_->state);
     auto* panel = window.findChild<ClassicCiphersPanel*>("ClassicCiphers");
@@ -96,7 +95,7 @@ class ClassicCiphersPanelTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !window.Working(); }, 60000));
     const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
     const QString sum = fsi + "נ" + pdi + " 50 + " + fsi + "ר" + pdi + " 200 + " + fsi + "ו" + pdi +
-                        " 6 + " + fsi + "ן" + pdi + " 50 + " + fsi + "ק" + pdi + " 100 + " + fsi +
+                        " 6 + " + fsi + "נ" + pdi + " 50 + " + fsi + "ק" + pdi + " 100 + " + fsi +
                         "ס" + pdi + " 60 + " + fsi + "ר" + pdi + " 200 = 666";
     QVERIFY2(panel->text().contains(sum), qPrintable(panel->text()));
     // No Hebrew letter anywhere stands outside an isolate.

@@ -103,8 +103,8 @@ TEST_F(MessageTableTest, HelpPageOfALanguageLiesBesideItsFile) {
   const std::string shared = dir_.path() + "Help.htm";
   for (const Case& c :
        {Case{"RUSSIAN", dir_.path() + "RUSSIAN.htm"}, Case{"GERMAN", dir_.path() + "German.htm"},
-        Case{"ENGLISH", shared}, Case{"ORPHAN", shared}, Case{"FOLDER", shared},
-        Case{"", shared}, Case{"../RUSSIAN", shared}}) {
+        Case{"ENGLISH", shared}, Case{"ORPHAN", shared}, Case{"FOLDER", shared}, Case{"", shared},
+        Case{"../RUSSIAN", shared}}) {
     EXPECT_EQ(HelpPagePath(dir_.path(), c.language, "Help.htm"), c.page) << c.language;
   }
 }
