@@ -195,8 +195,7 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
                  out, err);
   // A result.html left by an earlier count must not pass for this one's.
   if (!write_page && status != kExitRefused) {
-    err << "quarvex-cli: no page was written: with --sweep the page is written only when "
-           "--output FILE is given\n";
+    err << "quarvex-cli: " << run.messages.mNoPageWritten << "\n";
   }
   return status;
 }

@@ -202,11 +202,14 @@ CipherReading ReadWithCipher(std::string_view phrase, const CipherTable& cipher,
   return CipherReader(cipher, alphabet).Read(phrase);
 }
 
-std::string CipherBreakdown(const CipherReading& reading) {
+std::string IsolatedText(const std::string& text) { return "\u2068" + text + "\u2069"; }
+
+std::string CipherBreakdown(const CipherReading& reading, bool isolated) {
   std::string text;
   for (const CipherLetter& letter : reading.letters) {
     if (!text.empty()) text += " + ";
-    text += letter.letter + " " + std::to_string(letter.value);
+    text += (isolated ? IsolatedText(letter.letter) : letter.letter) + " " +
+            std::to_string(letter.value);
   }
   return text.empty() ? "0" : text + " = " + std::to_string(reading.value);
 }

@@ -99,7 +99,13 @@ class CipherReader {
   std::unordered_map<char32_t, Reading> known_;
 };
 
-// "Λ 30 + Α 1 + Τ 300 = 331": the letters and their sum; "0" without letters.
-std::string CipherBreakdown(const CipherReading& reading);
+// "Λ 30 + Α 1 + Τ 300 = 331": the letters and their sum; "0" without letters. With
+// `isolated`, each letter stands between the Unicode isolates U+2068 and U+2069, so that a
+// right-to-left letter leaves the sum in its order where the text has no markup.
+std::string CipherBreakdown(const CipherReading& reading, bool isolated = false);
+
+// `text` between the Unicode isolates U+2068 (first strong isolate) and U+2069 (pop
+// directional isolate): it keeps its own direction without turning what stands around it.
+std::string IsolatedText(const std::string& text);
 
 }  // namespace quarvex

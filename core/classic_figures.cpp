@@ -66,13 +66,13 @@ ClassicFigures ClassicCiphers::Figures(std::string_view phrase, const MessageTab
 }
 
 std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
-                                            const ClassicFigures& figures) {
+                                            const ClassicFigures& figures, bool isolated) {
   const auto number = [&](std::int64_t n) { return GroupDigits(n, messages.mDigitGroupSeparator); };
   std::vector<ClassicCipherText> texts;
   for (const ClassicCipherFigures& cipher : figures.ciphers) {
     ClassicCipherText text;
     text.title = cipher.title;
-    text.breakdown = CipherBreakdown(cipher.reading);
+    text.breakdown = CipherBreakdown(cipher.reading, isolated);
     text.is_666 = cipher.reading.value == 666;
     if (cipher.reading.unvalued_letters) text.zero_note = messages.mClassicZeroLetters;
     if (const std::optional<WordsWithValue>& words = cipher.words) {
@@ -82,7 +82,7 @@ std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
       } else {
         std::string examples;
         for (const std::string& word : words->examples) {
-          examples += (examples.empty() ? "" : ", ") + word;
+          examples += (examples.empty() ? "" : ", ") + (isolated ? IsolatedText(word) : word);
         }
         text.words =
             FillIn(messages.mClassicWords, {number(words->count), figures.list, value, examples});
@@ -106,10 +106,11 @@ std::string ClassicWordsLeftOutText(const MessageTable& messages, const ClassicF
   return {};
 }
 
-std::vector<std::string> ClassicLines(const MessageTable& messages, const ClassicFigures& figures) {
+std::vector<std::string> ClassicLines(const MessageTable& messages, const ClassicFigures& figures,
+                                      bool isolated) {
   if (figures.ciphers.empty()) return {};
   std::vector<std::string> lines{messages.mClassicHeading};
-  for (const ClassicCipherText& text : ClassicTexts(messages, figures)) {
+  for (const ClassicCipherText& text : ClassicTexts(messages, figures, isolated)) {
     lines.push_back("  " + text.title + ": " + text.breakdown +
                     (text.is_666 ? "  " + messages.mClassicIs666 : ""));
     if (!text.zero_note.empty()) lines.push_back("    " + text.zero_note);

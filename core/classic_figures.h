@@ -65,15 +65,19 @@ struct ClassicCipherText {
   std::string zero_note;  // said when a letter counted 0 for want of a value; else empty
 };
 
-// The texts of `figures` in the language of `messages`.
+// The texts of `figures` in the language of `messages`. With `isolated`, each letter of a
+// breakdown and each example word stands between Unicode isolates (IsolatedText), for a
+// front end that shows plain text in one direction.
 std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
-                                            const ClassicFigures& figures);
+                                            const ClassicFigures& figures, bool isolated = false);
 
 // Why the words were left out (empty when they were not), in the language of `messages`.
 std::string ClassicWordsLeftOutText(const MessageTable& messages, const ClassicFigures& figures);
 
 // The figures as lines of text for the command line: a heading, then per cipher its
 // title, breakdown and mark, and the words; empty when no cipher serves the script.
-std::vector<std::string> ClassicLines(const MessageTable& messages, const ClassicFigures& figures);
+// With `isolated`, as ClassicTexts isolates them.
+std::vector<std::string> ClassicLines(const MessageTable& messages, const ClassicFigures& figures,
+                                      bool isolated = false);
 
 }  // namespace quarvex

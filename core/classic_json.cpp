@@ -46,7 +46,8 @@ std::string WithClassicJson(std::string_view object, const ClassicFigures& figur
 
 std::string ClassicWorkerJson(const ClassicFigures& figures, const MessageTable& messages) {
   Json array = CipherArray(figures);
-  const std::vector<ClassicCipherText> texts = ClassicTexts(messages, figures);
+  // The page shows the notes as plain text: a right-to-left example word is isolated.
+  const std::vector<ClassicCipherText> texts = ClassicTexts(messages, figures, true);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     array[i]["title"] = texts[i].title;
     array[i]["breakdown"] = texts[i].breakdown;

@@ -21,7 +21,7 @@ std::string WithClassicJson(std::string_view object, const ClassicFigures& figur
 // The web page's reply with a phrase's classic ciphers: {heading, left_out (the text,
 // empty when the words were not left out), mark (of a cipher giving 666), classic: [the cipher
 // objects above, each with title, breakdown, is_666, words and zero_note, ClassicTexts in
-// `messages`]}.
+// `messages` with right-to-left parts isolated]}.
 std::string ClassicWorkerJson(const ClassicFigures& figures, const MessageTable& messages);
 
 }  // namespace quarvex

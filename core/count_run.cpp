@@ -137,8 +137,11 @@ LeftOutSplit SplitLeftOut(const std::string& counted, const AlphabetText& alphab
     for (std::size_t pos = 0; pos < word.size();) {
       const std::size_t start = pos;
       const char32_t code = NextCodePoint(word, pos);
-      if (ListsLetter(alphabet, code)) counts = true;
-      if ((IsLetter(code) && !ListsLetter(alphabet, code)) ||
+      // A final form counts as the letter it is written for.
+      const bool listed =
+          ListsLetter(alphabet, code) || ListsLetter(alphabet, LetterOfFinalForm(code));
+      if (listed) counts = true;
+      if ((IsLetter(code) && !listed) ||
           (!run.empty() && IsNonspacingMark(code))) {
         run.append(word.substr(start, pos - start));
         left_out = true;
@@ -201,13 +204,13 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     return report;
   }
 
-  report.counted_phrase = request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
+  const std::string counted = request.fold ? FoldPhrase(request.phrase, alphabet) : request.phrase;
+  report.counted_phrase = request.fold ? ShownFold(request.phrase, alphabet) : request.phrase;
   std::size_t needed = 0;
   const std::optional<CountCodePage> code =
-      CountCodePage::For({alphabet.upper, alphabet.lower, report.counted_phrase}, &needed);
-  report.phrase_check =
-      code ? CheckCountedPhrase(report.counted_phrase, alphabet, report.alphabet_chosen)
-           : PhraseCheck::kTooManyCharacters;
+      CountCodePage::For({alphabet.upper, alphabet.lower, counted}, &needed);
+  report.phrase_check = code ? CheckCountedPhrase(counted, alphabet, report.alphabet_chosen)
+                             : PhraseCheck::kTooManyCharacters;
   if (report.phrase_check != PhraseCheck::kOk) {
     report.boxes.push_back(
         {CountBoxKind::kPhraseRefused, PhraseCheckBox(messages, report.phrase_check, needed)});
@@ -218,11 +221,11 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   SearchSession session;
   session.tables.UpperAlphabet = code->Encode(alphabet.upper);
   session.tables.LowerAlphabet = code->Encode(alphabet.lower);
+  const ShortString phrase = code->Encode(counted).substr(0, kShortStringMaxLength);
   // The engine passes over what the alphabet does not list, so the page and the search read
   // the phrase whole, as they always have; the report names what was passed over.
-  const std::string folded = report.counted_phrase;
-  const ShortString phrase = code->Encode(folded).substr(0, kShortStringMaxLength);
-  LeftOutSplit split = SplitLeftOut(folded, alphabet);
+  const std::string shown = report.counted_phrase;
+  LeftOutSplit split = SplitLeftOut(shown, alphabet);
   if (!split.runs.empty()) {
     report.counted_phrase = std::move(split.kept);
     report.left_out = std::move(split.runs);
@@ -234,7 +237,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     report.page_path = request.page->Path();
     report.page_downloaded = request.page->Downloaded();
   }
-  const PagePhrase heading{request.phrase, folded};
+  const PagePhrase heading{request.phrase, shown};
   // The time spent covers the whole count: the other words, the search and the page.
   const std::int64_t start = MillisecondClock();
   // Worked out before the search, as the page's sections carry them.

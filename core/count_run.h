@@ -81,9 +81,10 @@ struct CountReport {
   bool alphabet_chosen = false;
   // The path of that alphabet file.
   std::string alphabet_path;
-  // The phrase as counted (UTF-8): folded for the alphabet unless the request said not
-  // to, without the words made only of letters in `left_out` (each with one blank). Set
-  // once the alphabet is read.
+  // The phrase as counted (UTF-8), as its readers write it: folded for the alphabet
+  // (ShownFold, final forms kept) unless the request said not to, without the words made
+  // only of letters in `left_out` (each with one blank). Set once the alphabet is read;
+  // equal to the phrase when folding changed no letter.
   std::string counted_phrase;
   // The letters of the phrase (as counted) that the alphabet does not list, which no
   // counting variant counts: each run of them once, as typed, in the phrase's order

@@ -86,6 +86,8 @@ struct Slot {
   const std::vector<std::uint32_t>* line = nullptr;
   // The phrase's own word in the list, or -1.
   std::int64_t own = -1;
+  // The list the words come from, which spells them for the examples.
+  const WordList* list = nullptr;
 
   std::size_t size() const { return words->size(); }
 };
@@ -615,8 +617,10 @@ class OtherWordsCounter {
   std::string ExampleText(const Candidate& c, int string_variant) const {
     ShortString text = phrase_;
     for (std::size_t s = 0; s < slots_.size(); ++s) shaper_.Put(text, s, (*slots_[s].words)[c[s]]);
-    return code_.Decode(
-        forms_.Apply(string_variants_[static_cast<std::size_t>(string_variant)].form, text));
+    // Each word as the list writes it, in the case the counting variant read it in.
+    return shaper_.Shown(
+        forms_.Apply(string_variants_[static_cast<std::size_t>(string_variant)].form, text),
+        *slots_.front().list, c, code_);
   }
 
  public:
@@ -706,6 +710,7 @@ OtherWords CountOtherWords(const LetterTables& alphabets, const WordList& list,
     const ShortString own = shaper.ListForm(s);
     const auto found = std::lower_bound(words.begin(), words.end(), own);
     if (found != words.end() && *found == own) slot.own = found - words.begin();
+    slot.list = &list;
     own_listed = own_listed && slot.own >= 0;
     result.candidates = SaturatingProduct(result.candidates, words.size());
     slots.push_back(slot);

@@ -7,6 +7,8 @@
 #include <numeric>
 
 #include "platform/seeded_random.h"
+#include "platform/unicode_marks.h"
+#include "platform/utf8.h"
 
 namespace quarvex {
 
@@ -55,9 +57,34 @@ ShortString WordShaper::ListForm(std::size_t index) const {
   return word;
 }
 
+std::string WordShaper::Shown(const ShortString& text, const WordList& list,
+                              const std::vector<std::uint32_t>& chosen,
+                              const CountCodePage& code) const {
+  std::string shown;
+  std::size_t from = 0;  // the first byte of `text` not yet shown
+  for (std::size_t w = 0; w < words_.size() && w < chosen.size(); ++w) {
+    const Span& span = words_[w];
+    const std::vector<std::string_view> spelling = list.Spelling(span.length, chosen[w]);
+    if (spelling.empty()) continue;
+    shown += code.Decode(std::string_view(text).substr(from, span.start - from));
+    for (std::size_t j = 0; j < span.length; ++j) {
+      const bool capital = capital_[static_cast<unsigned char>(text[span.start + j])];
+      // The letter's first character takes the case; the marks after it stay.
+      const std::string_view letter = spelling[j];
+      std::size_t pos = 0;
+      const char32_t first = NextCodePoint(letter, pos);
+      AppendUtf8(capital ? SimpleUpper(first) : SimpleLower(first), shown);
+      shown += letter.substr(pos);
+    }
+    from = span.start + span.length;
+  }
+  return shown + code.Decode(std::string_view(text).substr(from));
+}
+
 std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const WordList& list,
                                          const ShortString& phrase, std::int64_t count,
-                                         std::uint64_t seed, std::size_t* missing_length) {
+                                         std::uint64_t seed, std::size_t* missing_length,
+                                         std::vector<std::vector<std::uint32_t>>* chosen) {
   const WordShaper shaper(alphabets, phrase);
   for (const auto& [start, length] : shaper.words()) {
     if (list.OfLength(length).empty()) {
@@ -71,11 +98,14 @@ std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const Wo
   phrases.reserve(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)));
   for (std::int64_t n = 0; n < count; ++n) {
     ShortString drawn = phrase;
+    std::vector<std::uint32_t> picked;
     for (std::size_t w = 0; w < shaper.words().size(); ++w) {
       const std::vector<ShortString>& choices = list.OfLength(shaper.words()[w].length);
-      shaper.Put(drawn, w, choices[random.Below(choices.size())]);
+      picked.push_back(static_cast<std::uint32_t>(random.Below(choices.size())));
+      shaper.Put(drawn, w, choices[picked.back()]);
     }
     phrases.push_back(std::move(drawn));
+    if (chosen != nullptr) chosen->push_back(std::move(picked));
   }
   return phrases;
 }
@@ -97,8 +127,10 @@ void ExtendWords(WordsFigures& figures, const LetterTables& alphabets, const Wor
   std::vector<std::int64_t>& matches = figures.matches;
   assert(figures.left_out == WordsLeftOut::kNone && !figures.stopped &&
          count >= static_cast<std::int64_t>(matches.size()));
-  const std::vector<ShortString> phrases =
-      DrawWordPhrases(alphabets, list, phrase, count, figures.seed, &figures.missing_length);
+  std::vector<std::vector<std::uint32_t>> chosen;
+  const std::vector<ShortString> phrases = DrawWordPhrases(alphabets, list, phrase, count,
+                                                           figures.seed, &figures.missing_length,
+                                                           &chosen);
   if (phrases.empty()) {
     figures.left_out = WordsLeftOut::kNoWordLength;
     return;
@@ -126,7 +158,9 @@ void ExtendWords(WordsFigures& figures, const LetterTables& alphabets, const Wor
                    [&](std::size_t a, std::size_t b) { return matches[a] > matches[b]; });
   figures.top.clear();
   for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i) {
-    figures.top.emplace_back(code.Decode(phrases[order[i]]), matches[order[i]]);
+    figures.top.emplace_back(
+        WordShaper(alphabets, phrase).Shown(phrases[order[i]], list, chosen[order[i]], code),
+        matches[order[i]]);
   }
 }
 

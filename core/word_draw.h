@@ -36,6 +36,13 @@ class WordShaper {
   void Put(ShortString& target, std::size_t index, const ShortString& word) const;
   // The phrase's word `index` as a list holds it: small letters where the alphabet has them.
   ShortString ListForm(std::size_t index) const;
+  // `text`, made by Put from the words of `list` at `chosen` (one index into
+  // list.OfLength for each of the phrase's words) and perhaps put in a case form since, as
+  // its readers see it: decoded from `code`, each word the list spells otherwise than in
+  // the alphabet's letters (Πουλιά, זעף) in that spelling, each letter in the case `text`
+  // gives it.
+  std::string Shown(const ShortString& text, const WordList& list,
+                    const std::vector<std::uint32_t>& chosen, const CountCodePage& code) const;
 
  private:
   const LetterTables& alphabets_;
@@ -49,10 +56,12 @@ class WordShaper {
 // letters of `alphabets`) becomes a random word of `list` with as many letters, each
 // letter a capital where the phrase has one, and every other character stays. The same
 // seed gives the same phrases everywhere. Empty, with *missing_length set, when the list
-// has no word of the length of one of the phrase's words.
+// has no word of the length of one of the phrase's words. With `chosen`, each phrase's
+// words are added to it too (their indices into list.OfLength, as WordShaper::Shown takes).
 std::vector<ShortString> DrawWordPhrases(const LetterTables& alphabets, const WordList& list,
                                          const ShortString& phrase, std::int64_t count,
-                                         std::uint64_t seed, std::size_t* missing_length);
+                                         std::uint64_t seed, std::size_t* missing_length,
+                                         std::vector<std::vector<std::uint32_t>>* chosen = nullptr);
 
 // How a phrase's MatchCount stands among those of phrases of real words of its shape.
 struct WordsFigures {
@@ -65,7 +74,7 @@ struct WordsFigures {
   std::int64_t median = 0;    // the lower middle of their matches
   std::int64_t at_least = 0;  // how many reached 666 at least as often as the phrase
   // Up to three drawn phrases with the most matches, most first; on a tie the one drawn
-  // first. As UTF-8, decoded with the count's code page.
+  // first. As UTF-8, each word as the list writes it (WordShaper::Shown).
   std::vector<std::pair<std::string, std::int64_t>> top;
   bool stopped = false;
   // Each counted phrase's MatchCount, in the order drawn: what a further draw adds to.

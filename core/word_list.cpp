@@ -34,7 +34,43 @@ bool PlainFileName(const std::string& name) {
          name.find_first_of("/\\") == std::string::npos;
 }
 
+// `text`, a list's line that spells a word of `letters` letters, cut into its letters as
+// written, each ended by '\t': a character with the marks after it that folding for
+// `counted_as` drops (none without it). Empty when they do not pair off with the letters.
+std::string SpelledLetters(std::string_view text, std::size_t letters,
+                           const AlphabetText* counted_as) {
+  std::string spelled;
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    const char32_t code = NextCodePoint(text, pos);
+    const bool dropped =
+        counted_as != nullptr && IsNonspacingMark(code) && !ListsLetter(*counted_as, code);
+    if (dropped && count > 0) {
+      spelled.pop_back();  // the mark goes with the letter before it
+    } else {
+      ++count;
+    }
+    spelled.append(text.substr(start, pos - start)).push_back('\t');
+  }
+  return count == letters ? spelled : std::string();
+}
+
 }  // namespace
+
+std::vector<std::string_view> WordList::Spelling(std::size_t letters, std::size_t index) const {
+  std::vector<std::string_view> spelled;
+  if (letters >= spelt_at.size() || index >= spelt_at[letters].size()) return spelled;
+  const std::uint32_t at = spelt_at[letters][index];
+  if (at == 0) return spelled;
+  const std::string_view text(spellings);
+  for (std::size_t pos = at - 1; spelled.size() < letters;) {
+    const std::size_t end = text.find('\t', pos);
+    spelled.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return spelled;
+}
 
 const std::vector<ShortString>& WordList::OfLength(std::size_t letters) const {
   static const std::vector<ShortString> kNone;
@@ -49,6 +85,7 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
     ShortString word;
     unsigned char named;
     std::uint32_t line;
+    std::string spelling;  // SpelledLetters, when the list does not write it in the letters
   };
   std::vector<std::vector<Entry>> entries;
   std::uint32_t line_index = 0;
@@ -66,6 +103,7 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
     if (!IsValidUtf8(line.text)) continue;
     const ShortString written = code.Encode(line.text);
     ShortString word = fold(written);
+    const bool in_letters = !word.empty();
     // Most words are spelt in the alphabet's letters already, and folding leaves those as
     // they are: only the others pay for it.
     std::string folded;
@@ -83,12 +121,15 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
       return small != 0 && small != c;
     });
     if (entries.size() <= word.size()) entries.resize(word.size() + 1);
+    std::string spelling =
+        in_letters ? std::string() : SpelledLetters(line.text, word.size(), counted_as);
     entries[word.size()].push_back(
-        {std::move(word), named ? std::uint8_t{1} : std::uint8_t{0}, index});
+        {std::move(word), named ? std::uint8_t{1} : std::uint8_t{0}, index, std::move(spelling)});
   }
   list.by_length.resize(entries.size());
   list.named.resize(entries.size());
   list.line.resize(entries.size());
+  list.spelt_at.resize(entries.size());
   for (std::size_t n = 0; n < entries.size(); ++n) {
     std::vector<Entry>& words = entries[n];
     std::stable_sort(words.begin(), words.end(),
@@ -102,6 +143,12 @@ WordList ParseWordList(std::string_view bytes, const LetterTables& alphabet,
       list.by_length[n].push_back(std::move(words[i].word));
       list.named[n].push_back(words[i].named);
       list.line[n].push_back(words[i].line);
+      std::uint32_t at = 0;
+      if (!words[i].spelling.empty()) {
+        at = static_cast<std::uint32_t>(list.spellings.size() + 1);
+        list.spellings += words[i].spelling;
+      }
+      list.spelt_at[n].push_back(at);
     }
   }
   return list;

@@ -31,9 +31,17 @@ struct WordList {
   // abbreviation); line[n][i]: the 0-based line it first stands on. Examples are chosen by them.
   std::vector<std::vector<unsigned char>> named;
   std::vector<std::vector<std::uint32_t>> line;
+  // spelt_at[n][i]: 0 when the alphabet's letters write by_length[n][i] as the list does;
+  // else 1 + where `spellings` holds its letters as the list writes them (with accents,
+  // marks, final forms), each letter ended by '\t'.
+  std::vector<std::vector<std::uint32_t>> spelt_at;
+  std::string spellings;
 
   // The words of `letters` letters; empty when there is none.
   const std::vector<ShortString>& OfLength(std::size_t letters) const;
+  // The letters of word `index` of `letters` letters as the list writes them, one entry a
+  // letter; empty when the alphabet's letters write it so.
+  std::vector<std::string_view> Spelling(std::size_t letters, std::size_t index) const;
 };
 
 // The words of `bytes` (one a line, UTF-8, a leading byte order mark and CR LF allowed)

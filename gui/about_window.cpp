@@ -73,7 +73,8 @@ void TForm2::Label4Click() {
   // The shipped caption names the help page beside the program; a language file may give a
   // web address instead. Nothing else is opened, so a caption cannot start a program.
   if (Label4->text() == kHelpPageName) {
-    OpenLocalFile(*state_.opener, state_.directory + kHelpPageName);
+    OpenLocalFile(*state_.opener,
+                  HelpPagePath(state_.directory, state_.interface_language, kHelpPageName));
     return;
   }
   const QUrl address(Label4->text(), QUrl::StrictMode);

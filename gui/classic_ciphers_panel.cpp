@@ -29,7 +29,9 @@ std::vector<std::string> ClassicCiphersPanel::LinesOf(const std::string& directo
   if (alphabet_index < 0) return {};
   std::unique_ptr<ClassicCiphers>& ciphers = ciphers_[alphabet_index];
   if (!ciphers) ciphers = std::make_unique<ClassicCiphers>(directory, alphabet_index);
-  return ClassicLines(messages, ciphers->Figures(phrase, messages));
+  // Plain text in one direction: a right-to-left letter or word is isolated, so a
+  // Hebrew or Arabic sum reads in its order and commas stay between the words.
+  return ClassicLines(messages, ciphers->Figures(phrase, messages), true);
 }
 
 void ClassicCiphersPanel::ShowLines(const std::vector<std::string>& lines) {

@@ -6,6 +6,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -32,6 +36,10 @@ constexpr char kWorkingNote[] = "Working out the figures\u2026";
 constexpr char kBandLegend[] = "The middle half of the totals";
 
 const QColor kBandColour(0xf0, 0xa0, 0x00, 0x4c);
+
+// The size the window opens at, and the least height it can be made.
+constexpr QSize kOpeningSize(680, 640);
+constexpr int kMinimumHeight = 420;
 
 QLabel* MakeSentence(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -92,24 +100,58 @@ TForm3::TForm3(ProgramState& state, QWidget* parent) : QDialog(parent), state_(s
   legend->addStretch();
   legend->addWidget(band_patch);
   legend->addWidget(Label7);
+  // The chart with its axis titles and legend; while the figures are worked out, the note
+  // that says so stands in its place, in the same room.
+  auto* chart_page = new QWidget;
+  auto* chart_layout = new QVBoxLayout(chart_page);
+  chart_layout->setContentsMargins(0, 0, 0, 0);
+  chart_layout->addWidget(Label3);
+  chart_layout->addWidget(Chart1, 1);
+  chart_layout->addWidget(Label4);
+  chart_layout->addLayout(legend);
+  Label6->setAlignment(Qt::AlignCenter);
+  chart_stack_ = new QStackedWidget(this);
+  chart_stack_->addWidget(Label6);
+  chart_stack_->addWidget(chart_page);
+
+  // Everything the figures say scrolls as one column, so a long text or a narrow window
+  // never lays one part over another or cuts the last line off.
+  auto* content = new QWidget;
+  content->setObjectName("FiguresContent");
+  auto* content_layout = new QVBoxLayout(content);
+  content_layout->addWidget(Label5);
+  content_layout->addWidget(Label1);
+  content_layout->addWidget(chart_stack_, 1);
+  content_layout->addWidget(Label2);
+  content_layout->addWidget(Label8);
+  Classic1 = new ClassicCiphersPanel(content);
+  content_layout->addWidget(Classic1);
+  content_layout->addStretch();
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("FiguresScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(content);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Button1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Label5);
-  layout->addWidget(Label1);
-  layout->addWidget(Label6);
-  layout->addWidget(Label3);
-  layout->addWidget(Chart1, 1);
-  layout->addWidget(Label4);
-  layout->addLayout(legend);
-  layout->addWidget(Label2);
-  layout->addWidget(Label8);
-  Classic1 = new ClassicCiphersPanel(this);
-  layout->addWidget(Classic1);
+  layout->addWidget(scroll, 1);
   layout->addWidget(ProgressBar1);
   layout->addLayout(buttons);
-  resize(640, 480);
+  // Wide enough for the chart beside the scroll bar, high enough for the chart and a few
+  // lines; it opens larger, within the screen.
+  const int scroll_bar = scroll->verticalScrollBar()->sizeHint().width();
+  const QMargins margins = layout->contentsMargins() + content_layout->contentsMargins();
+  setMinimumSize(Chart1->minimumWidth() + scroll_bar + margins.left() + margins.right(),
+                 kMinimumHeight);
+  QSize opening = kOpeningSize;
+  if (const QScreen* shown_on = screen()) {
+    opening = opening.boundedTo(shown_on->availableGeometry().size());
+  }
+  resize(opening.expandedTo(minimumSize()));
   band_patch_ = band_patch;
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
   progress_timer_ = new QTimer(this);
@@ -141,7 +183,7 @@ void TForm3::ShowFiguresOf(const CountedPhrase& counted, const CountedNames& nam
   working_ = true;
   ProgressBar1->setRange(0, 0);
   ProgressBar1->show();
-  Label6->show();
+  ShowWorkingNote(true);
   open();
   QTimer::singleShot(0, this, [this] { RunHandler(*state_.boxes, [this] { StartWork(); }); });
 }
@@ -151,7 +193,7 @@ void TForm3::StartWork() {
     // Closed before the work began: nothing to stop.
     working_ = false;
     ProgressBar1->hide();
-    Label6->hide();
+    ShowWorkingNote(false);
     return;
   }
   CountRequest request{state_.directory, counted_.phrase, counted_.alphabet_index, &state_.messages,
@@ -179,6 +221,12 @@ void TForm3::StartWork() {
   progress_timer_->start();
 }
 
+void TForm3::ShowWorkingNote(bool working) {
+  chart_stack_->setCurrentWidget(working ? static_cast<QWidget*>(Label6) : chart_stack_->widget(1));
+  // Without a chart to show, its axis titles would stand alone: the room goes.
+  chart_stack_->setVisible(working || !Chart1->Counts().empty());
+}
+
 void TForm3::ShowProgress() {
   const int maximum = worker_.Maximum();
   if (maximum > 0 && ProgressBar1->maximum() != maximum) ProgressBar1->setRange(0, maximum);
@@ -192,7 +240,7 @@ void TForm3::WorkDone() {
       window.working_ = false;
       window.progress_timer_->stop();
       window.ProgressBar1->hide();
-      window.Label6->hide();
+      window.ShowWorkingNote(false);
     }
   } done_on_exit{*this};
   const CountReport report = worker_.Finish();

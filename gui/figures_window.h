@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTimer;
 
 namespace quarvex {
@@ -46,8 +47,10 @@ struct CountedNames {
 // variants reach each total (Chart1) between its axis titles (Label3 above, Label4
 // below) with the legend of its band (Label7), the comparisons under it (Label2) and the
 // other words its counting variants give 666 too (Label8).
+// All of it scrolls as one column above the bar and the close button, so nothing is laid
+// over anything else or cut off at any size the window takes.
 // The figures are worked out on a thread of their own (FiguresWorker) when the window
-// opens, with its bar (ProgressBar1) moving and a note (Label6) in place of the verdict;
+// opens, with its bar (ProgressBar1) moving and a note (Label6) in place of the chart;
 // closing it stops them. It is translated like the other windows, under section Form3.
 class TForm3 : public QDialog {
   Q_OBJECT
@@ -94,6 +97,9 @@ class TForm3 : public QDialog {
   // The worker is done: takes its figures and shows them.
   void WorkDone();
   void ShowProgress();
+  // Shows the note that the figures are being worked out in the chart's place, or the
+  // chart (none when it has no counts).
+  void ShowWorkingNote(bool working);
   void ShowFigures();
 
   ProgramState& state_;
@@ -109,6 +115,8 @@ class TForm3 : public QDialog {
   QTimer* progress_timer_ = nullptr;
   // The patch of the band's colour beside its legend, shown with it.
   QFrame* band_patch_ = nullptr;
+  // The working note (Label6) or the chart with its titles and legend.
+  QStackedWidget* chart_stack_ = nullptr;
 };
 
 }  // namespace quarvex

@@ -409,7 +409,11 @@ void TForm1::File1Click() {
   std::_Exit(0);
 }
 
-void TForm1::Help2Click() { OpenLocalFile(*state_.opener, state_.directory + kHelpPageName); }
+void TForm1::Help2Click() {
+  // The page of the language in force where it has one; the shipped page serves the others.
+  OpenLocalFile(*state_.opener,
+                HelpPagePath(state_.directory, state_.interface_language, kHelpPageName));
+}
 
 void TForm1::About1Click() {
   if (about_window_ != nullptr) about_window_->exec();

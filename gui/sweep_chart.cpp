@@ -53,19 +53,68 @@ QString SweepChart::Label666() const {
            Grouped(static_cast<std::int64_t>(counts_.size())));
 }
 
+QFont SweepChart::BoldFont() const {
+  QFont bold = font();
+  bold.setBold(true);
+  return bold;
+}
+
+SweepChart::Parts SweepChart::DrawnParts() const {
+  Parts parts;
+  if (counts_.empty()) return parts;
+  const QFontMetricsF metrics(font());
+  const QFontMetricsF bold(BoldFont());
+  const double line = metrics.height();
+  const std::int64_t highest =
+      std::max<std::int64_t>(1, *std::max_element(counts_.begin(), counts_.end()));
+  const double number_width =
+      std::max(metrics.horizontalAdvance(Grouped(highest)), metrics.horizontalAdvance("0"));
+  const double left = number_width + 8;
+  const double right = width() - 8;
+  // From the top: the 666 label's row, half a line for the highest count centred on the
+  // top of the columns, the columns, then the row of totals.
+  const double label_row = 2;
+  const double top = label_row + bold.height() + 4 + line / 2;
+  const double base = height() - line - 6;
+  parts.plot = QRectF(QPointF(left, top), QPointF(right, base));
+  parts.highest = QRectF(left - 4 - number_width, top - line / 2, number_width, line);
+  parts.zero = QRectF(left - 4 - number_width, base - line, number_width, line);
+  const double totals_top = base + 3;
+  const QString from_text = Grouped(range_.from);
+  const QString to_text = Grouped(range_.to);
+  parts.from = QRectF(left, totals_top, metrics.horizontalAdvance(from_text), line);
+  parts.to = QRectF(right - metrics.horizontalAdvance(to_text), totals_top,
+                    metrics.horizontalAdvance(to_text), line);
+  if (!range_.Contains(666)) return parts;
+  const double column = (right - left) / static_cast<double>(counts_.size());
+  const double middle = left + (static_cast<double>(666 - range_.from) + 0.5) * column;
+  const double total_width = bold.horizontalAdvance(QStringLiteral("666"));
+  parts.total666 = QRectF(middle - total_width / 2, totals_top, total_width, bold.height());
+  // A total that would run into the 666 under its mark is left out.
+  if (parts.from.adjusted(-4, 0, 4, 0).intersects(parts.total666)) parts.from = QRectF();
+  if (parts.to.adjusted(-4, 0, 4, 0).intersects(parts.total666)) parts.to = QRectF();
+  // Left of the mark where it fits, else as far left as it must; elided when wider than
+  // the chart.
+  parts.label666_text = bold.elidedText(Label666(), Qt::ElideRight, width() - 4);
+  const double label_width = bold.horizontalAdvance(parts.label666_text);
+  const double label_left =
+      std::clamp(middle - 6 - label_width, 2.0, std::max(2.0, width() - 2 - label_width));
+  parts.label666 = QRectF(label_left, label_row, label_width, bold.height());
+  return parts;
+}
+
 void SweepChart::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (counts_.empty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics metrics = painter.fontMetrics();
+  const Parts parts = DrawnParts();
   const std::int64_t highest =
       std::max<std::int64_t>(1, *std::max_element(counts_.begin(), counts_.end()));
-  const QString highest_text = Grouped(highest);
-  const double left = metrics.horizontalAdvance(highest_text) + 8;
-  const double right = width() - 8;
-  const double top = metrics.height() * 1.5 + 4;
-  const double base = height() - metrics.height() - 6;
+  const double left = parts.plot.left();
+  const double right = parts.plot.right();
+  const double top = parts.plot.top();
+  const double base = parts.plot.bottom();
   const double column = (right - left) / static_cast<double>(counts_.size());
   auto y = [&](std::int64_t count) {
     return base - static_cast<double>(count) / static_cast<double>(highest) * (base - top);
@@ -84,31 +133,20 @@ void SweepChart::paintEvent(QPaintEvent* event) {
 
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawLine(QPointF(left, base), QPointF(right, base));
-  const double text_y = base + metrics.ascent() + 3;
-  painter.drawText(QRectF(0, top - metrics.height() / 2.0, left - 4, metrics.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, highest_text);
-  painter.drawText(QRectF(0, base - metrics.height(), left - 4, metrics.height()),
-                   Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0"));
-  painter.drawText(QPointF(left, text_y), Grouped(range_.from));
-  const QString to_text = Grouped(range_.to);
-  painter.drawText(QPointF(right - metrics.horizontalAdvance(to_text), text_y), to_text);
+  painter.drawText(parts.highest, Qt::AlignRight | Qt::AlignVCenter, Grouped(highest));
+  painter.drawText(parts.zero, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("0"));
+  if (!parts.from.isEmpty()) painter.drawText(parts.from, Qt::AlignLeft, Grouped(range_.from));
+  if (!parts.to.isEmpty()) painter.drawText(parts.to, Qt::AlignRight, Grouped(range_.to));
 
   if (!range_.Contains(666)) return;
-  const double middle = left + (static_cast<double>(666 - range_.from) + 0.5) * column;
+  const double middle = parts.total666.center().x();
   painter.setPen(QPen(kMaroon, 2));
   painter.setBrush(kMaroon);
   painter.drawLine(QPointF(middle, top - 4), QPointF(middle, base));
   painter.drawEllipse(QPointF(middle, y(counts_[666 - range_.from])), 4, 4);
-  QFont bold = painter.font();
-  bold.setBold(true);
-  painter.setFont(bold);
-  const QFontMetrics bold_metrics(bold);
-  const QString total = QStringLiteral("666");
-  painter.drawText(QPointF(middle - bold_metrics.horizontalAdvance(total) / 2.0, text_y), total);
-  // Left of the mark, or from the left edge when it does not fit there.
-  const QString label = Label666();
-  const double label_width = bold_metrics.horizontalAdvance(label);
-  painter.drawText(QPointF(std::max(2.0, middle - 6 - label_width), top - 10), label);
+  painter.setFont(BoldFont());
+  painter.drawText(parts.total666, Qt::AlignHCenter, QStringLiteral("666"));
+  painter.drawText(parts.label666, Qt::AlignLeft, parts.label666_text);
 }
 
 }  // namespace quarvex

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QFrame>
+#include <QRectF>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,12 +45,31 @@ class SweepChart final : public QFrame {
   // The 666 label as drawn (the caption filled in); empty without 666 in the range.
   QString Label666() const;
 
+  // Where the chart draws its parts, in its own coordinates: the area of the columns, the
+  // count axis's numbers left of it, the totals under it and the 666 label on a row of
+  // its own above it. A text that is not drawn has an empty rectangle. None overlaps
+  // another, and all lie inside the chart whenever it has at least its minimum size.
+  struct Parts {
+    QRectF plot;
+    QRectF highest;   // the highest count, level with the top of the columns
+    QRectF zero;      // 0, level with their base
+    QRectF from;      // the first total, under the first column
+    QRectF to;        // the last total, under the last column
+    QRectF total666;  // "666" under its mark
+    QRectF label666;  // Label666(), elided to the chart's width when it is wider
+    QString label666_text;
+  };
+  // The parts as the chart draws them now; all empty while it shows no counts.
+  Parts DrawnParts() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   // `number` as the chart writes it.
   QString Grouped(std::int64_t number) const;
+  // The font of the 666 mark and its label.
+  QFont BoldFont() const;
 
   TotalRange range_{1, 999};
   std::vector<std::int64_t> counts_;

@@ -38,6 +38,14 @@ void TranslateHint(const FormSection& section, const std::string& name, QWidget*
   widget->setToolTip(section.Read(name + "_hint", widget->toolTip()));
 }
 
+// A menu item's hint: its tooltip and the status line's text, which show the same.
+void TranslateActionHint(const FormSection& section, const std::string& name, QAction* action) {
+  const QString hint = section.Read(name + "_hint", action->statusTip());
+  if (hint.isEmpty()) return;
+  action->setToolTip(hint);
+  action->setStatusTip(hint);
+}
+
 // Entries by index, then the tooltip, then key N, which defaults to the empty text. A
 // box the user types in takes it as its placeholder, so what was typed stays and the
 // prompt is never taken for a phrase; a list selects the entry it names.
@@ -73,8 +81,10 @@ void TranslateObject(const FormSection& section, QObject* object) {
     TranslateHint(section, name, edit);
   } else if (auto* menu = qobject_cast<QMenu*>(object)) {
     menu->setTitle(section.Read(name, menu->title()));
+    TranslateActionHint(section, name, menu->menuAction());
   } else if (auto* action = qobject_cast<QAction*>(object)) {
     action->setText(section.Read(name, action->text()));
+    TranslateActionHint(section, name, action);
   } else if (auto* frame = qobject_cast<QFrame*>(object);
              frame != nullptr && qobject_cast<QAbstractScrollArea*>(object) == nullptr) {
     frame->setProperty(kCaptionProperty,

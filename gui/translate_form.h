@@ -18,9 +18,10 @@ inline constexpr char kCaptionProperty[] = "caption";
 // buttons and panels their caption (key N) and tooltip (N_hint); line edits their
 // tooltip; combo boxes their entries (N0, N1, ...), tooltip and key N (the empty text
 // when missing): an editable box's placeholder, leaving its text alone, or the entry a
-// list selects; menus their title and actions their text (key N).
+// list selects; menus their title and actions their text (key N), and both their hint
+// (N_hint: tooltip and status text, a menu's on its menu item; kept without the key).
 // Every other read defaults to the text currently shown, so translation is cumulative.
-// Menu tooltips, progress bars and other kinds are left alone. Does nothing when
+// Progress bars and other kinds are left alone. Does nothing when
 // `language` is empty or `window` is null; a missing file reads as no keys.
 void TranslateForm(QWidget* window, const std::string& directory, const std::string& language);
 

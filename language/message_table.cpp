@@ -49,6 +49,18 @@ void LoadMessages(MessageTable& table, const std::string& directory, const std::
   }
 }
 
+std::string HelpPagePath(const std::string& directory, const std::string& language,
+                         const std::string& fallback) {
+  // Only a language that is there has a page of its own.
+  const std::string file = LanguageFilePath(directory, language);
+  std::error_code error;
+  if (!file.empty() && std::filesystem::is_regular_file(file, error)) {
+    const std::string page = file.substr(0, file.size() - 4) + ".htm";
+    if (std::filesystem::is_regular_file(page, error)) return page;
+  }
+  return directory + fallback;
+}
+
 std::string LanguageOwnName(const std::string& directory, const std::string& language) {
   const std::string path = LanguageFilePath(directory, language);
   if (path.empty()) return language;

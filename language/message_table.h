@@ -36,6 +36,12 @@ inline constexpr const char* kMessagesSection = "Messages";
 // the name cannot name a file there (empty, ".", "..", or holding a path separator).
 std::string LanguageFilePath(const std::string& directory, const std::string& language);
 
+// The help page of `language` in `directory`: its language file's path with ".htm" in place
+// of ".lng" (RUSSIAN.htm beside RUSSIAN.lng) when that file is there, else `directory` +
+// `fallback`, the help page that serves every language.
+std::string HelpPagePath(const std::string& directory, const std::string& language,
+                         const std::string& fallback);
+
 // Overwrites every entry of `table` whose key the [Messages] section of the language
 // file of `language` (in `directory`) holds; keys match without regard to case.
 // Entries without a key keep their current text, so loading is cumulative. Does nothing

@@ -63,7 +63,11 @@ bool ListsLetter(const AlphabetText& alphabet, char32_t code) {
          alphabet.lower.find(bytes) != std::string::npos;
 }
 
-std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet) {
+namespace {
+
+// FoldPhrase, or with `keep_final_forms` FoldPhrase with each final form that counts as its
+// ordinary letter left as typed.
+std::string Fold(std::string_view phrase, const AlphabetText& alphabet, bool keep_final_forms) {
   const auto is_listed = [&alphabet](char32_t code) { return ListsLetter(alphabet, code); };
   std::string out;
   out.reserve(phrase.size());
@@ -80,7 +84,7 @@ std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet) {
       if (step != code && is_listed(step)) {
         counted = step;
       } else if (is_listed(PairedWith(kFinalForms, step))) {
-        counted = PairedWith(kFinalForms, step);
+        counted = keep_final_forms ? step : PairedWith(kFinalForms, step);
       } else if (is_listed(PairedWith(alphabet.counts_as, step))) {
         counted = PairedWith(alphabet.counts_as, step);
       }
@@ -91,6 +95,16 @@ std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet) {
     AppendUtf8(counted, out);
   }
   return out;
+}
+
+}  // namespace
+
+std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet) {
+  return Fold(phrase, alphabet, false);
+}
+
+std::string ShownFold(std::string_view phrase, const AlphabetText& alphabet) {
+  return Fold(phrase, alphabet, true);
 }
 
 std::size_t CharacterCount(std::string_view text) {

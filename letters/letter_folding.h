@@ -46,6 +46,11 @@ std::string FoldPhrase(std::string_view phrase, const AlphabetText& alphabet);
 // rule, not a fold; `code` itself for any other character.
 char32_t LetterOfFinalForm(char32_t code);
 
+// The phrase as FoldPhrase counts it, written for its readers: a final form stays a final
+// form (ς, ך ם ן ף ץ are spelling, not accents), though it counts as its ordinary letter.
+// Equal to `phrase` exactly when folding changed no letter but final forms.
+std::string ShownFold(std::string_view phrase, const AlphabetText& alphabet);
+
 // The number of characters (code points) of UTF-8 `text`; a stray byte counts as one.
 std::size_t CharacterCount(std::string_view text);
 

@@ -41,6 +41,11 @@ char32_t SimpleUpper(char32_t code) {
   return Mapped(kSimpleUpper, code);
 }
 
+char32_t SimpleLower(char32_t code) {
+  if (code < 0x80) return code >= U'A' && code <= U'Z' ? code + 0x20 : code;
+  return Mapped(kSimpleLower, code);
+}
+
 std::string UnicodeUpper(std::string_view text) {
   std::string out;
   out.reserve(text.size());

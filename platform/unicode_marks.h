@@ -33,6 +33,10 @@ bool IsLetter(char32_t code);
 // it has none.
 char32_t SimpleUpper(char32_t code);
 
+// The simple lowercase mapping of `code` (Σ gives σ, É gives é); `code` itself when it has
+// none.
+char32_t SimpleLower(char32_t code);
+
 // UTF-8 `text` with every character mapped by SimpleUpper: the program's one upper-case
 // rule, for names, keys and words in any script, compared or stored without regard to
 // case. One character gives one (ß stays ß), so a text keeps its length in characters.

@@ -582,11 +582,11 @@ TEST_F(CliScriptsTest, AlphabetByItsNameInAnyLanguageAndCase) {
 
 TEST_F(CliScriptsTest, FoldedPhraseIsNamedAndMarksKeepCountsAsTyped) {
   ASSERT_EQ(Run({"--depth", "quick", "λατεῖνος"}), kExitFound) << err_.str();
-  EXPECT_NE(out_.str().find("\nCounted as: λατεινοσ\n"), std::string::npos) << out_.str();
+  EXPECT_NE(out_.str().find("\nCounted as: λατεινος\n"), std::string::npos) << out_.str();
   ASSERT_EQ(Run({"--json", "--depth", "quick", "λατεῖνος"}), kExitFound);
-  EXPECT_EQ(Json()["counted_phrase"], "λατεινοσ");
+  EXPECT_EQ(Json()["counted_phrase"], "λατεινος") << "final sigma is spelling";
   const auto folded_matches = Json()["matches"];
-  EXPECT_NE(dir_.Read("result.html").find("<bdi>λατεινοσ</bdi>"), std::string::npos);
+  EXPECT_NE(dir_.Read("result.html").find("<bdi>λατεινος</bdi>"), std::string::npos);
 
   ASSERT_EQ(Run({"--json", "--depth", "quick", "--marks", "keep", "λατεῖνος"}), kExitFound);
   EXPECT_FALSE(Json().contains("counted_phrase")) << out_.str();
@@ -656,7 +656,7 @@ TEST_F(CliScriptsTest, TextThatIsNotUtf8IsRefused) {
   EXPECT_EQ(parsed[1]["outcome"], "refused");
   EXPECT_NE(parsed[1]["message"].get<std::string>().find("not valid UTF-8"), std::string::npos);
   EXPECT_EQ(parsed[2]["alphabet"], 2) << "each line chooses its alphabet and its table";
-  EXPECT_EQ(parsed[2]["counted_phrase"], "λογοσ");
+  EXPECT_EQ(parsed[2]["counted_phrase"], "λογος");
 }
 
 TEST_F(CliAppTest, HelpAndVersion) {

@@ -61,5 +61,29 @@ TEST(CliLanguagesTest, NoLineOfACountStaysInEnglish) {
   }
 }
 
+// What the command line says on standard error after a count speaks the language too:
+// a sweep without --output writes no page, and says so.
+TEST(CliLanguagesTest, NoLineOfStandardErrorStaysInEnglish) {
+  const auto error_of = [](const std::string& language) {
+    std::ostringstream out;
+    std::ostringstream err;
+    RunCli({"--dir", kShipped, "--language", language, "--depth", "quick", "--sweep", "600..700",
+            "Word"},
+           out, err);
+    return err.str();
+  };
+  const std::string english = error_of("ENGLISH");
+  EXPECT_EQ(english,
+            "quarvex-cli: no page was written: with --sweep the page is written only when "
+            "--output FILE is given\n");
+  for (const std::string& language : testing::ShippedLanguages()) {
+    if (language == "ENGLISH") continue;
+    const std::string error = error_of(language);
+    EXPECT_EQ(error.rfind("quarvex-cli: ", 0), 0u) << language << ": " << error;
+    EXPECT_NE(error, english) << language;
+    EXPECT_NE(error.find("--output"), std::string::npos) << "the option keeps its name: " << error;
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -122,9 +122,10 @@ TEST(ShippedAlphabetsTest, EveryFileNamesAListThatDrawsPhrasesOfItsLetters) {
     const AlphabetText alphabet = LoadAlphabetText(kShipped, file - 1);
     ASSERT_FALSE(drawn["top"].empty());
     for (const nlohmann::json& top : drawn["top"]) {
-      const std::string text = top["phrase"].get<std::string>();
-      const std::string counted =
-          figures.value("counted_phrase", figures["phrase"].get<std::string>());
+      // Shown as the list writes its words: counted, each is of the alphabet's letters.
+      const std::string text = FoldPhrase(top["phrase"].get<std::string>(), alphabet);
+      const std::string counted = FoldPhrase(
+          figures.value("counted_phrase", figures["phrase"].get<std::string>()), alphabet);
       EXPECT_EQ(CharacterCount(text), CharacterCount(counted)) << text;
       for (std::size_t pos = 0; pos < text.size();) {
         const char32_t code = NextCodePoint(text, pos);
@@ -159,34 +160,42 @@ TEST(ShippedAlphabetsTest, ATieGoesToTheInterfaceLanguagesAlphabetAloneAndInALis
 }
 
 // The page's heading shows the phrase as typed, with its final letters and marks, and
-// the form it was counted in once, below it.
+// the form it was counted in once, below it, as its readers write it: final letters and
+// final sigma are spelling and stay. A phrase that lost nothing but final forms to folding
+// has no second line.
 TEST(ShippedAlphabetsTest, PagesShowThePhraseAsTypedAndOnceAsCounted) {
   struct Case {
     const char* phrase;
     int file;
     std::string typed;    // as the page writes it
-    std::string counted;  // the same
+    std::string counted;  // the same; empty when the page has no line for it
   };
   const Case cases[] = {
       {"Café crème", 1, "Caf&#233; cr&#232;me", "Cafe creme"},
-      {"נרון קסר", 5, "<bdi>נרון קסר</bdi>", "<bdi>נרונ קסר</bdi>"},
+      {"נֵרוֹן קֵסַר", 5, "<bdi>נֵרוֹן קֵסַר</bdi>", "<bdi>נרון קסר</bdi>"},
+      {"Λατεῖνος", 3, "<bdi>Λατεῖνος</bdi>", "<bdi>Λατεινος</bdi>"},
+      {"נרון קסר", 5, "<bdi>נרון קסר</bdi>", ""},
+      {"Ιησους", 3, "<bdi>Ιησους</bdi>", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.phrase);
     testing::TempDir scratch;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(
+    const int exit_code =
         RunCli({"--dir", kShipped, "--language", "ENGLISH", "--alphabet", std::to_string(c.file),
                 "--depth", "quick", "--output", scratch.path() + "result.html", c.phrase},
-               out, err),
-        kExitFound)
-        << err.str();
+               out, err);
+    ASSERT_TRUE(exit_code == kExitFound || exit_code == kExitNotFound) << err.str();
     const std::string page = scratch.Read("result.html");
-    EXPECT_NE(page.find("<b>\"<font color=blue>" + c.typed +
-                        "</font>\"</b><br><small>Counted as: "
-                        "<font color=blue>" +
-                        c.counted + "</font></small></h2>"),
+    const std::string heading = "<b>\"<font color=blue>" + c.typed + "</font>\"</b>";
+    if (c.counted.empty()) {
+      EXPECT_NE(page.find(heading + "</h2>"), std::string::npos) << page.substr(0, 1200);
+      EXPECT_EQ(out.str().find("Counted as"), std::string::npos) << out.str();
+      continue;
+    }
+    EXPECT_NE(page.find(heading + "<br><small>Counted as: <font color=blue>" + c.counted +
+                        "</font></small></h2>"),
               std::string::npos)
         << page.substr(0, 1200);
     const std::size_t sections = page.find("<dir>");

@@ -77,13 +77,14 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     std::string upper, lower;
     std::string typed;
     std::string counted;  // the phrase after folding
+    std::string shown;    // the same as its readers write it: final forms kept
   };
   const Case cases[] = {
       {"Greek", "WINDOWS-1253", "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", "αβγδεζηθικλμνξοπρστυφχψω", "λατεῖνος",
-       "λατεινοσ"},
-      {"Hebrew", "WINDOWS-1255", "", "אבגדהוזחטיכלמנסעפצקרשת", "נֵרוֹן קֵסַר", "נרונ קסר"},
+       "λατεινοσ", "λατεινος"},
+      {"Hebrew", "WINDOWS-1255", "", "אבגדהוזחטיכלמנסעפצקרשת", "נֵרוֹן קֵסַר", "נרונ קסר", "נרון קסר"},
       {"accented Latin", "WINDOWS-1252", "ABCDEFGHIJKLMNOPQRSTUVWXYZÀÂÇÈÉÊËÎÏÔÙÛÜ",
-       "abcdefghijklmnopqrstuvwxyzàâçèéêëîïôùûü", "Café crème", "Café crème"},
+       "abcdefghijklmnopqrstuvwxyzàâçèéêëîïôùûü", "Café crème", "Café crème", "Café crème"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -96,7 +97,7 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
     const CountReport report = Count(c.typed, true, figures);
     ASSERT_EQ(report.stage, CountStage::kCounted);
     EXPECT_TRUE(report.own_code_page);
-    EXPECT_EQ(report.counted_phrase, c.counted);
+    EXPECT_EQ(report.counted_phrase, c.shown);
 
     const testing::SearchCase single_byte{Convert(c.upper, c.code_page),
                                           Convert(c.lower, c.code_page),
@@ -138,7 +139,7 @@ TEST_F(CountRunCodePageTest, OwnTableCountsAsTheSingleByteCodePageThatHoldsTheTe
             ? counted_heading
             : "<font color=blue><bdi>" + c.typed +
                   "</bdi></font>\"</b><br><small>Counted as: " + "<font color=blue><bdi>" +
-                  c.counted + "</bdi></font></small>";
+                  c.shown + "</bdi></font></small>";
     const std::size_t at = page.find(heading + "</h2>");
     ASSERT_NE(at, std::string::npos) << page.substr(0, 600);
     page.replace(at, heading.size(), counted_heading);

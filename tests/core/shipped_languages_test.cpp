@@ -231,5 +231,36 @@ TEST(ShippedLanguagesTest, NoMarkMeansSomethingElseInItsLanguage) {
   }
 }
 
+// Every shipped language but English, whose page is the full one, has a help page of its
+// own: in its language (the lang attribute and the names its file gives the menu items),
+// telling what the program does, the depths, the figures and the files.
+TEST(ShippedLanguagesTest, EveryLanguageHasAHelpPageOfItsOwn) {
+  const std::map<std::string, std::string> kTags = {
+      {"FRENCH", "fr"},  {"GERMAN", "de"},  {"GREEK", "el"},    {"POLISH", "pl"},
+      {"RUSSIAN", "ru"}, {"SPANISH", "es"}, {"UKRAINIAN", "uk"}};
+  for (const std::string& language : ShippedLanguages()) {
+    if (language == "ENGLISH") continue;
+    SCOPED_TRACE(language);
+    const std::string path = HelpPagePath(kShipped, language, "Quarvex.htm");
+    ASSERT_EQ(path, kShipped + language + ".htm");
+    std::ifstream in(path, std::ios::binary);
+    const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_TRUE(IsValidUtf8(page));
+    ASSERT_EQ(kTags.count(language), 1u) << "a new language: give its tag here";
+    EXPECT_NE(page.find("<html lang=\"" + kTags.at(language) + "\">"), std::string::npos);
+    for (const char* section : {"does", "depths", "figures", "files"}) {
+      EXPECT_NE(page.find("<h2 id=\"" + std::string(section) + "\">"), std::string::npos)
+          << section;
+    }
+    const IniReader reader(kShipped + language + ".lng");
+    for (const char* item : {"SpeedButton1", "BestResults", "NormalSearch", "HardSearch",
+                             "Paranoicsearch1", "Surprise1", "Doyouspeak1"}) {
+      const std::string caption = reader.Read("Form1", item, "");
+      EXPECT_NE(page.find("<b>" + caption + "</b>"), std::string::npos) << item << ": " << caption;
+    }
+    EXPECT_NE(page.find(language + ".htm"), std::string::npos) << "the page names its own file";
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

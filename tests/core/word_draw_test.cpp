@@ -256,6 +256,84 @@ TEST(WordListsTest, FoldsAShippedListsWordsAsTheAlphabetFoldsAPhrase) {
   }
 }
 
+// An example shows each word as the list writes it (accents, final forms, points, the
+// file's pairs undone), each letter in the case of the phrase it stands in; a word the
+// list writes in the alphabet's letters is shown as counted. Expectations typed by hand.
+TEST(WordListsTest, ExamplesShowTheWordsAsTheListWritesThem) {
+  struct Case {
+    const char* label;
+    std::string upper, lower, extra, list;
+    std::string phrase;              // in the alphabet's letters
+    std::vector<std::string> words;  // the list's word (as counted) put in each word's place
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"Greek accent and final sigma, small",
+       "ΑΓΛΟΣ",
+       "αγλοσ",
+       "",
+       "Λόγος\n",
+       "σαγλο",
+       {"λογοσ"},
+       "λόγος"},
+      {"Greek in capitals", "ΑΓΛΟΣ", "αγλοσ", "", "Λόγος\n", "ΣΑΓΛΟ", {"λογοσ"}, "ΛΌΓΟΣ"},
+      {"a capital where the phrase has one",
+       "ΑΓΛΟΣ",
+       "αγλοσ",
+       "",
+       "λόγος\n",
+       "Σαγλο",
+       {"λογοσ"},
+       "Λόγος"},
+      {"Hebrew final form", "אבמ", "", "", "אבאבם\n", "מבאבא", {"אבאבמ"}, "אבאבם"},
+      {"Hebrew points stay with their letters", "שלומ", "", "", "שָׁלוֹם\n", "מולש", {"שלומ"}, "שָׁלוֹם"},
+      {"Arabic marks and the file's pair",
+       "اكتبه",
+       "",
+       "counts_as=ة=ه\n",
+       "كَاتِبَة\n",
+       "هبتكا",
+       {"كاتبه"},
+       "كَاتِبَة"},
+      {"a word in the letters is shown as counted, between the others",
+       "ΑΓΛΟΣ",
+       "αγλοσ",
+       "",
+       "Λόγος\nαγλοσ\n",
+       "Σαγλο, αγλοσ!",
+       {"λογοσ", "αγλοσ"},
+       "Λόγος, αγλοσ!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() + kWordListFolder);
+    dir.Write("1.abc", "[General]\nbig_abc=" + c.upper + "\nsmall_abc=" + c.lower + "\n" + c.extra +
+                           "words=list.txt\n");
+    dir.Write(std::string(kWordListFolder) + "list.txt", c.list);
+    const std::optional<CountCodePage> code = CountCodePage::For({c.upper, c.lower, c.phrase});
+    ASSERT_TRUE(code.has_value());
+    const LetterTables alphabet =
+        testing::AlphabetTables(code->Encode(c.upper), code->Encode(c.lower));
+    WordLists lists(dir.path());
+    const WordLists::Found found = lists.For(0, alphabet, *code);
+    ASSERT_NE(found.list, nullptr);
+    const ShortString phrase = code->Encode(c.phrase);
+    const WordShaper shaper(alphabet, phrase);
+    ASSERT_EQ(shaper.words().size(), c.words.size());
+    ShortString text = phrase;
+    std::vector<std::uint32_t> chosen;
+    for (std::size_t w = 0; w < c.words.size(); ++w) {
+      const std::vector<ShortString>& words = found.list->OfLength(shaper.words()[w].length);
+      const auto at = std::find(words.begin(), words.end(), code->Encode(c.words[w]));
+      ASSERT_NE(at, words.end()) << c.words[w];
+      chosen.push_back(static_cast<std::uint32_t>(at - words.begin()));
+      shaper.Put(text, w, *at);
+    }
+    EXPECT_EQ(shaper.Shown(text, *found.list, chosen, *code), c.shown);
+  }
+}
+
 // The lists the alphabet files name, each read once for the whole run.
 TEST(WordListsTest, FindsTheListEachAlphabetNames) {
   testing::TempDir dir;

@@ -44,8 +44,8 @@ class ClassicCiphersPanelTest : public QObject {
     bed_ = std::make_unique<WindowTestBed>();
     QVERIFY(bed_->folder.valid());
     QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("ciphers"));
-    for (const char* name :
-         {"1.abc", "2.abc", "3.abc", "ENGLISH.lng", "ciphers/latin.json", "ciphers/greek.json"}) {
+    for (const char* name : {"1.abc", "2.abc", "3.abc", "4.abc", "5.abc", "ENGLISH.lng",
+                             "ciphers/latin.json", "ciphers/greek.json", "ciphers/hebrew.json"}) {
       QVERIFY2(CopyShipped(name), name);
     }
     bed_->state.interface_language = "ENGLISH";
@@ -65,6 +65,8 @@ class ClassicCiphersPanelTest : public QObject {
         << "computer" << 0
         << "  English ordinal \u00d76: C 18 + O 90 + M 78 + P 96 + U 126 + T 120 + E 30 + R 108 = "
            "666  \u2713 666";
+    QTest::newRow("Hebrew, right to left")
+        << "נרון קסר" << 4 << "נ 50 + ר 200 + ו 6 + נ 50 + ק 100 + ס 60 + ר 200 = 666";
   }
   void showsTheCommandLinesLines() {
     QFETCH(QString, phrase);
@@ -79,10 +81,39 @@ class ClassicCiphersPanelTest : public QObject {
     QVERIFY(panel->text().isEmpty());
     QVERIFY(QTest::qWaitFor([&] { return !window.Working(); }, 60000));
     QVERIFY(panel->isVisible());
-    const std::string cli = CliClassic(phrase.toStdString(), alphabet < 0 ? "auto" : "1");
+    const std::string cli =
+        CliClassic(phrase.toStdString(), alphabet < 0 ? "auto" : std::to_string(alphabet + 1));
     QVERIFY(!cli.empty());
-    QCOMPARE(panel->text().toStdString() + "\n", cli);
-    QVERIFY2(panel->text().split('\n').contains(line), qPrintable(panel->text()));
+    // The same lines, but for the isolates around each letter and word.
+    QString plain = panel->text();
+    plain.remove(QChar(0x2068)).remove(QChar(0x2069));
+    QCOMPARE(plain.toStdString() + "\n", cli);
+    QVERIFY2(plain.contains(line), qPrintable(panel->text()));
+    window.reject();
+  }
+
+  // A right-to-left sum in the panel's left-to-right lines: each letter isolated, so the
+  // letters keep the phrase's order with their values after them, and the sum reads
+  // 50 + 200 + 6 + 50 ... = 666 from the left (standard gematria, by hand: נ 50, ר 200,
+  // ו 6, ן counted as נ 50, ק 100, ס 60, ר 200).
+  void rightToLeftLettersAreIsolated() {
+    TForm3 window(bed_->state);
+    auto* panel = window.findChild<ClassicCiphersPanel*>("ClassicCiphers");
+    QVERIFY(panel != nullptr);
+    window.ShowFiguresOf({"נרון קסר", 4, SearchDepth::kQuick}, {"", "quick"});
+    QVERIFY(QTest::qWaitFor([&] { return !window.Working(); }, 60000));
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    const QString sum = fsi + "נ" + pdi + " 50 + " + fsi + "ר" + pdi + " 200 + " + fsi + "ו" + pdi +
+                        " 6 + " + fsi + "נ" + pdi + " 50 + " + fsi + "ק" + pdi + " 100 + " + fsi +
+                        "ס" + pdi + " 60 + " + fsi + "ר" + pdi + " 200 = 666";
+    QVERIFY2(panel->text().contains(sum), qPrintable(panel->text()));
+    // No Hebrew letter anywhere stands outside an isolate.
+    const QString text = panel->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i].script() != QChar::Script_Hebrew) continue;
+      QVERIFY2(i > 0 && i + 1 < text.size() && text[i - 1] == fsi[0] && text[i + 1] == pdi[0],
+               qPrintable(text));
+    }
     window.reject();
   }
 };

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -20,6 +21,7 @@
 
 #include "cli/cli_app.h"
 #include "core/verdict.h"
+#include "gui/classic_ciphers_panel.h"
 #include "gui/main_window.h"
 #include "gui/sweep_chart.h"
 #include "gui_test_support.h"
@@ -87,6 +89,75 @@ class FiguresWindowTest : public QObject {
   }
 
   static QAction* Surprise1(TForm1& form) { return form.findChild<QAction*>("Surprise1"); }
+
+  // Fails the test when parts of `window` that it shows overlap, a text has less room than
+  // it needs, or the chart's drawn parts overlap or leave it. `when` names the moment.
+  static void CheckLayout(TForm3& window, const QString& when) {
+    const QList<QWidget*> parts = {window.Label5,   window.Label1,       window.Label6,
+                                   window.Label3,   window.Chart1,       window.Label4,
+                                   window.Label7,   window.Label2,       window.Label8,
+                                   window.Classic1, window.ProgressBar1, window.Button1};
+    std::vector<std::pair<QString, QRect>> shown;
+    for (QWidget* part : parts) {
+      if (!part->isVisibleTo(&window)) continue;
+      // What shows of it: a part scrolled out of view shows nothing.
+      const QRect rect =
+          part->visibleRegion().boundingRect().translated(part->mapTo(&window, QPoint(0, 0)));
+      const QString name = when + ": " + part->objectName();
+      if (auto* label = qobject_cast<QLabel*>(part); label && !label->text().isEmpty()) {
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        QVERIFY2(
+            label->height() >= needed,
+            qPrintable(name + QString(": %1 high, needs %2").arg(label->height()).arg(needed)));
+        if (!label->wordWrap()) {
+          QVERIFY2(label->width() >= label->sizeHint().width(),
+                   qPrintable(name + " is cut across"));
+        }
+      }
+      for (const auto& [other, other_rect] : shown) {
+        QVERIFY2(!rect.intersects(other_rect), qPrintable(name + " lies over " + other));
+      }
+      shown.emplace_back(part->objectName(), rect);
+    }
+    // The column scrolls, but is never made shorter than its parts need.
+    auto* content = window.findChild<QWidget*>("FiguresContent");
+    QVERIFY(content != nullptr && content->layout() != nullptr);
+    const int content_needs = content->layout()->hasHeightForWidth()
+                                  ? content->layout()->heightForWidth(content->width())
+                                  : content->layout()->minimumSize().height();
+    QVERIFY2(
+        content->height() >= content_needs,
+        qPrintable(
+            when +
+            QString(": the figures get %1, need %2").arg(content->height()).arg(content_needs)));
+    // The close button can always be reached: it is never scrolled away.
+    QVERIFY2(window.rect().contains(
+                 QRect(window.Button1->mapTo(&window, QPoint(0, 0)), window.Button1->size())),
+             qPrintable(when + ": the close button lies outside the window"));
+    if (!window.Chart1->isVisible()) return;
+    QVERIFY2(window.Chart1->height() >= window.Chart1->minimumHeight(),
+             qPrintable(when + ": the chart is squeezed"));
+    const SweepChart::Parts drawn = window.Chart1->DrawnParts();
+    const std::vector<std::pair<QString, QRectF>> texts = {
+        {"highest count", drawn.highest}, {"0", drawn.zero},       {"first total", drawn.from},
+        {"last total", drawn.to},         {"666", drawn.total666}, {"666 label", drawn.label666}};
+    const QRectF chart(window.Chart1->rect());
+    QVERIFY2(!drawn.plot.isEmpty() && chart.contains(drawn.plot), qPrintable(when + ": columns"));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const auto& [name, rect] = texts[i];
+      if (rect.isEmpty()) continue;
+      QVERIFY2(chart.contains(rect), qPrintable(when + ": chart's " + name + " leaves it"));
+      QVERIFY2(!rect.intersects(drawn.plot),
+               qPrintable(when + ": chart's " + name + " on the columns"));
+      for (std::size_t j = 0; j < i; ++j) {
+        QVERIFY2(!rect.intersects(texts[j].second),
+                 qPrintable(when + ": chart's " + name + " on its " + texts[j].first));
+      }
+    }
+    QVERIFY2(!drawn.label666.isEmpty() && drawn.label666_text == window.Chart1->Label666(),
+             qPrintable(when + ": the 666 label is drawn whole: " + drawn.label666_text));
+  }
 
   // Opens the figures window from the menu and waits until its figures are shown.
   static bool OpenFigures(TForm1& form) {
@@ -257,6 +328,44 @@ class FiguresWindowTest : public QObject {
     QVERIFY(window->Figures().Complete());
     QVERIFY(!window->Label6->isVisible());
     QVERIFY(!window->Label1->text().isEmpty());
+    window->Button1->click();
+  }
+
+  // At the size it opens at and at its least size, working and with every part filled
+  // (verdict, chart, comparisons, other words, ciphers), no part lies over another and
+  // none gets less height than its text needs; the chart's own texts keep clear of each
+  // other and of its columns. While it works the note stands where the chart goes, and no
+  // empty chart or lone axis title shows.
+  void laysOutWithoutOverlap() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    QVERIFY(CopyWordList("english.txt"));
+    QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("ciphers"));
+    QVERIFY(QFile::copy(ShippedPath("ciphers/latin.json"),
+                        QString::fromStdString(bed_->folder.PathOf("ciphers/latin.json"))));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    Count(*form, "Ronald Wilson Reagan");
+    TForm3* window = form->FiguresWindow();
+    Surprise1(*form)->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QSize opening = window->size();
+    QVERIFY2(opening.width() > window->minimumWidth() && opening.height() > window->minimumHeight(),
+             "it opens larger than its least size");
+    if (window->Working()) {
+      QVERIFY(window->Label6->isVisible());
+      QVERIFY(!window->Chart1->isVisible() && !window->Label3->isVisible() &&
+              !window->Label4->isVisible() && !window->Label7->isVisible());
+      CheckLayout(*window, "working");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 60000);
+    QVERIFY(!window->Label6->isVisible() && window->Chart1->isVisible());
+    QVERIFY(!window->Label8->text().isEmpty() && !window->Classic1->text().isEmpty());
+    for (const QSize size : {opening, window->minimumSize(), opening}) {
+      window->resize(size);
+      QTRY_COMPARE(window->size(), size);
+      QApplication::processEvents();
+      CheckLayout(*window, QString("%1x%2").arg(size.width()).arg(size.height()));
+    }
     window->Button1->click();
   }
 

@@ -37,17 +37,35 @@ namespace {
 
 // The language file keys of the main window's texts: its title, captions, the phrase
 // box's edit text and the hints of the controls.
-const QStringList kMainWindowKeys = {"Form1",        "Edit1",
-                                     "Edit1_hint",   "Label1",
-                                     "Label1_hint",  "ComboBox1_hint",
-                                     "SpeedButton1", "SpeedButton1_hint",
-                                     "SpeedButton2", "SpeedButton2_hint",
-                                     "File1",        "Options1",
-                                     "BestResults",  "NormalSearch",
-                                     "HardSearch",   "Paranoicsearch1",
-                                     "Help1",        "Help2",
-                                     "About1",       "Doyouspeak1",
-                                     "Surprise1"};
+const QStringList kMainWindowKeys = {"Form1",
+                                     "Edit1",
+                                     "Edit1_hint",
+                                     "Label1",
+                                     "Label1_hint",
+                                     "ComboBox1_hint",
+                                     "SpeedButton1",
+                                     "SpeedButton1_hint",
+                                     "SpeedButton2",
+                                     "SpeedButton2_hint",
+                                     "File1",
+                                     "Options1",
+                                     "BestResults",
+                                     "NormalSearch",
+                                     "HardSearch",
+                                     "Paranoicsearch1",
+                                     "Help1",
+                                     "Help2",
+                                     "About1",
+                                     "Doyouspeak1",
+                                     "Surprise1",
+                                     "File1_hint",
+                                     "Options1_hint",
+                                     "BestResults_hint",
+                                     "NormalSearch_hint",
+                                     "HardSearch_hint",
+                                     "Paranoicsearch1_hint",
+                                     "Help2_hint",
+                                     "About1_hint"};
 
 // The language file keys of the about window's texts.
 const QStringList kAboutWindowKeys = {"Form2",  "Panel1_hint", "Label1", "Label1_hint",
@@ -79,7 +97,7 @@ QStringList ShippedTexts(const QString& language, const char* section, const QSt
 
 // What `window` shows for the language file key `key`: the window's title, an object's
 // caption (an editable combo box's placeholder, a list's entry, a menu's title) or, for
-// "<name>_hint", its tooltip.
+// "<name>_hint", its tooltip (a menu item's too).
 QString Shown(const QWidget& window, const QString& key) {
   if (key == window.objectName()) return window.windowTitle();
   const bool hint = key.endsWith("_hint");
@@ -87,6 +105,9 @@ QString Shown(const QWidget& window, const QString& key) {
   QObject* object = window.findChild<QObject*>(name);
   if (object == nullptr) return "<no object " + name + ">";
   if (hint) {
+    // A menu item's hint is its tooltip; a menu's, its item's in the menu bar.
+    if (auto* menu = qobject_cast<QMenu*>(object)) return menu->menuAction()->toolTip();
+    if (auto* action = qobject_cast<QAction*>(object)) return action->toolTip();
     auto* widget = qobject_cast<QWidget*>(object);
     return widget != nullptr ? widget->toolTip() : "<no tooltip>";
   }
@@ -326,6 +347,37 @@ class LanguageWindowTest : public QObject {
     const std::string title =
         "<title>" + ToCodePage(ShippedMessage("RUSSIAN", "mNumber666")) + "</title>";
     QVERIFY(bed_->folder.Read(kResultPageName).find(title) != std::string::npos);
+  }
+
+  // Help opens the help page of the language in force, and follows a change of language;
+  // a language without a page of its own gets the shipped one.
+  void helpOpensThePageOfTheLanguageInForce() {
+    QVERIFY(CopyShippedFiles());
+    for (const char* page : {"Quarvex.htm", "RUSSIAN.htm"}) {
+      QVERIFY2(QFile::copy(ShippedPath(page), QString::fromStdString(bed_->folder.PathOf(page))),
+               page);
+    }
+    QVERIFY(bed_->folder.Write(kSettingsFileName, "[General]\nLanguage=RUSSIAN\n"));
+    TForm1 form(bed_->state);
+    auto* help = form.findChild<QAction*>("Help2");
+    auto* speak = form.findChild<QAction*>("Doyouspeak1");
+    QVERIFY(help != nullptr && speak != nullptr && help->isEnabled());
+    const auto opened = [this] {
+      return bed_->opener.urls.empty() ? QString() : bed_->opener.urls.back().toLocalFile();
+    };
+    const auto page = [this](const char* name) {
+      return QString::fromStdString(bed_->folder.PathOf(name));
+    };
+    help->trigger();
+    QCOMPARE(opened(), page("RUSSIAN.htm"));
+    for (const char* language : {"ENGLISH", "RUSSIAN"}) {
+      LanguageDialogAnswer answer(Answer::kOk, language);
+      speak->trigger();
+      QVERIFY(answer.found);
+      help->trigger();
+      QCOMPARE(opened(), page(std::string(language) == "ENGLISH" ? "Quarvex.htm" : "RUSSIAN.htm"));
+    }
+    QCOMPARE(bed_->opener.urls.size(), size_t{3});
   }
 
   // "Do you speak.." switches a Russian window to English and back: the stored choice,

@@ -230,17 +230,30 @@ class TranslateFormTest : public QObject {
     QCOMPARE(form.list->currentIndex(), 1);
   }
 
-  void UntranslatedKindsKeepTheirTexts() {
+  // A menu item's hint speaks the language in force, as every other text does: its
+  // tooltip and status text both; a menu's from the menu's own key.
+  void MenuItemHintsAreTranslated() {
     WriteFile("ENGLISH.lng",
-              "[Form1]\nFile1_hint=x\nBestResults_hint=x\nOptions1_hint=x\n"
-              "ProgressBar1=x\nProgressBar1_hint=x\n");
+              "[Form1]\nFile1_hint=End it\nBestResults_hint=Quickly\nOptions1_hint=Depths\n");
     MainWindowFixture form;
     language_ = "ENGLISH";
     TranslateForm(&form.window, directory_, language_);
-    QCOMPARE(form.File1->toolTip(), QString("Leave the program"));
-    QCOMPARE(form.BestResults->toolTip(), QString("The most interesting variants"));
-    QCOMPARE(form.BestResults->statusTip(), QString("The most interesting variants"));
-    QCOMPARE(form.Options1->toolTip(), QString());
+    QCOMPARE(form.File1->toolTip(), QString("End it"));
+    QCOMPARE(form.File1->statusTip(), QString("End it"));
+    QCOMPARE(form.BestResults->toolTip(), QString("Quickly"));
+    QCOMPARE(form.BestResults->statusTip(), QString("Quickly"));
+    QCOMPARE(form.Options1->menuAction()->toolTip(), QString("Depths"));
+    // Without a key, the hint in force stays.
+    WriteFile("ENGLISH.lng", "[Form1]\nFile1=Quit\n");
+    TranslateForm(&form.window, directory_, language_);
+    QCOMPARE(form.BestResults->toolTip(), QString("Quickly"));
+  }
+
+  void UntranslatedKindsKeepTheirTexts() {
+    WriteFile("ENGLISH.lng", "[Form1]\nProgressBar1=x\nProgressBar1_hint=x\n");
+    MainWindowFixture form;
+    language_ = "ENGLISH";
+    TranslateForm(&form.window, directory_, language_);
     QCOMPARE(form.bar->toolTip(), QString("progress"));
     QCOMPARE(form.bar->format(), QString("%p%"));
   }

@@ -44,7 +44,7 @@ bool InOtherWindow(const QWidget& window, const QObject* object) {
 }
 
 // Every text `window` shows, keyed by where it shows: its title, and each named
-// object's caption, tooltip, menu title, action text, list entries and edit text.
+// object's caption, tooltip, menu title, action text and hint, list entries and edit text.
 std::map<QString, QString> ShownTexts(const QWidget& window) {
   std::map<QString, QString> texts;
   const QString form = window.objectName();
@@ -68,8 +68,16 @@ std::map<QString, QString> ShownTexts(const QWidget& window) {
         texts[where + QString(" entry %1").arg(i)] = box->itemText(i);
     } else if (auto* menu = qobject_cast<QMenu*>(object)) {
       texts[where] = menu->title();
+      if (!menu->menuAction()->statusTip().isEmpty()) {
+        texts[where + " hint"] = menu->menuAction()->toolTip();
+      }
     } else if (auto* action = qobject_cast<QAction*>(object)) {
       texts[where] = action->text();
+      // A hint shows as the item's tooltip and in the status line.
+      if (!action->statusTip().isEmpty()) {
+        texts[where + " hint"] = action->toolTip();
+        texts[where + " status"] = action->statusTip();
+      }
     } else if (auto* frame = qobject_cast<QFrame*>(object)) {
       texts[where] = frame->property(kCaptionProperty).toString();
     }

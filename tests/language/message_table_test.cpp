@@ -85,5 +85,29 @@ TEST_F(MessageTableTest, LanguageOwnNameComesFromItsFile) {
   }
 }
 
+// A language's help page lies beside its language file, named the same with .htm; any other
+// language, or a name that is no file, gets the page that serves them all.
+TEST_F(MessageTableTest, HelpPageOfALanguageLiesBesideItsFile) {
+  dir_.Write("RUSSIAN.lng", "[Messages]\n");
+  dir_.Write("RUSSIAN.htm", "<html></html>");
+  dir_.Write("German.lng", "[Messages]\n");
+  dir_.Write("German.htm", "<html></html>");
+  dir_.Write("ENGLISH.lng", "[Messages]\n");
+  dir_.Write("ORPHAN.htm", "<html></html>");  // no language file: no language's page
+  dir_.Write("FOLDER.lng", "[Messages]\n");
+  std::filesystem::create_directory(dir_.path() + "FOLDER.htm");  // a folder is no page
+  struct Case {
+    const char* language;
+    std::string page;
+  };
+  const std::string shared = dir_.path() + "Help.htm";
+  for (const Case& c :
+       {Case{"RUSSIAN", dir_.path() + "RUSSIAN.htm"}, Case{"GERMAN", dir_.path() + "German.htm"},
+        Case{"ENGLISH", shared}, Case{"ORPHAN", shared}, Case{"FOLDER", shared}, Case{"", shared},
+        Case{"../RUSSIAN", shared}}) {
+    EXPECT_EQ(HelpPagePath(dir_.path(), c.language, "Help.htm"), c.page) << c.language;
+  }
+}
+
 }  // namespace
 }  // namespace quarvex

@@ -55,6 +55,28 @@ TEST(LetterFoldingTest, PhraseAsCounted) {
   for (const Case& c : cases) EXPECT_EQ(FoldPhrase(c.typed, *c.alphabet), c.counted) << c.label;
 }
 
+// The counted phrase as it is shown: folded as counted, but final forms are spelling and
+// stay, so a phrase that only had final forms shows as typed.
+TEST(LetterFoldingTest, PhraseAsShownKeepsFinalForms) {
+  struct Case {
+    const char* label;
+    const char* typed;
+    const char* shown;
+    const AlphabetText* alphabet;
+  };
+  const Case cases[] = {
+      {"final sigma stays, accents go", "λατεῖνος", "λατεινος", &kGreek},
+      {"final sigma alone: as typed", "Ιησους", "Ιησους", &kGreek},
+      {"Hebrew finals stay, points go", "שָׁלוֹם נֵרוֹן", "שלום נרון", &kHebrew},
+      {"Hebrew finals alone: as typed", "נרון קסר", "נרון קסר", &kHebrew},
+      {"final kaf with dagesh, precomposed: the final form is kept", "ךּ", "ך", &kHebrew},
+      {"Latin accents go as when counted", "Café crème", "Cafe creme", &kLatin},
+      {"the file's own pairs are folding", "مدرسة", "مدرسه", &kArabic},
+      {"a listed final form stays", "λόγος", "λογος", &kGreekWithFinal},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownFold(c.typed, *c.alphabet), c.shown) << c.label;
+}
+
 // An alphabet lists exactly the characters a reading of its text finds: bytes that are not
 // UTF-8 list nothing, not even as part of a character around them.
 TEST(LetterFoldingTest, ListedLettersAreTheCharactersOfTheText) {

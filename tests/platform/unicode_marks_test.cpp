@@ -83,5 +83,29 @@ TEST(IsLetterTest, LetterCategoriesInEveryScriptAndNothingElse) {
   for (const Case& c : cases) EXPECT_EQ(IsLetter(c.code), c.letter) << c.label;
 }
 
+// The small letter of a capital, by the Unicode Character Database's simple lowercase
+// mapping (UnicodeData.txt field 13, looked up by hand for each row).
+TEST(SimpleLowerTest, CapitalsOfEveryScript) {
+  struct Case {
+    const char* label;
+    char32_t capital;
+    char32_t small;
+  };
+  const Case cases[] = {
+      {"ASCII", U'Q', U'q'},
+      {"ASCII small stays", U'q', U'q'},
+      {"Latin with acute (00C9)", U'\u00C9', U'\u00E9'},
+      {"Greek alpha with tonos (0386)", U'\u0386', U'\u03AC'},
+      {"Greek sigma (03A3)", U'\u03A3', U'\u03C3'},
+      {"Cyrillic Io (0401)", U'\u0401', U'\u0451'},
+      {"Ukrainian Ghe with upturn (0490)", U'\u0490', U'\u0491'},
+      {"Polish L with stroke (0141)", U'\u0141', U'\u0142'},
+      {"capital sharp s (1E9E)", U'\u1E9E', U'\u00DF'},
+      {"Hebrew has no case", U'\u05D0', U'\u05D0'},
+      {"a digit stays", U'7', U'7'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SimpleLower(c.capital), c.small) << c.label;
+}
+
 }  // namespace
 }  // namespace quarvex

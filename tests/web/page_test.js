@@ -1175,7 +1175,8 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       const [help] = await openedTabs();
       assert.ok(help && help.startsWith('blob:'), `help tab: ${help}`);
       const helpPage = (await pageBytes(page, help)).toString('utf8');
-      assert.ok(helpPage.includes('Quarvex') && helpPage.length > 500, 'the shipped help page');
+      assert.strictEqual(helpPage, fs.readFileSync(path.join(dataDir, 'RUSSIAN.htm'), 'utf8'),
+                         'the help page of the language in force');
       await page.hover('#Help1');
       await page.click('#About1');
       await page.waitForSelector('#Form2[open]');
@@ -1278,6 +1279,18 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
     await run('a browser language without a file: the choice is offered', async () => {
       const page = await openPage(german, indexUrl, ['ja-JP', 'ja']);
       await page.waitForSelector('#Form8[open]');
+      // Behind the choice no language is in force yet, and the page speaks English: no
+      // text, tooltip or prompt of another language.
+      const depthItems = ['BestResults', 'NormalSearch', 'HardSearch', 'Paranoicsearch1', 'Help2', 'About1'];
+      const pageTexts = () => page.evaluate((ids) => ({
+        prompt: document.getElementById('Edit1').placeholder,
+        start: document.getElementById('SpeedButton1').textContent,
+        label: document.getElementById('Label1').textContent,
+        hints: ids.map((id) => document.getElementById(id).title),
+      }), depthItems);
+      const hintsOf = (form) => depthItems.map((id) => form[`${id}_hint`]);
+      assert.deepStrictEqual(await pageTexts(), {prompt: englishForm.Edit1, start: englishForm.SpeedButton1,
+                                                 label: englishForm.Label1, hints: hintsOf(englishForm)});
       // Only the shipped languages can be chosen: no typed name can leave the page without
       // alphabets or half-translated.
       const choice = await page.$eval('#LanguageChoice', (box) => ({
@@ -1294,6 +1307,8 @@ async function scenario(origin, indexUrl, failures, oneFile = false) {
       await page.click('#LanguageOk');
       await ready(page);
       assert.strictEqual(await page.$eval('#SpeedButton1', (b) => b.textContent), russianForm.SpeedButton1);
+      // The menu items' tooltips follow the language, as their captions do.
+      assert.deepStrictEqual((await pageTexts()).hints, hintsOf(russianForm));
     });
   } finally {
     await german.close();

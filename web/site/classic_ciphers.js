@@ -4,6 +4,26 @@
 // are shown only while the phrase and alphabet they are of are those in the boxes.
 import {kCipherInput, sameInput} from './replies.js';
 
+// The sum of a cipher, read from the left as the breakdown writes it ("Λ 30 + Α 1 = 31"):
+// each letter in a <bdi> of its own, so a right-to-left letter neither turns the sum round
+// nor pulls its value to its other side.
+function sumOf(cipher) {
+  const sum = document.createElement('bdi');
+  sum.className = 'classic-sum';
+  sum.dir = 'ltr';
+  if (cipher.letters.length === 0) {
+    sum.textContent = '0';
+    return sum;
+  }
+  cipher.letters.forEach(({letter, value}, index) => {
+    const shown = document.createElement('bdi');
+    shown.textContent = letter;
+    sum.append(index === 0 ? '' : ' + ', shown, ' ' + value);
+  });
+  sum.append(' = ' + cipher.value);
+  return sum;
+}
+
 export class ClassicCiphers {
   // `core`: the CoreClient; `section`: the element the ciphers are shown in; `boxes()`
   // gives what the boxes hold now ({language, phrase, alphabetIndex, ...}).
@@ -58,11 +78,7 @@ export class ClassicCiphers {
       title.textContent = cipher.title;
       title.dataset.cipher = cipher.name;
       const line = document.createElement('dd');
-      // The letters keep their script's direction inside the sum.
-      const sum = document.createElement('bdi');
-      sum.className = 'classic-sum';
-      sum.textContent = cipher.breakdown;
-      line.append(sum);
+      line.append(sumOf(cipher));
       if (cipher.is_666) {
         const mark = document.createElement('strong');
         mark.className = 'classic-666';

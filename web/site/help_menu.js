@@ -6,8 +6,17 @@ import {translateForm} from './translate.js';
 
 const byId = (id) => document.getElementById(id);
 
-function openHelp() {
-  const url = URL.createObjectURL(new Blob([shippedBytes('Quarvex.htm')], {type: 'text/html'}));
+// The help page of `language`: the shipped page named as its language file with .htm
+// (RUSSIAN.htm beside RUSSIAN.lng), else the one that serves every language.
+export function helpPageName(language, names) {
+  const own = names.find((name) => /\.htm$/i.test(name) && name.slice(0, -4).toUpperCase() === language &&
+      names.some((file) => file.toUpperCase() === `${language}.LNG`));
+  return own || 'Quarvex.htm';
+}
+
+function openHelp(language) {
+  const name = helpPageName(language, shippedNames());
+  const url = URL.createObjectURL(new Blob([shippedBytes(name)], {type: 'text/html'}));
   window.open(url, '_blank', 'noopener');
 }
 
@@ -28,18 +37,18 @@ async function showAbout(core, language) {
 export function wireHelpMenu(core, language) {
   const help = byId('Help2');
   help.disabled = !shippedNames().includes('Quarvex.htm');
-  help.addEventListener('click', openHelp);
+  help.addEventListener('click', () => openHelp(language()));
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F1' && !help.disabled) {
       event.preventDefault();
-      openHelp();
+      openHelp(language());
     }
   });
   byId('About1').addEventListener('click', () => showAbout(core, language()));
   byId('Form2').querySelector('[data-name="Label4"]').addEventListener('click', (event) => {
     const address = event.target.textContent.trim();
     // The shipped caption names the help page; a language file may give a web address.
-    if (address === 'Quarvex.htm' && !help.disabled) openHelp();
+    if (address === 'Quarvex.htm' && !help.disabled) openHelp(language());
     else if (/^https?:\/\//i.test(address)) window.open(address, '_blank', 'noopener');
   });
 }

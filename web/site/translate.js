@@ -53,8 +53,11 @@ async function translateComponent(read, element) {
   if (element.dataset.kind === 'combobox') return translateComboBox(read, name, element);
   const shown = captionElement(element);
   if (element.dataset.kind === 'menuitem') {
-    const text = await read(name, shown.textContent);
-    return () => (shown.textContent = text);
+    const [text, title] = await Promise.all([read(name, shown.textContent), read(name + '_hint', element.title)]);
+    return () => {
+      shown.textContent = text;
+      element.title = title;
+    };
   }
   const [text, title] = await Promise.all([read(name, shown.textContent), read(name + '_hint', element.title)]);
   return () => {
