@@ -141,8 +141,7 @@ LeftOutSplit SplitLeftOut(const std::string& counted, const AlphabetText& alphab
       const bool listed =
           ListsLetter(alphabet, code) || ListsLetter(alphabet, LetterOfFinalForm(code));
       if (listed) counts = true;
-      if ((IsLetter(code) && !listed) ||
-          (!run.empty() && IsNonspacingMark(code))) {
+      if ((IsLetter(code) && !listed) || (!run.empty() && IsNonspacingMark(code))) {
         run.append(word.substr(start, pos - start));
         left_out = true;
       } else {

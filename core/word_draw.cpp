@@ -128,9 +128,8 @@ void ExtendWords(WordsFigures& figures, const LetterTables& alphabets, const Wor
   assert(figures.left_out == WordsLeftOut::kNone && !figures.stopped &&
          count >= static_cast<std::int64_t>(matches.size()));
   std::vector<std::vector<std::uint32_t>> chosen;
-  const std::vector<ShortString> phrases = DrawWordPhrases(alphabets, list, phrase, count,
-                                                           figures.seed, &figures.missing_length,
-                                                           &chosen);
+  const std::vector<ShortString> phrases = DrawWordPhrases(
+      alphabets, list, phrase, count, figures.seed, &figures.missing_length, &chosen);
   if (phrases.empty()) {
     figures.left_out = WordsLeftOut::kNoWordLength;
     return;
