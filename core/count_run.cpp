@@ -110,7 +110,8 @@ MessageBoxText OutcomeBoxOf(const CountReport& report, const MessageTable& messa
 }
 
 // The phrase as counted, split into the words the count reads and the runs of letters that
-// `alphabet` does not list (a run goes on over the marks on its letters).
+// `alphabet` does not list (a run goes on over the marks on its letters); `folded` says
+// whether the phrase was folded for the alphabet.
 struct LeftOutSplit {
   // `counted` without the words made only of left-out letters ("Nero" of "Nero Νερων" in
   // Greek), each with one blank; a word that keeps a counted letter stays whole.
@@ -119,7 +120,7 @@ struct LeftOutSplit {
   std::vector<std::string> runs;
 };
 
-LeftOutSplit SplitLeftOut(const std::string& counted, const AlphabetText& alphabet) {
+LeftOutSplit SplitLeftOut(const std::string& counted, const AlphabetText& alphabet, bool folded) {
   LeftOutSplit split;
   std::vector<std::string> words;
   std::string run;
@@ -137,9 +138,9 @@ LeftOutSplit SplitLeftOut(const std::string& counted, const AlphabetText& alphab
     for (std::size_t pos = 0; pos < word.size();) {
       const std::size_t start = pos;
       const char32_t code = NextCodePoint(word, pos);
-      // A final form counts as the letter it is written for.
+      // Folded, a final form counts as the letter it is written for.
       const bool listed =
-          ListsLetter(alphabet, code) || ListsLetter(alphabet, LetterOfFinalForm(code));
+          ListsLetter(alphabet, code) || (folded && ListsLetter(alphabet, LetterOfFinalForm(code)));
       if (listed) counts = true;
       if ((IsLetter(code) && !listed) || (!run.empty() && IsNonspacingMark(code))) {
         run.append(word.substr(start, pos - start));
@@ -224,7 +225,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   // The engine passes over what the alphabet does not list, so the page and the search read
   // the phrase whole, as they always have; the report names what was passed over.
   const std::string shown = report.counted_phrase;
-  LeftOutSplit split = SplitLeftOut(shown, alphabet);
+  LeftOutSplit split = SplitLeftOut(shown, alphabet, request.fold);
   if (!split.runs.empty()) {
     report.counted_phrase = std::move(split.kept);
     report.left_out = std::move(split.runs);

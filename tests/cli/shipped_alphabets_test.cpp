@@ -55,11 +55,12 @@ const std::map<int, std::string> kScriptPhrases = {
 };
 
 // The word list of each shipped alphabet's language, by file number: both Greek and both
-// Hebrew files share theirs.
+// Hebrew files share theirs, and Church Slavonic, without a list of its own, draws on the
+// Russian one.
 const std::map<int, std::string> kLanguageLists = {
     {1, "english.txt"}, {2, "russian.txt"}, {3, "greek.txt"},      {4, "greek.txt"},
     {5, "hebrew.txt"},  {6, "hebrew.txt"},  {7, "arabic.txt"},     {8, "german.txt"},
-    {9, "spanish.txt"}, {10, "polish.txt"}, {11, "ukrainian.txt"},
+    {9, "spanish.txt"}, {10, "polish.txt"}, {11, "ukrainian.txt"}, {12, "russian.txt"},
 };
 
 // Counted as the command line counts it, the alphabet named by its number; the page goes

@@ -301,7 +301,8 @@ TEST_F(CountRunTest, LettersTheAlphabetDoesNotListAreNamed) {
        "",
        {"ῖ", "ς"},
        "ῖ, ς: not letters of the Greek alphabet"},
-      {"folded, nothing left out", "λατεῖνος", 1, true, "λατεινοσ", {}, ""},
+      // Folded, the final sigma stays as written: it is spelling, and counts as σ.
+      {"folded, nothing left out", "λατεῖνος", 1, true, "λατεινος", {}, ""},
       {"Cyrillic in English",
        "Word Слово",
        0,
