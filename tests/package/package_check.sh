@@ -100,16 +100,16 @@ run_as_user() {
 }
 run_as_user test -w "$kFolder" && fail "the user can write into $kFolder; run as an unprivileged user"
 
-# --- quarvex-cli by name: the page in ~/.local/share/quarvex, the depth from
-# ~/.config/quarvex/Quarvex.ini.
+# --- quarvex-cli by name: the page in ~/.local/share/quarvex; the depth the window stored
+# in ~/.config/quarvex/Quarvex.ini (quick) is not the command line's, which counts at normal.
 run_as_user mkdir -p "$home/.config/quarvex" || fail "cannot make the user's settings folder"
 run_as_user sh -c 'printf "[General]\nSearch=1\n" >"$HOME/.config/quarvex/Quarvex.ini"'
 output=$(run_as_user quarvex-cli --json --alphabet 1 WORD 2>"$work/cli.err") ||
   fail "quarvex-cli --json --alphabet 1 WORD did not succeed: $output"
 page=$home/.local/share/quarvex/result.html
 [[ $output == *"\"page\":\"$page\""* ]] || fail "quarvex-cli did not write its page to $page: $output"
-[[ $output == *'"depth":"quick"'* ]] || fail "quarvex-cli did not read the depth stored in ~/.config/quarvex: $output"
-grep -q 'Found <b>1492</b>' "$page" || fail "$page does not hold the count"
+[[ $output == *'"depth":"normal"'* ]] || fail "quarvex-cli took the window's depth stored in ~/.config/quarvex: $output"
+grep -q 'Found <b>2306</b>' "$page" || fail "$page does not hold the count"
 # XDG_DATA_HOME moves the page.
 output=$(run_as_user XDG_DATA_HOME="$home/data" quarvex-cli --json --depth quick WORD 2>>"$work/cli.err") ||
   fail "quarvex-cli with XDG_DATA_HOME did not succeed: $output"
