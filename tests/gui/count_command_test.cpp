@@ -43,6 +43,17 @@ class CountCommandTest : public QObject {
     QVERIFY(item != nullptr);
     item->trigger();
   }
+  // Puts the shipped English alphabet, its word list and the English texts into the test's
+  // program folder, as the other words need them.
+  bool UseEnglishAndItsWordList() {
+    const QString folder = QString::fromStdString(bed_->folder.Path());
+    return QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/1.abc"),
+                       QString::fromStdString(bed_->folder.PathOf("1.abc"))) &&
+           QDir(folder).mkpath("words") &&
+           QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/words/english.txt"),
+                       QString::fromStdString(bed_->folder.PathOf("words/english.txt"))) &&
+           bed_->folder.UseLanguage("ENGLISH");
+  }
 
  private slots:
   void init() {
@@ -242,12 +253,7 @@ class CountCommandTest : public QObject {
 #ifndef QUARVEX_WITH_CLI
     QSKIP("built without the command line");
 #else
-    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/1.abc"),
-                        QString::fromStdString(bed_->folder.PathOf("1.abc"))));
-    QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("words"));
-    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/words/english.txt"),
-                        QString::fromStdString(bed_->folder.PathOf("words/english.txt"))));
-    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    QVERIFY(UseEnglishAndItsWordList());
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     ChooseQuickDepth(*form);
@@ -296,12 +302,7 @@ class CountCommandTest : public QObject {
   // and keeps turning its event loop. Held at a chosen step, the stop button ends the count
   // there, with no page; the window is idle again, and the next count runs whole.
   void stopDuringTheOtherWordsThenCountAgain() {
-    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/1.abc"),
-                        QString::fromStdString(bed_->folder.PathOf("1.abc"))));
-    QVERIFY(QDir(QString::fromStdString(bed_->folder.Path())).mkpath("words"));
-    QVERIFY(QFile::copy(QStringLiteral(QUARVEX_SOURCE_DATA_DIR "/words/english.txt"),
-                        QString::fromStdString(bed_->folder.PathOf("words/english.txt"))));
-    QVERIFY(bed_->folder.UseLanguage("ENGLISH"));
+    QVERIFY(UseEnglishAndItsWordList());
     auto form = ShowWindow<TForm1>(bed_->state);
     QVERIFY(form);
     ChooseQuickDepth(*form);
