@@ -4,7 +4,7 @@
 #include "core/alphabet_choice.h"
 #include "core/count_json.h"
 #include "core/count_run.h"
-#include "core/silent_host.h"
+#include "web/worker_host.h"
 
 namespace quarvex {
 
@@ -12,7 +12,7 @@ std::string RunWebOtherWords(const WebCountRequest& request, const std::string& 
   // Loaded afresh, as the classic ciphers' texts are.
   MessageTable messages;
   LoadMessages(messages, request.directory, request.language);
-  SilentHost host(request.depth);
+  YieldingHost host(request.depth);
   CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages, nullptr};
   count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
   count.language = request.language;

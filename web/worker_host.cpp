@@ -2,52 +2,35 @@
 #include "web/worker_host.h"
 
 #include "core/count_json.h"
-#include "core/silent_host.h"
 #include "platform/clock.h"
 #include "web/page_imports.h"
 
 namespace quarvex {
 
-WorkerHost::WorkerHost(SearchDepth depth, std::string_view phrase, int stop_at_step,
-                       int figures_stop_at_step)
-    : depth_(depth),
-      phrase_(phrase),
-      stop_at_step_(stop_at_step),
-      figures_stop_at_step_(figures_stop_at_step),
-      last_yield_(MillisecondClock()) {}
+YieldingHost::YieldingHost(SearchDepth depth) : depth_(depth), last_yield_(MillisecondClock()) {}
 
-void WorkerHost::CountBegins() { QuarvexCountBegins(); }
-
-void WorkerHost::CountDone(const CountReport& report) {
-  QuarvexCountDone(WorkerCountJson(phrase_, depth_, report).c_str());
-  // The figures' first step yields as a count's does: a stop pressed meanwhile is heard
-  // there.
-  stop_at_step_ = figures_stop_at_step_;
-  steps_ = 0;
-}
-
-void WorkerHost::SetProgress2Range(int maximum) { QuarvexProgressRange(maximum); }
-
-bool WorkerHost::YieldDue(int steps) const {
+bool YieldingHost::YieldDue(int steps) const {
   if (steps == 1) return true;
   return steps % kStepsPerClockReading == 0 && MillisecondClock() - last_yield_ >= kYieldIntervalMs;
 }
 
-bool WorkerHost::ProgressStep(int progress1, int progress2) {
-  progress1_ = progress1;
-  progress2_ = progress2;
-  bool stop = progress2 == stop_at_step_;
-  if (YieldDue(++steps_)) {
-    stop = QuarvexYield(progress1, progress2) != 0 || stop;
-    last_yield_ = MillisecondClock();
-  }
+bool YieldingHost::Yield() {
+  const bool stop = QuarvexYield(progress1_, progress2_) != 0;
+  last_yield_ = MillisecondClock();
   return stop;
 }
 
-int WorkerHost::ProgressSteps(int progress1, int progress2, int count) {
+bool YieldingHost::ProgressStep(int progress1, int progress2) {
+  progress1_ = progress1;
+  progress2_ = progress2;
+  bool stop = TestStopWithin(progress2, 1);
+  if (YieldDue(++steps_)) stop = Yield() || stop;
+  return stop;
+}
+
+int YieldingHost::ProgressSteps(int progress1, int progress2, int count) {
   // The first step always yields; a step due to yield must suspend inside ProgressStep.
-  if (count <= 0 || steps_ == 0 ||
-      (progress2 <= stop_at_step_ && stop_at_step_ < progress2 + count) ||
+  if (count <= 0 || steps_ == 0 || TestStopWithin(progress2, count) ||
       MillisecondClock() - last_yield_ >= kYieldIntervalMs) {
     return kStepsOneByOne;
   }
@@ -57,16 +40,37 @@ int WorkerHost::ProgressSteps(int progress1, int progress2, int count) {
   return count;
 }
 
-bool WorkerHost::PageStep() {
-  if (!YieldDue(++page_steps_)) return false;
-  const bool stop = QuarvexYield(progress1_, progress2_) != 0;
-  last_yield_ = MillisecondClock();
-  return stop;
+bool YieldingHost::OtherStep() { return YieldDue(++other_steps_) && Yield(); }
+
+WorkerHost::WorkerHost(SearchDepth depth, std::string_view phrase, int stop_at_step,
+                       int figures_stop_at_step)
+    : YieldingHost(depth),
+      phrase_(phrase),
+      stop_at_step_(stop_at_step),
+      figures_stop_at_step_(figures_stop_at_step) {}
+
+void WorkerHost::CountBegins() { QuarvexCountBegins(); }
+
+void WorkerHost::CountDone(const CountReport& report) {
+  QuarvexCountDone(WorkerCountJson(phrase_, CheckedDepth(), report).c_str());
+  // The figures' first step yields as a count's does: a stop pressed meanwhile is heard
+  // there.
+  stop_at_step_ = figures_stop_at_step_;
+  RestartSteps();
 }
 
+void WorkerHost::SetProgress2Range(int maximum) { QuarvexProgressRange(maximum); }
+
+bool WorkerHost::TestStopWithin(int progress2, int count) const {
+  return !aside_ && progress2 <= stop_at_step_ && stop_at_step_ < progress2 + count;
+}
+
+bool WorkerHost::PageStep() { return OtherStep(); }
+
 void WorkerHost::RunAside(AsideWork& work) {
-  SilentHost quiet(depth_);
-  work.Run(quiet);
+  aside_ = true;
+  work.Run(*this);
+  aside_ = false;
 }
 
 }  // namespace quarvex

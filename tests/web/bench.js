@@ -5,7 +5,7 @@
 // figures worked out after the count of that phrase (the sweep over 1..999, the baseline
 // of 100 random phrases and 100 of real words), in the worker against quarvex-cli --sweep
 // --baseline --words, both sides writing the page; and the figures as the user types (the count without a page, the sweep, 100
-// random phrases and 100 phrases of real words) for a phrase of 20 letters at Normal, from
+// random phrases and 100 phrases of real words) for one word and a phrase of 20 letters at Normal, from
 // the keys at rest to the updated chart. Prints the medians of RUNS runs after one warm-up
 // run each, and their ratio.
 // Usage: node bench.js SITE_DIR QUARVEX_CLI DATA_DIR [RUNS]
@@ -28,6 +28,8 @@ const cases = [
 ];
 
 const kPhrase20 = 'Revelation of the beast';  // 20 letters
+// The goal of the figures as the user types is stated for one word.
+const kOneWord = 'Apocalypse';
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Every run writes its page, as the browser's does: with --sweep the command line writes
@@ -173,6 +175,25 @@ async function coreAsYouType(dataDir, siteDir, phrase) {
   }
 }
 
+// The figures as the user types `phrase` at Normal: native, in the browser, and the compiled core alone.
+async function printAsYouType(page, folder, phrase) {
+  const typed = {phrase, depth: 'normal'};
+  const nativeTyped = nativeRun(typed, folder, '--sweep', '1..999', '--baseline', '100', '--words').wall;
+  const webTyped = await browserAsYouType(page, phrase);
+  const coreTyped = await coreAsYouType(dataDir, siteDir, phrase);
+  console.log(`\nas you type, "${phrase}" at Normal: count, sweep 1..999, 100 random phrases and 100 of real`);
+  console.log(`words, milliseconds (goal: browser <= 300)`);
+  console.log(`native quarvex-cli (whole process)${nativeTyped.toFixed(0).padStart(8)}` +
+              `   browser, keys at rest to chart${webTyped.wall.toFixed(0).padStart(8)}`);
+  console.log('its parts in the browser (medians of each):');
+  for (const [name, ms] of Object.entries(webTyped.parts)) {
+    console.log(`  ${name.padEnd(36)}${ms.toFixed(name.startsWith('asks') ? 0 : 1).padStart(8)}`);
+  }
+  console.log('the compiled core alone (Node, one thread, no page):');
+  console.log(`  ${'count without figures'.padEnd(36)}${coreTyped.count.toFixed(1).padStart(8)}`);
+  console.log(`  ${'figures (with them less without)'.padEnd(36)}${coreTyped.figures.toFixed(1).padStart(8)}`);
+}
+
 (async () => {
   const puppeteer = loadPuppeteer();
   if (!puppeteer) process.exit(kSkipped);
@@ -223,8 +244,7 @@ async function coreAsYouType(dataDir, siteDir, phrase) {
   console.log('count: the time the core reports (search and page); total: the command from start to exit,');
   console.log('the page from the start button to the outcome box (the worker, the chunks and the Blob included);');
   console.log('back to back: each start right after the last box is closed, while the worker may still work out');
-  console.log('the last count\'s figures and their other words (a start stops the figures; the other words are');
-  console.log('one call into the core, which the count waits for)');
+  console.log('the last count\'s figures and their other words (a start stops both at their next step)');
 
   const item = cases[1];
   const count = nativeRun(item, folder).wall;
@@ -239,21 +259,7 @@ async function coreAsYouType(dataDir, siteDir, phrase) {
   console.log('native: quarvex-cli with --sweep and --baseline less the count alone; browser: from the count\'s');
   console.log('report to the chart and sentence on the page');
 
-  const typed = {phrase: kPhrase20, depth: 'normal'};
-  const nativeTyped = nativeRun(typed, folder, '--sweep', '1..999', '--baseline', '100', '--words').wall;
-  const webTyped = await browserAsYouType(page, kPhrase20);
-  const coreTyped = await coreAsYouType(dataDir, siteDir, kPhrase20);
-  console.log(`\nas you type, "${kPhrase20}" at Normal: count, sweep 1..999, 100 random phrases and 100 of real`);
-  console.log(`words, milliseconds (goal: browser <= 300)`);
-  console.log(`native quarvex-cli (whole process)${nativeTyped.toFixed(0).padStart(8)}` +
-              `   browser, keys at rest to chart${webTyped.wall.toFixed(0).padStart(8)}`);
-  console.log('its parts in the browser (medians of each):');
-  for (const [name, ms] of Object.entries(webTyped.parts)) {
-    console.log(`  ${name.padEnd(36)}${ms.toFixed(name.startsWith('asks') ? 0 : 1).padStart(8)}`);
-  }
-  console.log('the compiled core alone (Node, one thread, no page):');
-  console.log(`  ${'count without figures'.padEnd(36)}${coreTyped.count.toFixed(1).padStart(8)}`);
-  console.log(`  ${'figures (with them less without)'.padEnd(36)}${coreTyped.figures.toFixed(1).padStart(8)}`);
+  for (const phrase of [kOneWord, kPhrase20]) await printAsYouType(page, folder, phrase);
   await browser.close();
   fs.rmSync(folder, {recursive: true, force: true});
 })().catch((error) => {

@@ -13,6 +13,8 @@ const {shippedFiles, compiledCore} = require('./web_core');
   let chunks = [];
   let stopNow = false;
   let stopOnPage = false;
+  // The stop button pressed at the first step the core yields at.
+  let stopAtFirstYield = false;
   let report = null;
   const core = await factory({
     onCountBegins() {},
@@ -25,6 +27,7 @@ const {shippedFiles, compiledCore} = require('./web_core');
       if (stopOnPage) stopNow = true;
     },
     onYield(progress1, progress2, resume) {
+      if (stopAtFirstYield) stopNow = true;
       setImmediate(() => resume(stopNow));
     },
     onProgressRange() {},
@@ -44,6 +47,7 @@ const {shippedFiles, compiledCore} = require('./web_core');
       chunks = [];
       stopNow = false;
       stopOnPage = Boolean(request.stopOnPage);
+      stopAtFirstYield = Boolean(request.stopAtFirstYield);
       report = null;
       // The request as the worker writes it (QuarvexCount).
       const coreRequest = {
@@ -68,8 +72,11 @@ const {shippedFiles, compiledCore} = require('./web_core');
   calls.otherWords = async (request) => {
     const coreRequest = {language: request.language || 'ENGLISH', phrase: request.phrase,
                          alphabetIndex: request.alphabetIndex, depth: request.depth};
-    return JSON.parse(core.ccall('QuarvexOtherWords', 'string', ['string', 'string', 'string'],
-                                 ['/quarvex/', JSON.stringify(coreRequest), request.verdict || '']));
+    stopNow = false;
+    stopAtFirstYield = Boolean(request.stopAtFirstYield);
+    return JSON.parse(await core.ccall('QuarvexOtherWords', 'string', ['string', 'string', 'string'],
+                                       ['/quarvex/', JSON.stringify(coreRequest), request.verdict || ''],
+                                       {async: true}));
   };
   parentPort.on('message', async ({id, call, request}) => {
     try {

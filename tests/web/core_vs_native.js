@@ -243,6 +243,20 @@ function expectChunks(sizes) {
     assert.deepStrictEqual(figures, {stopped: true});
   });
 
+  // The other words take steps that yield to the page, so a stop (or a newer count) is heard
+  // while they are worked out, not only once they are done.
+  await check('other words stopped at their first step: none are given, and no search runs', async () => {
+    const item = {phrase: 'The big cat', alphabet: 1, depth: 'normal'};
+    const reply = await core.otherWords({...webRequest(item), verdict: 'Verdict.', stopAtFirstYield: true},
+                                        kCaseSeconds);
+    assert.strictEqual(reply.other_words, undefined, JSON.stringify(reply));
+    const {report, page} = await core.count({...webRequest(item), otherWordsOnPage: true, stopAtFirstYield: true},
+                                            kCaseSeconds);
+    assert.strictEqual(report.outcome, 'stopped');
+    assert.strictEqual(report.variants, 0, 'the search had not begun');
+    assert.strictEqual(page.length, 0, 'no page');
+  });
+
   // The other words: the page's later step after the figures gives the command line's
   // --other-words figures and lines, and the checkbox's page is its --other-words page.
   for (const item of otherWordsCases) {

@@ -51,8 +51,9 @@ function shippedFiles(dataDir, siteDir) {
 //    close()}:
 // report is the worker's 'done' reply; with request.figures, figures is that of its
 // 'skeptic' message (null when none were worked out). request.stopOnPage presses the
-// stop button the moment the page starts; request.raw, when set, is sent to the core
-// instead of the request's fields.
+// stop button the moment the page starts, request.stopAtFirstYield at the first step the
+// core yields at (a count's or the other words'); request.raw, when set, is sent to the
+// core instead of the request's fields.
 const kCallSeconds = 60;
 
 function startCore(siteDir, dataDir) {

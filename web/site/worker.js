@@ -13,7 +13,8 @@
 //                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
 //                 fresh) -> the classic ciphers (QuarvexClassic), otherWords (language, phrase,
 //                 alphabetIndex, depth, verdict) -> the other words (QuarvexOtherWords), with
-//                 countId: the count whose figures they follow. Of chooseAlphabet, classic
+//                 countId: the count whose figures they follow, whose stop ends them at a
+//                 step (they ask the page as a preview does). Of chooseAlphabet, classic
 //                 and otherWords only the newest is answered; an older one still waiting
 //                 gets null, and so do the other words of a count stopped before they began
 //               {type: 'count', request: {id, ...}}          run one count, then work
@@ -42,6 +43,7 @@ import {CoreQueue} from './worker_core_queue.js';
 import {WorkerCountState} from './worker_count_state.js';
 import {kFolder, writeFiles} from './worker_files.js';
 import {queries} from './worker_queries.js';
+import {answered, coreRequest} from './worker_requests.js';
 import {WordListFetch} from './worker_word_lists.js';
 
 const counts = new WorkerCountState();
@@ -85,22 +87,6 @@ corePromise.then((core) => {
   postMessage({type: 'ready'});
 });
 
-// What a count's replies say of the request they answer: what it counted, and how.
-function answered(request) {
-  return {language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex,
-          depth: request.depth};
-}
-
-// What QuarvexCount reads of the page's request: a preview writes no page.
-function coreRequest(request) {
-  return {
-    language: request.language, phrase: request.phrase, alphabetIndex: request.alphabetIndex,
-    depth: request.depth, figures: true, page: !request.preview,
-    otherWordsOnPage: Boolean(request.otherWordsOnPage),
-    stopAtStep: request.stopAtStep || 0, figuresStopAtStep: request.skepticStopAtStep || 0,
-  };
-}
-
 // The count, then the sweep over the totals and the baseline of random phrases with its
 // phrase, alphabet and depth, in one call of the core. A count that was refused or
 // stopped has no figures; stopped figures come back as {stopped: true} alone.
@@ -134,11 +120,17 @@ async function handle(message) {
 
 async function answerQuery(message) {
   const core = await corePromise;
+  // The other words suspend at their steps as a count does, as the work of the count whose
+  // figures they follow: its stop, or a newer count, ends them.
+  const stepwise = message.what === 'otherWords';
+  if (stepwise) counts.beginOtherWords(message.countId);
   let value = null;
   try {
     value = await queries[message.what](core, wordLists, ...message.args);
   } catch (error) {
     postMessage({type: 'failed', text: String(error)});
+  } finally {
+    if (stepwise) counts.ended();
   }
   postMessage({type: 'reply', id: message.id, value});
 }

@@ -51,6 +51,12 @@ export class WorkerCountState {
     this.holdFigures_ = false;
   }
 
+  // The other words of the figures of count `countId` begin: they step as a preview does,
+  // moving no bar, and that count's stop, or a newer count, ends them.
+  beginOtherWords(countId) {
+    this.begin({id: countId, preview: true});
+  }
+
   // The count's reply went out; its figures are worked out next.
   replyWentOut() {
     this.showProgress_ = false;

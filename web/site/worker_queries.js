@@ -30,11 +30,13 @@ export const queries = {
   },
   // The other words of the phrase under its own counting variants, with the list the
   // alphabet names (fetched first, as for a count), and the figures' verdict naming them.
+  // The work suspends at its steps as a count does (the caller tells the count state whose
+  // it is), so a stop or a newer count ends it.
   async otherWords(core, wordLists, language, phrase, alphabetIndex, depth, verdict) {
     await wordLists.ensure(core, alphabetIndex);
     const request = JSON.stringify({language, phrase, alphabetIndex, depth});
-    return JSON.parse(core.ccall('QuarvexOtherWords', 'string', ['string', 'string', 'string'],
-                                 [kFolder, request, verdict]));
+    return JSON.parse(await core.ccall('QuarvexOtherWords', 'string', ['string', 'string', 'string'],
+                                       [kFolder, request, verdict], {async: true}));
   },
   readIni(core, wordLists, name, section, key, defaultValue) {
     return core.ccall('QuarvexIniRead', 'string', ['string', 'string', 'string', 'string'],

@@ -100,3 +100,26 @@ test('resuming with nothing suspended does nothing, and resumes a step once', ()
   state.resume();
   assert.equal(resumed, 1);
 });
+
+test('the other words of a count step as a preview, and end with its stop or a newer count', () => {
+  const cases = [
+    ['nothing since', [], false],
+    ['their count stopped', [['stop', 5]], true],
+    ['an earlier count stopped', [['stop', 4]], false],
+    ['a newer count', [['count', 6]], true],
+    ['a count no newer', [['count', 5]], false],
+  ];
+  for (const [label, messages, stopped] of cases) {
+    const state = new WorkerCountState();
+    state.begin({id: 5});
+    state.replyWentOut();
+    state.ended();
+    state.beginOtherWords(5);
+    assert.ok(!state.showProgress, `${label}: no bar moves`);
+    for (const [type, id] of messages) {
+      if (type === 'stop') state.stop(id);
+      else state.newCount(id);
+    }
+    assert.deepEqual(step(state, resumeNow), ['ask', stopped], label);
+  }
+});
