@@ -11,7 +11,8 @@ YieldingHost::YieldingHost(SearchDepth depth) : depth_(depth), last_yield_(Milli
 
 bool YieldingHost::YieldDue(int steps) const {
   if (steps == 1) return true;
-  return steps % kStepsPerClockReading == 0 && MillisecondClock() - last_yield_ >= kYieldIntervalMs;
+  return (long_steps_ || steps % kStepsPerClockReading == 0) &&
+         MillisecondClock() - last_yield_ >= kYieldIntervalMs;
 }
 
 bool YieldingHost::Yield() {
@@ -38,6 +39,12 @@ int YieldingHost::ProgressSteps(int progress1, int progress2, int count) {
   progress1_ = (progress1 + count - 1) % (kProgress1Max + 1);
   progress2_ = progress2 + count - 1;
   return count;
+}
+
+void YieldingHost::RunAside(AsideWork& work) {
+  long_steps_ = true;
+  work.Run(*this);
+  long_steps_ = false;
 }
 
 bool YieldingHost::OtherStep() { return YieldDue(++other_steps_) && Yield(); }
@@ -69,7 +76,7 @@ bool WorkerHost::PageStep() { return OtherStep(); }
 
 void WorkerHost::RunAside(AsideWork& work) {
   aside_ = true;
-  work.Run(*this);
+  YieldingHost::RunAside(work);
   aside_ = false;
 }
 

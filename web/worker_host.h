@@ -32,6 +32,9 @@ class YieldingHost : public CountHost {
   // Takes the steps at once when none of them is due to yield or to press a test's stop,
   // so a count-only searcher adds its blocks up in one run; otherwise one by one.
   int ProgressSteps(int progress1, int progress2, int count) override;
+  // Runs side work (the other words) here, reading the clock at each of its steps: a step
+  // of theirs is a whole counting variant's worth of words, far longer than a search's.
+  void RunAside(AsideWork& work) override;
 
  protected:
   // Whether a test presses the stop at a step from `progress2` on, `count` steps long;
@@ -56,6 +59,7 @@ class YieldingHost : public CountHost {
   std::int64_t last_yield_ = 0;
   int steps_ = 0;
   int other_steps_ = 0;
+  bool long_steps_ = false;
   int progress1_ = 0;
   int progress2_ = 0;
 };
