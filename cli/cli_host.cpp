@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "core/verdict.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/classic_json.h"
 #include "core/count_json.h"
 #include "core/other_words_texts.h"
-#include "core/verdict.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 namespace {

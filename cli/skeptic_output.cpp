@@ -3,6 +3,7 @@
 
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
+#include "language/message_format.h"
 #include "letters/letter_folding.h"
 
 namespace quarvex {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/alphabet_files.h"
-#include "core/verdict.h"
+#include "language/message_format.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
 
@@ -80,12 +80,12 @@ std::vector<ClassicCipherText> ClassicTexts(const MessageTable& messages,
       if (words->count == 0) {
         text.words = FillIn(messages.mClassicNoWord, {figures.list, value});
       } else {
-        std::string examples;
+        std::vector<std::string> examples;
         for (const std::string& word : words->examples) {
-          examples += (examples.empty() ? "" : ", ") + (isolated ? IsolatedText(word) : word);
+          examples.push_back(isolated ? IsolatedText(word) : word);
         }
-        text.words =
-            FillIn(messages.mClassicWords, {number(words->count), figures.list, value, examples});
+        text.words = FillIn(messages.mClassicWords,
+                            {number(words->count), figures.list, value, JoinedList(examples)});
       }
     }
     texts.push_back(std::move(text));

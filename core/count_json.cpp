@@ -12,6 +12,7 @@
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
 #include "language/locale_language.h"
+#include "language/message_format.h"
 #include "platform/code_page.h"
 
 namespace quarvex {

@@ -8,7 +8,7 @@
 #include "core/alphabet_files.h"
 #include "core/other_words_texts.h"
 #include "core/searched_page.h"
-#include "core/verdict.h"
+#include "language/message_format.h"
 #include "platform/clock.h"
 #include "platform/unicode_marks.h"
 #include "platform/utf8.h"

@@ -4,18 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/verdict.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 namespace {
-
-std::string Joined(const std::vector<std::string>& examples) {
-  std::string joined;
-  for (std::size_t i = 0; i < examples.size(); ++i) {
-    joined += (i == 0 ? "" : ", ") + examples[i];
-  }
-  return joined;
-}
 
 // Text that stands in the page's markup as it reads.
 std::string Escaped(std::string_view text) {
@@ -89,7 +81,7 @@ std::vector<std::string> OtherWordsLines(const MessageTable& messages, const Oth
   } else {
     lines.push_back(FillIn(messages.mOtherWordsBest,
                            {number(other.best + 1), CountText(messages, other, best.count),
-                            best.examples.empty() ? "\u2026" : Joined(best.examples)}));
+                            best.examples.empty() ? "\u2026" : JoinedList(best.examples)}));
   }
   if (!other.exact) lines.push_back(FillIn(messages.mOtherWordsEstimate, {number(other.sample)}));
   return lines;
@@ -101,7 +93,7 @@ std::string OtherWordsPageLine(const MessageTable& messages, const OtherWords& o
   const OtherWordsOfVariant& variant = other.variants[index];
   const std::string list = Escaped(other.list);
   if (variant.count == 0) return FillIn(messages.mOtherWordsLineNone, {list});
-  const std::string examples = Escaped(Joined(variant.examples));
+  const std::string examples = Escaped(JoinedList(variant.examples));
   const std::int64_t more = variant.count - static_cast<std::int64_t>(variant.examples.size());
   if (more <= 0) return FillIn(messages.mOtherWordsLineAll, {examples, list});
   return FillIn(messages.mOtherWordsLine, {examples, CountText(messages, other, more), list});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/other_words_verdict.h"
 
-#include "core/verdict.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 

@@ -4,17 +4,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/verdict.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 bool ParseInteger(std::string_view text, std::int64_t* value) {
   if (text.empty()) return false;
@@ -55,10 +48,9 @@ SweepSummary SummarizeSweep(const TotalRange& range, const std::vector<std::int6
 }
 
 std::string BaselineSentence(const MessageTable& messages, const BaselineFigures& figures) {
-  std::string text = messages.mBaselineSentence;
-  ReplaceAll(text, "%2", GroupDigits(figures.phrases, messages.mDigitGroupSeparator));
-  ReplaceAll(text, "%1", GroupDigits(figures.at_least, messages.mDigitGroupSeparator));
-  return text;
+  return FillIn(messages.mBaselineSentence,
+                {GroupDigits(figures.at_least, messages.mDigitGroupSeparator),
+                 GroupDigits(figures.phrases, messages.mDigitGroupSeparator)});
 }
 
 bool ParseSweepRange(const std::string& text, TotalRange* range) {

@@ -85,15 +85,4 @@ struct WordsFigures;
 // mWordsUnreadable, mWordsNoLength).
 std::string WordsText(const MessageTable& messages, const WordsFigures& words);
 
-// `number` in decimal digits, grouped by threes with `separator` (none when empty).
-std::string GroupDigits(std::int64_t number, const std::string& separator);
-
-// `share` (a fraction of 1) in percent to one decimal, rounded to the nearest tenth, with
-// `decimal_mark`: 0.0055 is "0.6".
-std::string PercentTenths(double share, const std::string& decimal_mark);
-
-// `text` with %1, %2, ... replaced by `values` in one pass, so a value that holds "%2"
-// is not replaced again.
-std::string FillIn(const std::string& text, std::initializer_list<std::string> values);
-
 }  // namespace quarvex

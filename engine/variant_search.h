@@ -6,12 +6,14 @@
 #include "engine/block_searcher.h"
 #include "engine/search_host.h"
 #include "engine/search_session.h"
+#include "engine/sum_line.h"
 #include "platform/code_page.h"
 
 namespace quarvex {
 
-// What SearchVariants returns when it found a match and was not stopped.
-inline constexpr int kFoundResult = 666;
+// What SearchVariants returns when it found a match and was not stopped: the total it
+// looks for, as the original program returned it.
+inline constexpr int kFoundResult = static_cast<int>(kMatchTotal);
 
 // Which searcher tests the variants; both give the same counters and the same page.
 // kPlain tries every variant one by one and is the reference; kFast solves for the

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "core/verdict.h"
+#include "language/message_format.h"
 #include "gui/translate_form.h"
 
 namespace quarvex {

@@ -13,6 +13,7 @@
 #include "cli/cli_app.h"
 #include "cli/exit_status.h"
 #include "core/verdict.h"
+#include "language/message_format.h"
 #include "support/temp_dir.h"
 
 namespace quarvex {

@@ -18,6 +18,7 @@
 #include "core/baseline.h"
 #include "core/silent_host.h"
 #include "core/verdict.h"
+#include "language/message_format.h"
 #include "language/message_table.h"
 #include "support/event_flag.h"
 #include "support/temp_dir.h"

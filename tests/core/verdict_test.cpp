@@ -201,14 +201,6 @@ TEST(VerdictTest, SettlingSizesGrowFourfoldUpToTheirLimit) {
   }
 }
 
-TEST(VerdictTest, PercentToTheNearestTenth) {
-  EXPECT_EQ(PercentTenths(0.005501, "."), "0.6");
-  EXPECT_EQ(PercentTenths(0.070012, ","), "7,0");
-  EXPECT_EQ(PercentTenths(0.0, "."), "0.0");
-  EXPECT_EQ(PercentTenths(1.0, "."), "100.0");
-  EXPECT_EQ(PercentTenths(0.12345, "."), "12.3");
-}
-
 // The example of the phrases of real words is one of those that reach 666 at least as
 // often only when some do; otherwise it is only the drawn phrase that reaches it most.
 TEST(VerdictTest, WordsExampleIsOneOfThoseAtLeastAsOftenOnlyWhenSomeAre) {
@@ -259,26 +251,6 @@ TEST(VerdictTest, GreekBreaksTheSentenceWithItsOwnMark) {
   const std::string text = VerdictInShippedLanguage("GREEK");
   EXPECT_NE(text.find("669\u0387 49"), std::string::npos) << text;
   EXPECT_EQ(text.find(';'), std::string::npos) << text;
-}
-
-TEST(VerdictTest, GroupsDigitsAndFillsInOnce) {
-  struct Case {
-    std::int64_t number;
-    const char* separator;
-    const char* grouped;
-  };
-  const Case cases[] = {{0, ",", "0"},
-                        {999, ",", "999"},
-                        {1000, ",", "1,000"},
-                        {1234567, ".", "1.234.567"},
-                        {-1234, ",", "-1,234"},
-                        {123456, "", "123456"},
-                        {100000, "\u00a0", "100\u00a0000"}};
-  for (const Case& c : cases) EXPECT_EQ(GroupDigits(c.number, c.separator), c.grouped) << c.number;
-
-  // A value that holds a placeholder stays as it is; a placeholder without a value too.
-  EXPECT_EQ(FillIn("%1 and %2, %3", {"%2", "x"}), "%2 and x, %3");
-  EXPECT_EQ(FillIn("100% of %1", {"5"}), "100% of 5");
 }
 
 // What the stopping rule does with comparisons whose phrases each reach 666 at least as

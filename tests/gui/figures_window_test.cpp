@@ -25,6 +25,7 @@
 #include "gui/main_window.h"
 #include "gui/sweep_chart.h"
 #include "gui_test_support.h"
+#include "language/message_format.h"
 #include "platform/ini_file.h"
 
 using namespace quarvex;

@@ -4,7 +4,7 @@
 // one Blob made of them (no single copy of a big page is ever built).
 import {showMessageBoxes} from './message_box.js';
 import {readReport} from './replies.js';
-import {testRequestFields} from './test_seam.js';
+import {markState, testRequestFields} from './test_seam.js';
 
 // The start button's counts in the worker of `core` (a CoreClient), their figures shown
 // on `board` (a FiguresBoard). After a count the worker works out the skeptic's figures;
@@ -175,8 +175,8 @@ export class CountPage {
     this.bar2_.value = 0;
     this.stop_.hidden = !this.board_.awaited;
     this.start_.hidden = false;
-    document.body.dataset.lastOutcome = report.outcome || report.stage;
-    document.body.dataset.lastMilliseconds = report.milliseconds ?? '';
+    markState('lastOutcome', report.outcome || report.stage);
+    markState('lastMilliseconds', report.milliseconds ?? '');
     this.onFinish_();
   }
 }

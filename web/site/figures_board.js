@@ -6,6 +6,7 @@
 // "none".
 import {completeFigures, sameInput} from './replies.js';
 import {SkepticView} from './sweep_chart.js';
+import {markState} from './test_seam.js';
 
 export class FiguresBoard {
   // `section`: the figures' element; `boxes()` gives what the boxes hold now ({language,
@@ -98,7 +99,7 @@ export class FiguresBoard {
     if (figures && whose) this.shown_.push({id: whose.id, phrase: whose.request.phrase, preview: whose.preview});
     const shown = this.request_ ? {id: whose.id, request: this.request_} : null;
     for (const listener of this.listeners_) listener(figures, shown);
-    document.body.dataset.skeptic = awaited ? 'running' : (figures ? 'shown' : 'none');
+    markState('skeptic', awaited ? 'running' : (figures ? 'shown' : 'none'));
   }
 
   // Whether `request` asked for what the boxes hold now.

@@ -5,7 +5,7 @@
 // "running" (counting), "figures" (counted, figures being worked out), "shown", or the
 // stage of a count that gives none ("refused", "no_alphabet", "counted" when stopped).
 import {readReport, refusalFigures} from './replies.js';
-import {testRequestFields} from './test_seam.js';
+import {markState, testRequestFields} from './test_seam.js';
 
 // The figures as the user types wait this long after the last key.
 const kPreviewDelayMs = 200;
@@ -78,7 +78,7 @@ export class FiguresPreview {
     this.awaited_ = id;
     // Owed from here, so the page is not settled while the request is being settled.
     this.board_.owe(id);
-    document.body.dataset.preview = 'running';
+    markState('preview', 'running');
     const request = Object.assign(await this.request_(), testRequestFields(), {preview: true});
     if (id !== this.awaited_) {
       // A key or the start button came meanwhile: this preview is not counted at all.
@@ -97,7 +97,7 @@ export class FiguresPreview {
 
   onDone_(id, request, report) {
     if (report.figuresFollow) {
-      if (id === this.awaited_) document.body.dataset.preview = 'figures';
+      if (id === this.awaited_) markState('preview', 'figures');
       return;
     }
     // Refused, stopped or without an alphabet: no figures come, and none stand for it. A
@@ -107,13 +107,13 @@ export class FiguresPreview {
     this.awaited_ = 0;
     const refusal = refusalFigures(report);
     this.board_.show(refusal, 0, refusal && {id, preview: true, request});
-    document.body.dataset.preview = report.stage;
+    markState('preview', report.stage);
   }
 
   onFigures_(id, request, figures) {
     // A later key has dropped them unless they are the ones awaited.
     if (!this.board_.received(id, request, figures, this.awaited_, true)) return;
     this.awaited_ = 0;
-    document.body.dataset.preview = 'shown';
+    markState('preview', 'shown');
   }
 }

@@ -15,7 +15,7 @@ import {wireAlphabetFile, wireDepthMenu, wirePhraseBox} from './page_controls.js
 import {serviceWorker} from 'generated:shipped';
 import {OtherWords} from './other_words.js';
 import {openStorage} from './storage.js';
-import {openTestSeam} from './test_seam.js';
+import {markState, openTestSeam} from './test_seam.js';
 import {translateForm} from './translate.js';
 
 const byId = (id) => document.getElementById(id);
@@ -179,7 +179,7 @@ async function main() {
   byId('CopyLink').addEventListener('click', () => page.copyLink());
   wirePhraseBox(page);
   wireAlphabetFile(page);
-  document.body.dataset.ready = 'true';
+  markState('ready', 'true');
   openTestSeam({counts: page.counts, preview: page.preview, figures: page.board, alphabets: page.alphabets,
                 classic: page.classic, otherWords: page.otherWords});
 }
@@ -195,6 +195,6 @@ function keepOffline() {
 
 keepOffline();
 main().catch((error) => {
-  document.body.dataset.ready = 'failed';
+  markState('ready', 'failed');
   document.body.insertAdjacentText('afterbegin', 'Quarvex could not start: ' + error);
 });

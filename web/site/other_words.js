@@ -6,6 +6,8 @@
 // the best counting variant's examples take its place and the verdict names them. They go
 // with the figures they follow: taken away with them, and never shown for figures gone.
 // body[data-other-words] says "running", "shown" or "none".
+import {markState} from './test_seam.js';
+
 const kOnPageKey = 'quarvex.otherWordsOnPage';
 
 // Whether the stored choice puts the other words on the page; off when missing.
@@ -76,6 +78,6 @@ export class OtherWords {
   show_(text, state) {
     this.sentence_.textContent = text;
     this.sentence_.hidden = text === '';
-    document.body.dataset.otherWords = state;
+    markState('otherWords', state);
   }
 }

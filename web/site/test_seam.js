@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one place where the page's tests reach into it: window.quarvexPage, and the fields
-// they lay over every count's request. Nothing else of the page is written for them.
+// The one place where the page's tests reach into it: window.quarvexPage, the fields they
+// lay over every count's request, and the states they wait on (markState). Nothing else of
+// the page is written for them.
 
 // Fields laid over every count's request: stopAtStep and skepticStopAtStep (the stop
 // button is pressed at that progress step of the count or of its figures), holdFigures
@@ -11,6 +12,12 @@ let testRequest = {};
 // The fields the tests lay over the next count's request.
 export function testRequestFields() {
   return testRequest;
+}
+
+// Marks where the page's work stands (`name`: ready, preview, skeptic, otherWords,
+// lastOutcome, lastMilliseconds) in the body's data attributes, which the tests wait on.
+export function markState(name, value) {
+  document.body.dataset[name] = value;
 }
 
 // Opens the seam once the page runs. `counts` (CountPage), `preview` (FiguresPreview),
