@@ -15,11 +15,13 @@
 #include "core/batch_lines.h"
 #include "core/count_json.h"
 #include "core/list_columns.h"
+#include "core/verdict.h"
 
 namespace quarvex {
 namespace {
 
-bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std::ostream& err) {
+bool ReadList(const std::string& path, std::istream& in, std::string* bytes,
+              const MessageTable& messages, std::ostream& err) {
   if (path == "-") {
     bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
@@ -28,7 +30,7 @@ bool ReadList(const std::string& path, std::istream& in, std::string* bytes, std
   std::ifstream file;
   if (!std::filesystem::is_directory(path, error)) file.open(path, std::ios::binary);
   if (!file) {
-    err << "quarvex-cli: cannot read the list " << path << "\n";
+    err << "quarvex-cli: " << FillIn(messages.mBatchUnreadable, {path}) << "\n";
     return false;
   }
   bytes->assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -67,8 +69,11 @@ void AppendCsvRow(const BatchOptions& options, const BatchRow& row, std::string&
 int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& in,
                     std::ostream& out, std::ostream& err,
                     const std::function<void(int row)>& on_row) {
+  const MessageTable built_in;
+  const MessageTable& messages =
+      command.options.messages != nullptr ? *command.options.messages : built_in;
   std::string bytes;
-  if (!ReadList(command.path, in, &bytes, err)) return kExitRefused;
+  if (!ReadList(command.path, in, &bytes, messages, err)) return kExitRefused;
   // Only the numbers stay behind: the texts move to the list to count.
   std::vector<ListLine> numbered = SplitBatchLines(bytes);
   std::vector<std::string> lines;
@@ -91,8 +96,9 @@ int RunBatchCommand(const BatchCommand& command, CountHost& host, std::istream& 
     if (row.refused) {
       refused = true;
       if (!command.json) {
-        err << "quarvex-cli: line " << numbered[static_cast<std::size_t>(printed)].number << ": "
-            << row.message << "\n";
+        const std::size_t number = numbered[static_cast<std::size_t>(printed)].number;
+        err << "quarvex-cli: "
+            << FillIn(messages.mBatchRefusedLine, {std::to_string(number), row.message}) << "\n";
       }
     }
     // A reader of the output sees each row once no row follows at once: one write for a

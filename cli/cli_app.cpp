@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "cli/batch_command.h"
 #include "cli/cli_host.h"
@@ -27,6 +28,7 @@
 #include "core/count_names.h"
 #include "core/count_run.h"
 #include "core/skeptic_figures.h"
+#include "core/verdict.h"
 #include "report/credit.h"
 #include "report/page_file.h"
 
@@ -122,6 +124,31 @@ EnvironmentReader Environment(const CliHooks& hooks) {
   return [](const char* name) -> const char* { return std::getenv(name); };
 }
 
+// The texts the options are refused in: those of the language the run would settle, with
+// --dir and --language picked out of `args` ahead of the parser (which settles nothing when
+// it fails); the built-in texts when they name no folder or language file.
+MessageTable OptionMessages(const std::vector<std::string>& args, const CliHooks& hooks) {
+  CliOptions options;
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    for (const auto& [name, value] :
+         {std::pair{"--dir", &options.dir}, std::pair{"--language", &options.language}}) {
+      const std::string joined = std::string(name) + "=";
+      if (args[i] == name && i + 1 < args.size()) {
+        *value = args[i + 1];
+      } else if (args[i].starts_with(joined)) {
+        *value = args[i].substr(joined.size());
+      }
+    }
+  }
+  MessageTable messages;
+  std::string directory, language, error;
+  if (SettleDirectory(options, &directory, &error) &&
+      SettleLanguage(options, directory, Environment(hooks), &language, &error)) {
+    LoadMessages(messages, directory, language);
+  }
+  return messages;
+}
+
 // Whether the page can be written at `path`, tried before the count so that a long count
 // does not end in a page that cannot be written. The file is opened as the page will be,
 // without truncating one that is there; one made by the trial is removed again.
@@ -204,6 +231,10 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliHooks& hooks) {
+  // The options' refusals speak the run's language, which a failed parse never settles:
+  // it comes from the words before they are parsed.
+  const MessageTable messages = OptionMessages(args, hooks);
+  const std::string more_help = "\n" + messages.mOptionMoreHelp;
   CLI::App app{"Counts the ways in which a phrase adds up to 666 and writes them to a page.",
                "quarvex-cli"};
   CliOptions options;
@@ -212,17 +243,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       app.add_option("PHRASE", options.phrase, "The word or phrase to count");
   app.add_option("--depth", options.depth,
                  "Search depth (default: normal; the window's stored depth is not read)")
-      ->transform(OneOfCheck(DepthNames(), "a depth"));
+      ->transform(OneOfCheck(DepthNames(), &MessageTable::mOptionNotADepth, messages));
   app.add_option("--alphabet", options.alphabet,
                  "Alphabet file number N (N.abc), its name in any language (Greek, Ελληνικά; "
                  "case does not matter), or auto (the default): the file that holds the most "
                  "of the phrase's letters")
-      ->transform(AlphabetCheck());
+      ->transform(AlphabetCheck(messages));
   app.add_option("--marks", options.marks,
                  "fold (the default): a letter with marks, or a final form, that the alphabet "
                  "does not list counts as its base letter, and unlisted marks are dropped; "
                  "keep: count the phrase as typed")
-      ->transform(OneOfCheck(MarksNames(), "a way with marks"));
+      ->transform(OneOfCheck(MarksNames(), &MessageTable::mOptionNotAWayWithMarks, messages));
   app.add_flag("--list-alphabets", options.list_alphabets,
                "List the alphabet files: number, names, letter counts (an array with --json)");
   app.add_option("--language", options.language,
@@ -234,18 +265,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("--output", options.output, "Write the page to FILE instead of result.html");
   app.add_option("--engine", options.engine,
                  "How variants are searched: fast (default) or plain, the one-by-one reference")
-      ->transform(OneOfCheck(EngineNames(), "an engine"));
+      ->transform(OneOfCheck(EngineNames(), &MessageTable::mOptionNotAnEngine, messages));
   app.add_flag("--json", options.json, "Print the outcome as one JSON object");
   app.add_option("--sweep", options.sweep,
                  "Also count, for every total FROM..TO, the variants that sum to it "
                  "(no page unless --output is given)")
-      ->check(SweepCheck());
+      ->check(SweepCheck(messages));
   app.add_option("--baseline", options.baseline,
                  "Also count N random phrases of the same shape and the same repeated letters "
                  "(WWW is compared with KKK, BBB, ...) and compare")
-      ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
+      ->check(WholeNumberCheck(1, kMaxBaselinePhrases, messages));
   app.add_option("--seed", options.seed, "Seed of the random phrases (default 1)")
-      ->check(SeedCheck());
+      ->check(SeedCheck(messages));
   std::string words_file;
   CLI::Option* words_option =
       app.add_option("--words", words_file,
@@ -254,7 +285,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
           ->expected(0, 1);
   app.add_option("--word-phrases", options.word_phrases,
                  "How many phrases of real words --words draws (default 100)")
-      ->check(WholeNumberCheck(1, kMaxBaselinePhrases, "a number of phrases"));
+      ->check(WholeNumberCheck(1, kMaxBaselinePhrases, messages));
   std::string other_words_file;
   CLI::Option* other_words_option =
       app.add_option("--other-words", other_words_file,
@@ -283,9 +314,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } catch (const CLI::ParseError& error) {
     // --json may stand after the option that failed, so it is looked for among the words.
     const bool json = options.json || std::find(args.begin(), args.end(), "--json") != args.end();
-    return Refuse(
-        PlainParseError(error, app.remaining()) + "\nRun with --help for more information.", json,
-        out, err);
+    return Refuse(PlainParseError(error, app.remaining(), messages) + more_help, json, out, err);
   }
   if (options.list_alphabets) return Count(options, out, err, hooks);
   bool has_phrase = phrase_option->count() > 0;
@@ -309,21 +338,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (!has_phrase == !options.batch) {
     return Refuse(
-        std::string("quarvex-cli: ") +
-            (options.batch ? "give either PHRASE or --batch, not both" : "PHRASE is required") +
-            "\nRun with --help for more information.",
+        "quarvex-cli: " +
+            (options.batch ? messages.mOptionPhraseOrBatch : messages.mOptionPhraseRequired) +
+            more_help,
         options.json, out, err);
   }
   if (options.classic && options.batch) {
-    return Refuse(
-        "quarvex-cli: --classic reads one PHRASE, not a --batch list"
-        "\nRun with --help for more information.",
-        options.json, out, err);
+    return Refuse("quarvex-cli: " + FillIn(messages.mOptionNotWithBatch, {"--classic"}) + more_help,
+                  options.json, out, err);
   }
   if (options.other_words && options.batch) {
     return Refuse(
-        "quarvex-cli: --other-words reads one PHRASE, not a --batch list"
-        "\nRun with --help for more information.",
+        "quarvex-cli: " + FillIn(messages.mOptionNotWithBatch, {"--other-words"}) + more_help,
         options.json, out, err);
   }
   return Count(options, out, err, hooks);

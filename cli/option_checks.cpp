@@ -7,23 +7,20 @@
 
 #include "core/alphabet_files.h"
 #include "core/skeptic_figures.h"
+#include "core/verdict.h"
 #include "engine/total_sweep.h"
 #include "platform/unicode_marks.h"
 
 namespace quarvex {
 namespace {
 
-// "a, b or c".
-std::string Listed(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
-    text += names[i];
-  }
-  return text;
+// "a, b or c", the last two joined as the language joins them.
+std::string Listed(const std::vector<std::string>& names, const MessageTable& messages) {
+  if (names.size() < 2) return names.empty() ? std::string() : names.front();
+  std::string head;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) head += (i == 0 ? "" : ", ") + names[i];
+  return FillIn(messages.mOptionListOr, {head, names.back()});
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Whether `text` is a decimal integer (an optional minus sign, then digits) that fits in 64
 // bits; its value goes to *value.
@@ -41,9 +38,10 @@ bool LooksLikeNumber(std::string_view text) {
 
 }  // namespace
 
-CLI::Validator OneOfCheck(const std::vector<std::string>& names, const std::string& what) {
+CLI::Validator OneOfCheck(const std::vector<std::string>& names, std::string MessageTable::*refusal,
+                          const MessageTable& messages) {
   return CLI::Validator(
-      [names, what](std::string& text) -> std::string {
+      [names, refusal, &messages](std::string& text) -> std::string {
         const std::string wanted = UnicodeUpper(text);
         for (const std::string& name : names) {
           if (UnicodeUpper(name) == wanted) {
@@ -51,37 +49,37 @@ CLI::Validator OneOfCheck(const std::vector<std::string>& names, const std::stri
             return {};
           }
         }
-        return Quoted(text) + " is not " + what + "; use " + Listed(names);
+        return FillIn(messages.*refusal, {text, Listed(names, messages)});
       },
       "{" + CLI::detail::join(names, ",") + "}");
 }
 
-CLI::Validator WholeNumberCheck(std::int64_t low, std::int64_t high, const std::string& what) {
+CLI::Validator WholeNumberCheck(std::int64_t low, std::int64_t high, const MessageTable& messages) {
   return CLI::Validator(
-      [low, high, what](const std::string& text) -> std::string {
+      [low, high, &messages](const std::string& text) -> std::string {
         std::int64_t value = 0;
         if (ReadInteger(text, &value) && low <= value && value <= high) return {};
-        return Quoted(text) + " is not " + what + "; give a whole number from " +
-               std::to_string(low) + " to " + std::to_string(high);
+        return FillIn(messages.mOptionNotANumberOfPhrases,
+                      {text, std::to_string(low), std::to_string(high)});
       },
       std::to_string(low) + ".." + std::to_string(high));
 }
 
-CLI::Validator SeedCheck() {
+CLI::Validator SeedCheck(const MessageTable& messages) {
   return CLI::Validator(
-      [](const std::string& text) -> std::string {
+      [&messages](const std::string& text) -> std::string {
         std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (!text.empty() && error == std::errc() && end == text.data() + text.size()) return {};
-        return Quoted(text) + " is not a seed; give a whole number from 0 to " +
-               std::to_string(std::numeric_limits<std::uint64_t>::max());
+        return FillIn(messages.mOptionNotASeed,
+                      {text, std::to_string(std::numeric_limits<std::uint64_t>::max())});
       },
       "");
 }
 
-CLI::Validator AlphabetCheck() {
+CLI::Validator AlphabetCheck(const MessageTable& messages) {
   return CLI::Validator(
-      [](std::string& text) -> std::string {
+      [&messages](std::string& text) -> std::string {
         if (UnicodeUpper(text) == "AUTO") {
           text = "auto";
           return {};
@@ -90,49 +88,49 @@ CLI::Validator AlphabetCheck() {
         if (!LooksLikeNumber(text)) return {};
         std::int64_t value = 0;
         if (ReadInteger(text, &value) && 1 <= value && value <= kMaxAlphabetFiles) return {};
-        return "there is no alphabet number " + text + "; the files are numbered 1 to " +
-               std::to_string(kMaxAlphabetFiles) + ", and --list-alphabets shows them";
+        return FillIn(messages.mOptionNoAlphabetNumber, {text, std::to_string(kMaxAlphabetFiles)});
       },
       "N, auto or NAME");
 }
 
-CLI::Validator SweepCheck() {
+CLI::Validator SweepCheck(const MessageTable& messages) {
   return CLI::Validator(
-      [](const std::string& text) -> std::string {
+      [&messages](const std::string& text) -> std::string {
         TotalRange range;
         if (ParseSweepRange(text, &range)) return {};
         const std::size_t dots = text.find("..");
         if (dots == std::string::npos ||
             !ReadInteger(std::string_view(text).substr(0, dots), &range.from) ||
             !ReadInteger(std::string_view(text).substr(dots + 2), &range.to)) {
-          return Quoted(text) + " is not a range of totals; give two whole numbers, as in 1..999";
+          return FillIn(messages.mOptionNotARange, {text});
         }
         if (range.from > range.to) {
-          return Quoted(text) + " runs backwards; give the smaller total first, as in " +
-                 text.substr(dots + 2) + ".." + text.substr(0, dots);
+          return FillIn(messages.mOptionRangeBackwards,
+                        {text, text.substr(dots + 2) + ".." + text.substr(0, dots)});
         }
         if (range.from < -kMaxSweepTotal || range.to > kMaxSweepTotal) {
-          return Quoted(text) + " goes past the totals a sweep takes, each between -" +
-                 std::to_string(kMaxSweepTotal) + " and " + std::to_string(kMaxSweepTotal);
+          return FillIn(messages.mOptionRangeTooFar, {text, "-" + std::to_string(kMaxSweepTotal),
+                                                      std::to_string(kMaxSweepTotal)});
         }
-        return Quoted(text) + " holds " + std::to_string(range.to - range.from + 1) +
-               " totals; a sweep takes at most " + std::to_string(kMaxSweepWidth) + " totals";
+        return FillIn(
+            messages.mOptionRangeTooWide,
+            {text, std::to_string(range.to - range.from + 1), std::to_string(kMaxSweepWidth)});
       },
       "FROM..TO");
 }
 
-std::string PlainParseError(const CLI::ParseError& error,
-                            const std::vector<std::string>& remaining) {
+std::string PlainParseError(const CLI::ParseError& error, const std::vector<std::string>& remaining,
+                            const MessageTable& messages) {
   const std::string what = error.what();
+  // The checks above wrote it, after the option's name.
   if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) return "quarvex-cli: " + what;
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
-    return "quarvex-cli: " + what.substr(0, what.find(':')) + " needs a value";
+    return "quarvex-cli: " + FillIn(messages.mOptionNeedsValue, {what.substr(0, what.find(':'))});
   }
   if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && !remaining.empty()) {
     const std::string& extra = remaining.front();
-    if (extra.starts_with("-")) return "quarvex-cli: there is no option " + extra;
-    return "quarvex-cli: " + Quoted(extra) +
-           " is one word too many; put a phrase of several words in quotes, as in \"Fig leaf\"";
+    if (extra.starts_with("-")) return "quarvex-cli: " + FillIn(messages.mOptionUnknown, {extra});
+    return "quarvex-cli: " + FillIn(messages.mOptionWordTooMany, {extra});
   }
   return "quarvex-cli: " + what;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/count_run.h"
 #include "engine/search_depth.h"
@@ -87,6 +89,9 @@ class TForm3 : public QDialog {
   const CountFigures& Figures() const { return figures_; }
   // The other words worked out with them; none when the figures are none.
   const std::optional<OtherWords>& OtherWordsShown() const { return other_words_; }
+  // For tests: the worker's step hook (FiguresWorker::SetStepHook) for the figures worked
+  // out next. Requires none being worked out.
+  void SetStepHook(std::function<void(int step)> hook) { worker_.SetStepHook(std::move(hook)); }
 
  protected:
   void done(int result) override;

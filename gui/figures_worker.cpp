@@ -11,7 +11,8 @@ namespace quarvex {
 // taken at once and the stop polled once for all of them.
 class FiguresWorker::Host final : public CountHost {
  public:
-  Host(SearchDepth depth, FiguresWorker& worker) : depth_(depth), worker_(worker) {}
+  Host(SearchDepth depth, FiguresWorker& worker, std::function<void(int step)> step_hook)
+      : depth_(depth), worker_(worker), step_hook_(std::move(step_hook)) {}
 
   SearchDepth CheckedDepth() override { return depth_; }
   void SetProgress2Range(int maximum) override {
@@ -20,9 +21,12 @@ class FiguresWorker::Host final : public CountHost {
   }
   bool ProgressStep(int, int progress2) override {
     worker_.progress_.store(progress2, std::memory_order_relaxed);
+    if (step_hook_) step_hook_(++steps_);
     return StopRequested();
   }
-  int ProgressSteps(int, int progress2, int count) override {
+  int ProgressSteps(int progress1, int progress2, int count) override {
+    // A test's hook sees every step.
+    if (step_hook_) return SearchHost::ProgressSteps(progress1, progress2, count);
     if (count <= 0) return count;
     worker_.progress_.store(progress2 + count - 1, std::memory_order_relaxed);
     return StopRequested() ? 0 : count;
@@ -34,6 +38,8 @@ class FiguresWorker::Host final : public CountHost {
  private:
   SearchDepth depth_;
   FiguresWorker& worker_;
+  std::function<void(int step)> step_hook_;
+  int steps_ = 0;
 };
 
 FiguresWorker::~FiguresWorker() {
@@ -49,17 +55,17 @@ void FiguresWorker::Start(const CountRequest& request, SearchDepth depth,
   maximum_.store(0);
   report_ = {};
   error_ = nullptr;
-  thread_ =
-      std::thread([this, request, depth, on_done = std::move(on_done), first = std::move(first)] {
-        try {
-          if (first) first();
-          Host host(depth, *this);
-          report_ = RunCount(request, host);
-        } catch (...) {
-          error_ = std::current_exception();
-        }
-        on_done();
-      });
+  thread_ = std::thread([this, request, depth, on_done = std::move(on_done),
+                         first = std::move(first), step_hook = step_hook_] {
+    try {
+      if (first) first();
+      Host host(depth, *this, step_hook);
+      report_ = RunCount(request, host);
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+    on_done();
+  });
 }
 
 CountReport FiguresWorker::Finish() {

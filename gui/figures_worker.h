@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "core/count_run.h"
 
@@ -34,6 +35,12 @@ class FiguresWorker {
   // that escaped the count. Requires Start.
   CountReport Finish();
 
+  // For tests: `hook` (may be empty) runs at every progress step of the work started next,
+  // on the worker's thread, with the step's number counted over the whole work (1, 2, ...),
+  // before the stop is polled; the steps are then taken one by one. Requires no work
+  // running.
+  void SetStepHook(std::function<void(int step)> hook) { step_hook_ = std::move(hook); }
+
   // Where the second bar stands, and its maximum; safe from any thread.
   int Progress() const { return progress_.load(std::memory_order_relaxed); }
   int Maximum() const { return maximum_.load(std::memory_order_relaxed); }
@@ -42,6 +49,7 @@ class FiguresWorker {
   class Host;
 
   std::thread thread_;
+  std::function<void(int step)> step_hook_;
   std::atomic<bool> stop_{false};
   std::atomic<int> progress_{0};
   std::atomic<int> maximum_{0};

@@ -50,13 +50,19 @@ std::vector<std::pair<std::string, std::pair<std::string, std::string>>> Entries
 }
 
 // The placeholders of a text in order of appearance: %1 .. %9 and printf's %s and %d.
-std::vector<std::string> Placeholders(const std::string& text) {
+std::vector<std::string> PlaceholdersInOrder(const std::string& text) {
   static const std::regex kPlaceholder("%[0-9]+|%[sd]");
   std::vector<std::string> found;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlaceholder);
        it != std::sregex_iterator(); ++it) {
     found.push_back(it->str());
   }
+  return found;
+}
+
+// The placeholders of a text, in any order: a translation may put them where its words go.
+std::vector<std::string> Placeholders(const std::string& text) {
+  std::vector<std::string> found = PlaceholdersInOrder(text);
   std::sort(found.begin(), found.end());
   return found;
 }
@@ -109,6 +115,30 @@ TEST(ShippedLanguagesTest, EveryMessageOfTheTableIsInTheEnglishFile) {
   const IniReader english(kShipped + "ENGLISH.lng");
   for (const MessageEntry& entry : MessageEntries()) {
     EXPECT_NE(english.Read(kMessagesSection, entry.key, "\x01missing"), "\x01missing") << entry.key;
+  }
+}
+
+// Every file fills each message with what the built-in text fills it with. The built-in
+// texts are English where they have placeholders, so the English file, worded apart, reads
+// them in the same order: two placeholders swapped in either put each figure in the
+// other's place, which no set of placeholders shows.
+TEST(ShippedLanguagesTest, EveryFileCarriesTheBuiltInTextsPlaceholders) {
+  const MessageTable built_in;
+  const IniReader english(kShipped + "ENGLISH.lng");
+  std::vector<std::pair<std::string, IniReader>> files;
+  for (const std::string& language : ShippedLanguages()) {
+    files.emplace_back(language, IniReader(kShipped + language + ".lng"));
+  }
+  for (const MessageEntry& entry : MessageEntries()) {
+    const std::string& text = built_in.*entry.text;
+    EXPECT_EQ(PlaceholdersInOrder(english.Read(kMessagesSection, entry.key, "")),
+              PlaceholdersInOrder(text))
+        << entry.key << ": " << text;
+    for (const auto& [language, file] : files) {
+      const std::string translated = file.Read(kMessagesSection, entry.key, "");
+      EXPECT_EQ(Placeholders(translated), Placeholders(text))
+          << language << " " << entry.key << ": " << translated;
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <sstream>
 
@@ -396,6 +397,55 @@ class FiguresWindowTest : public QObject {
     QVERIFY(window->Figures().Complete());
     QCOMPARE(window->Chart1->Counts().size(), std::size_t{999});
     QVERIFY(!window->Label1->text().isEmpty());
+    window->Button1->click();
+  }
+
+  // Closed while its figures are worked out, at a chosen step of the work, the window stops
+  // them there and shows none; opened again, it works them out in full, the command line's
+  // figures: the stop of the closed window does not carry over to the next work.
+  void closingMidWorkStopsThereAndReopeningWorksThemOut() {
+    QVERIFY(UseShippedFiles("ENGLISH"));
+    auto form = ShowWindow<TForm1>(bed_->state);
+    QVERIFY(form);
+    form->findChild<QAction*>("BestResults")->trigger();
+    Count(*form, "WORD");
+    QAction* item = Surprise1(*form);
+    QVERIFY(item != nullptr && item->isEnabled());
+    TForm3* window = form->FiguresWindow();
+    // At the step the worker waits until the window, on its own thread, has been closed,
+    // so the stop meets the work there. The step lies past the middle of the work (WORD at
+    // Quick takes 5,120).
+    constexpr int kCloseAtStep = 3000;
+    std::atomic<bool> closed_at_step{false};
+    window->SetStepHook([&](int step) {
+      if (step != kCloseAtStep) return;
+      QMetaObject::invokeMethod(
+          window, [window] { window->Button1->click(); }, Qt::BlockingQueuedConnection);
+      closed_at_step = true;
+    });
+    item->trigger();
+    QVERIFY(window->Working());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 30000);
+    QVERIFY(closed_at_step.load());
+    QVERIFY(!window->isVisible());
+    QVERIFY(!window->Figures().Complete());
+    QVERIFY(window->Chart1->Counts().empty());
+    QVERIFY(window->Label1->text().isEmpty() && window->Label2->text().isEmpty());
+
+    // Opened again, as a user opens it: the work runs to its end.
+    window->SetStepHook({});
+    QVERIFY(OpenFigures(*form));
+    QVERIFY(window->Figures().Complete());
+    QVERIFY(!window->Label1->text().isEmpty());
+    const QJsonObject cli =
+        QJsonDocument::fromJson(QByteArray::fromStdString(CliFigures("WORD", true))).object();
+    std::vector<std::int64_t> counts;
+    for (const QJsonValue& count : cli["sweep"].toObject()["counts"].toArray()) {
+      counts.push_back(count.toInteger());
+    }
+    QCOMPARE(window->Chart1->Counts(), counts);
+    QCOMPARE(window->Chart1->Counts().size(), std::size_t{999});
+    QCOMPARE(window->Chart1->Counts()[665], std::int64_t{1492});  // WORD at Quick, in English
     window->Button1->click();
   }
 
