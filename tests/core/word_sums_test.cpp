@@ -25,31 +25,40 @@ namespace {
 constexpr std::int64_t kLines[] = {-4, -1, 0, 1, 3};
 
 // Random lists whose words' totals crowd around kMatchTotal / slots on line 0, so that
-// every shape has hits to find and misses beside them.
+// every shape has hits to find and misses beside them. With `zero_right` the words of the
+// second half of the slots sum to little (bases of 0 among them: words of the first letter
+// alone) and the first half makes up the total.
 struct RandomLists {
   std::vector<std::vector<WordSums>> slots;
   std::int64_t row_step = 10;
   std::string label;
 };
 
-RandomLists MakeLists(SeededRandom& random, std::size_t slots, bool same_W, int trial) {
+RandomLists MakeLists(SeededRandom& random, std::size_t slots, bool same_W, int trial,
+                      bool zero_right = false) {
   RandomLists lists;
   lists.row_step = random.Below(2) == 0 ? 10 : 100;
-  const auto share = kMatchTotal / static_cast<std::int64_t>(slots);
+  const std::size_t summing = zero_right ? slots / 2 : slots;
+  const auto share = kMatchTotal / static_cast<std::int64_t>(summing);
   for (std::size_t s = 0; s < slots; ++s) {
-    const std::int64_t target =
-        s + 1 < slots ? share : kMatchTotal - share * static_cast<std::int64_t>(slots - 1);
+    std::int64_t target = 0;
+    if (s < summing) {
+      target =
+          s + 1 < summing ? share : kMatchTotal - share * static_cast<std::int64_t>(summing - 1);
+    }
     const std::int64_t slot_W = static_cast<std::int64_t>(random.Below(4));
     std::vector<WordSums> words(1 + random.Below(7));
     for (WordSums& w : words) {
       w.W = same_W ? slot_W : static_cast<std::int64_t>(random.Below(4));
-      w.B = static_cast<std::int64_t>(random.Below(2));
-      w.A = target - lists.row_step * w.B + static_cast<std::int64_t>(random.Below(9)) - 4;
+      w.B = target == 0 ? 0 : static_cast<std::int64_t>(random.Below(2));
+      w.A = std::max<std::int64_t>(
+          0, target - lists.row_step * w.B + static_cast<std::int64_t>(random.Below(9)) - 4);
     }
     lists.slots.push_back(std::move(words));
   }
   lists.label = std::to_string(slots) + " slots, trial " + std::to_string(trial) + ", row step " +
-                std::to_string(lists.row_step) + (same_W ? ", one W" : "");
+                std::to_string(lists.row_step) + (same_W ? ", one W" : "") +
+                (zero_right ? ", right half near 0" : "");
   return lists;
 }
 
@@ -107,7 +116,7 @@ TEST(WordSumsTest, TwoWordPairsAsAPlainLoopWithEitherIndex) {
   std::int64_t found = 0;
   int shared_lists = 0;
   for (int trial = 0; trial < 300; ++trial) {
-    const RandomLists lists = MakeLists(random, 2, trial % 2 == 0, trial);
+    const RandomLists lists = MakeLists(random, 2, trial % 2 == 0, trial, trial % 4 == 1);
     const std::vector<WordSums>& second = lists.slots[1];
     std::vector<std::uint32_t> order(second.size());
     std::iota(order.begin(), order.end(), 0u);
@@ -159,7 +168,7 @@ TEST(WordSumsTest, HalvesHitsAsAPlainLoopForTwoToFiveSlots) {
   for (std::size_t slots = 2; slots <= 5; ++slots) {
     std::int64_t found = 0;
     for (int trial = 0; trial < 60; ++trial) {
-      const RandomLists lists = MakeLists(random, slots, trial % 3 == 0, trial);
+      const RandomLists lists = MakeLists(random, slots, trial % 3 == 0, trial, trial % 4 == 1);
       const HalfTallies halves = MakeHalfTallies(lists.slots, lists.row_step);
       for (const std::int64_t line : kLines) {
         const auto expected = PlainHits(lists, line);
