@@ -112,8 +112,7 @@ struct LetterPlaces {
 };
 
 LetterPlaces PlacesOf(const TableKey& key, std::size_t alphabet_size) {
-  const auto [sv, Columns, Reversed, MirrorMask] = key;
-  static_cast<void>(sv);
+  [[maybe_unused]] const auto [sv, Columns, Reversed, MirrorMask] = key;
   const auto n = static_cast<std::int32_t>(std::min(alphabet_size, kShortStringMaxLength));
   // The engine's own arithmetic: with no row step a letter's value is its column.
   LetterPlaces places;
