@@ -149,6 +149,11 @@ TEST(OtherWordsTest, CountsAndExamplesEqualAOneByOneCheck) {
       {"three words", EnglishTables(), english_words, "cat dog owl", SearchDepth::kQuick},
       {"Cyrillic", RussianTables(), "слово\nземля\nвода\nогонь\nмир\nдом\nлес\nНева\nвера\nзима\n",
        "вода", SearchDepth::kNormal},
+      // Two words whose tables hold variants of both row steps: a second words' index made
+      // for one row step counts wrong under the other.
+      {"two Cyrillic words at Normal", RussianTables(),
+       "число\nзверя\nслово\nземля\nогонь\nкнига\nветер\nгород\nрадио\nмасло\n", "число зверя",
+       SearchDepth::kNormal},
       // Unweighted, each anagram of "leaf" completes "fig" as "leaf" does: more second words
       // than examples, so which five are taken shows.
       {"two words, many second words for one first", EnglishTables(),
