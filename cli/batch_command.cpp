@@ -15,7 +15,7 @@
 #include "core/batch_lines.h"
 #include "core/count_json.h"
 #include "core/list_columns.h"
-#include "core/verdict.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 namespace {

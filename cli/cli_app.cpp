@@ -29,6 +29,7 @@
 #include "core/count_run.h"
 #include "core/skeptic_figures.h"
 #include "core/verdict.h"
+#include "language/message_format.h"
 #include "report/credit.h"
 #include "report/page_file.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/alphabet_files.h"
 #include "core/skeptic_figures.h"
-#include "core/verdict.h"
 #include "engine/total_sweep.h"
+#include "language/message_format.h"
 #include "platform/unicode_marks.h"
 
 namespace quarvex {

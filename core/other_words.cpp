@@ -194,14 +194,18 @@ class OtherWordsCounter {
         shaper_(alphabets, phrase),
         slots_(std::move(slots)),
         steps_(steps) {
-    FormWords();
     OrderSecondSlot();
   }
 
   // Counts every match into `result` (its variants, exact, sample, reaching, best, stopped)
-  // out of `candidates` candidates, with a progress step after each match; stops at a step
+  // out of `candidates` candidates: first forms the words, with a progress step after each
+  // slot of each string variant, then counts with a step after each match; stops at a step
   // that asks to.
   void Count(std::uint64_t candidates, std::uint64_t seed, OtherWords& result) {
+    if (!FormWords()) {
+      result.stopped = true;
+      return;
+    }
     if (steps_ != nullptr) steps_->SetProgress2Range(static_cast<int>(matches_.size()));
     result.variants.assign(matches_.size(), {});
     std::vector<bool> reached;
@@ -266,28 +270,37 @@ class OtherWordsCounter {
 
   // ranks_[sv][slot]: the ranks of the letters of each word of the slot, one word after
   // another, as they stand in string variant sv's phrase; W_[weighted][sv][slot][i]: the
-  // word's W (WordSums), which the table's layout does not change.
-  void FormWords() {
+  // word's W (WordSums), which the table's layout does not change. Takes a progress step
+  // after each slot of each string variant; false when one asks to stop.
+  bool FormWords() {
     const std::size_t variants = string_variants_.size();
+    // For a long phrase this is a long stretch of the work: a step after each slot.
+    if (steps_ != nullptr) steps_->SetProgress2Range(static_cast<int>(variants * slots_.size()));
+    int formed = 0;
     ranks_.assign(variants, std::vector<std::vector<std::uint8_t>>(slots_.size()));
     for (auto& W : W_) W.assign(variants, std::vector<std::vector<std::int64_t>>(slots_.size()));
     for (std::size_t sv = 0; sv < variants; ++sv) {
       LetterTables tables = alphabets_;
       SetActiveAlphabet(tables, string_variants_[sv].Alphabet);
       for (std::size_t s = 0; s < slots_.size(); ++s) {
-        // The case forms look at neighbouring characters (a word's start), so each word is
-        // put in the whole phrase before the form is taken.
+        // A case form reads a letter and, at a word's start, the character before it: the
+        // phrase's own, no letter, which no form changes. So a word is formed with that one
+        // character before it as it would be in the whole phrase, at a word's cost rather
+        // than the phrase's.
         ShortString candidate = phrase_;
         const WordShaper::Span span = slots_[s].span;
+        const std::size_t before = span.start == 0 ? 0 : 1;
         std::vector<std::uint8_t>& ranks = ranks_[sv][s];
         ranks.reserve(slots_[s].size() * span.length);
         for (const ShortString& word : *slots_[s].words) {
           shaper_.Put(candidate, s, word);
-          const ShortString formed = forms_.Apply(string_variants_[sv].form, candidate);
+          const ShortString formed =
+              forms_.Apply(string_variants_[sv].form,
+                           candidate.substr(span.start - before, span.length + before));
           std::int64_t letters = 0, places = 0;
           for (std::size_t j = 0; j < span.length; ++j) {
             const std::uint8_t rank =
-                tables.LetterRank[static_cast<unsigned char>(formed[span.start + j])];
+                tables.LetterRank[static_cast<unsigned char>(formed[before + j])];
             ranks.push_back(rank);
             if (rank == 0) continue;
             ++letters;
@@ -296,8 +309,13 @@ class OtherWordsCounter {
           W_[0][sv][s].push_back(letters);
           W_[1][sv][s].push_back(places);
         }
+        ++formed;
+        if (steps_ != nullptr && steps_->ProgressStep(formed % (kProgress1Max + 1), formed)) {
+          return false;
+        }
       }
     }
+    return true;
   }
 
   // The second slot's words in the order examples prefer them, and where the names begin.

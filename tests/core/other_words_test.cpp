@@ -300,10 +300,18 @@ TEST(OtherWordsTest, StepsShowProgressAndAStopAtAChosenStepEndsTheWork) {
   const OtherWords watched = CountOtherWords(alphabets, list, "list.txt", phrase, matches,
                                              CountCodePage(), kDefaultBaselineSeed, &count_steps);
   EXPECT_FALSE(watched.stopped);
+  // First a step for each word of each string variant: "FIG LEAF", "fig leaf", "Fig Leaf" under
+  // both joined alphabets and "Fig leaf" (the title-cased phrase is the one given), two words
+  // each; then one for each match.
+  const std::size_t forming = 5 * 2;
   EXPECT_EQ(count_steps.progress2_maximum, static_cast<int>(matches.size()));
-  ASSERT_EQ(count_steps.steps.size(), matches.size());
+  ASSERT_EQ(count_steps.steps.size(), forming + matches.size());
+  for (std::size_t k = 0; k < forming; ++k) {
+    EXPECT_EQ(count_steps.steps[k].progress2, static_cast<int>(k + 1)) << "forming step " << k + 1;
+  }
   for (std::size_t k = 0; k < matches.size(); ++k) {
-    EXPECT_EQ(count_steps.steps[k].progress2, static_cast<int>(k + 1)) << "step " << k + 1;
+    EXPECT_EQ(count_steps.steps[forming + k].progress2, static_cast<int>(k + 1))
+        << "step " << k + 1;
   }
   ASSERT_EQ(watched.variants.size(), unwatched.variants.size());
   for (std::size_t m = 0; m < matches.size(); ++m) {
@@ -312,7 +320,7 @@ TEST(OtherWordsTest, StepsShowProgressAndAStopAtAChosenStepEndsTheWork) {
   }
   EXPECT_EQ(watched.best, unwatched.best);
 
-  for (const std::size_t stop : {std::size_t{1}, matches.size() / 2}) {
+  for (const std::size_t stop : {std::size_t{1}, forming + matches.size() / 2}) {
     testing::RecordingHost count_stop;
     count_stop.stop_at_step = static_cast<int>(stop);
     const OtherWords cut = CountOtherWords(alphabets, list, "list.txt", phrase, matches,
