@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "language/message_format.h"
 #include "gui/translate_form.h"
+#include "language/message_format.h"
 
 namespace quarvex {
 namespace {
