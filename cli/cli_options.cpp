@@ -111,12 +111,12 @@ namespace {
 
 // The lists an option names: none without it, the alphabets' lists for an empty value, else
 // the user's own list, read and checked.
-bool SettleListsOf(const std::optional<std::string>& option, const std::string& directory,
-                   std::unique_ptr<WordLists>* lists, std::string* error) {
-  lists->reset();
+bool SettleListsOf(const std::optional<std::string>& option, ProgramFolder& folder,
+                   SettledWordLists* lists, std::string* error) {
+  *lists = {};
   if (!option) return true;
   if (option->empty()) {
-    *lists = std::make_unique<WordLists>(directory);
+    lists->lists = &folder.Words();
     return true;
   }
   const std::string& path = *option;
@@ -138,20 +138,21 @@ bool SettleListsOf(const std::optional<std::string>& option, const std::string& 
     case WordListFault::kNone:
       break;
   }
-  *lists = std::make_unique<WordLists>(path, std::move(bytes));
+  lists->own = std::make_unique<WordLists>(path, std::move(bytes));
+  lists->lists = lists->own.get();
   return true;
 }
 
 }  // namespace
 
-bool SettleWordLists(const CliOptions& options, const std::string& directory,
-                     std::unique_ptr<WordLists>* lists, std::string* error) {
-  return SettleListsOf(options.words, directory, lists, error);
+bool SettleWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                     std::string* error) {
+  return SettleListsOf(options.words, folder, lists, error);
 }
 
-bool SettleOtherWordLists(const CliOptions& options, const std::string& directory,
-                          std::unique_ptr<WordLists>* lists, std::string* error) {
-  return SettleListsOf(options.other_words, directory, lists, error);
+bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder,
+                          SettledWordLists* lists, std::string* error) {
+  return SettleListsOf(options.other_words, folder, lists, error);
 }
 
 FiguresRequest FiguresOf(const CliOptions& options, WordLists* word_lists) {
