@@ -158,7 +158,7 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
-  run.preferred_alphabet = PreferredAlphabetIndex(run.directory, language);
+  run.preferred_alphabet = run.folder->PreferredAlphabet(language);
 
   InstallStopSignal();
   if (options.batch) return CountList(options, run, out, err, hooks);
@@ -191,7 +191,7 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   }
   const int status =
       PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
-                  AlphabetDisplayName(run.directory, language, report.alphabet_index + 1),
+                  run.folder->AlphabetName(language, report.alphabet_index + 1),
                   classic ? &*classic : nullptr},
                  out, err);
   // A result.html left by an earlier count must not pass for this one's.

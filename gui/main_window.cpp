@@ -313,10 +313,7 @@ void TForm1::LanguageRefresh() {
   TranslateMainWindow();
   const int picked = ComboBox1->currentIndex();
   FillAlphabetList();
-  std::vector<std::string> names;
-  for (int i = 0; i < ComboBox1->count(); ++i)
-    names.push_back(ComboBox1->itemText(i).toStdString());
-  preselected_alphabet_ = PreselectedAlphabetIndex(state_.directory, names, language);
+  preselected_alphabet_ = state_.Folder()->PreferredAlphabet(language);
   // The user's own pick survives the change of language; otherwise the list starts at
   // the language's alphabet and follows the phrase typed so far.
   if (alphabet_picked_ && picked < ComboBox1->count()) {
@@ -343,8 +340,7 @@ void TForm1::TranslateMainWindow() {
 
 void TForm1::FillAlphabetList() {
   ComboBox1->clear();
-  for (const std::string& name :
-       AlphabetDisplayNames(state_.directory, state_.interface_language)) {
+  for (const std::string& name : state_.Folder()->AlphabetNames(state_.interface_language)) {
     ComboBox1->addItem(QString::fromStdString(name));
   }
   // Adding to an empty list selects its first entry; the caller chooses the selection.
