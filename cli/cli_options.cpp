@@ -150,8 +150,8 @@ bool SettleWordLists(const CliOptions& options, ProgramFolder& folder, SettledWo
   return SettleListsOf(options.words, folder, lists, error);
 }
 
-bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder,
-                          SettledWordLists* lists, std::string* error) {
+bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                          std::string* error) {
   return SettleListsOf(options.other_words, folder, lists, error);
 }
 

@@ -10,8 +10,8 @@
 
 #include "core/baseline.h"
 #include "core/count_figures.h"
-#include "core/word_draw.h"
 #include "core/program_folder.h"
+#include "core/word_draw.h"
 #include "core/word_list.h"
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
@@ -89,8 +89,8 @@ bool SettleWordLists(const CliOptions& options, ProgramFolder& folder, SettledWo
                      std::string* error);
 
 // The word lists of --other-words, as SettleWordLists settles those of --words.
-bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder,
-                          SettledWordLists* lists, std::string* error);
+bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                          std::string* error);
 
 // The figures --sweep, --baseline, --words and --seed ask for (the range already checked
 // by the option's validator), the words from `word_lists` (may be null without --words).

@@ -16,10 +16,10 @@ namespace quarvex {
 BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host) {
   BatchRow row;
   row.phrase = line;
-  CountReport count = RunCount(
-      {options.folder, line, options.alphabet_index, options.messages, nullptr,
-       SearchEngine::kFast, options.figures, options.fold, options.preferred_alphabet},
-      host);
+  CountReport count =
+      RunCount({options.folder, line, options.alphabet_index, options.messages, nullptr,
+                SearchEngine::kFast, options.figures, options.fold, options.preferred_alphabet},
+               host);
   row.alphabet_index = count.alphabet_index;
   row.counted_phrase = std::move(count.counted_phrase);
   row.left_out = std::move(count.left_out);

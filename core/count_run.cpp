@@ -161,9 +161,8 @@ std::string LeftOutText(const CountRequest& request, const std::vector<std::stri
                         int alphabet_index) {
   std::string letters;
   for (const std::string& run : runs) letters += (letters.empty() ? "" : ", ") + run;
-  return FillIn(
-      request.messages->mLeftOut,
-      {letters, request.folder->AlphabetName(request.language, alphabet_index + 1)});
+  return FillIn(request.messages->mLeftOut,
+                {letters, request.folder->AlphabetName(request.language, alphabet_index + 1)});
 }
 
 }  // namespace

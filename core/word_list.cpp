@@ -181,8 +181,7 @@ WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet
   if (found.left_out == WordsLeftOut::kNone) {
     // A shipped list holds real words as they are written (accents, final forms), which
     // count as the alphabet counts a typed phrase.
-    const AlphabetText counted_as =
-        own_ ? AlphabetText() : folder_->Alphabet(alphabet_index);
+    const AlphabetText counted_as = own_ ? AlphabetText() : folder_->Alphabet(alphabet_index);
     auto list = std::make_unique<WordList>(
         ParseWordList(bytes, alphabet, code, own_ ? nullptr : &counted_as));
     found.list = list.get();

@@ -205,8 +205,8 @@ void TForm3::StartWork() {
   // The other words come from the same lists, on the worker's thread too.
   request.other_words = &folder_->Words();
   const auto classic_lines = [this, counted = counted_, folder = folder_] {
-    std::vector<std::string> lines = Classic1->LinesOf(*folder, counted.alphabet_index,
-                                                       counted.phrase, state_.messages);
+    std::vector<std::string> lines =
+        Classic1->LinesOf(*folder, counted.alphabet_index, counted.phrase, state_.messages);
     QMetaObject::invokeMethod(
         this, [this, lines = std::move(lines)] { Classic1->ShowLines(lines); },
         Qt::QueuedConnection);

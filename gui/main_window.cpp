@@ -331,7 +331,8 @@ void TForm1::FollowPhrase() {
 }
 
 int TForm1::AlphabetForPhrase(const QString& phrase) const {
-  return FollowedAlphabetIndex(state_.Folder()->Alphabets(), phrase.toStdString(), preselected_alphabet_);
+  return FollowedAlphabetIndex(state_.Folder()->Alphabets(), phrase.toStdString(),
+                               preselected_alphabet_);
 }
 
 void TForm1::TranslateMainWindow() {

@@ -130,8 +130,8 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexOtherWords(const char* directory, const 
 EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, const char* language) {
   static std::string list;
   const quarvex::ProgramFolder& folder = quarvex::WorkerFolder(directory);
-  list = quarvex::AlphabetListJson(folder.AlphabetNames(language),
-                                   folder.PreferredAlphabet(language));
+  list =
+      quarvex::AlphabetListJson(folder.AlphabetNames(language), folder.PreferredAlphabet(language));
   return list.c_str();
 }
 

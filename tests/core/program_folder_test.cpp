@@ -64,7 +64,8 @@ TEST_F(ProgramFolderTest, AlphabetsAndListsComeFromTheSeamEachReadOnce) {
   const WordLists::Found found = folder.Words().For(0, tables);
   ASSERT_NE(found.list, nullptr);
   EXPECT_EQ(found.list->OfLength(2), (std::vector<ShortString>{"ab", "ba"}));
-  EXPECT_EQ(found.list->OfLength(3), std::vector<ShortString>{"cab"}) << "bad has a letter ABC lacks";
+  EXPECT_EQ(found.list->OfLength(3), std::vector<ShortString>{"cab"})
+      << "bad has a letter ABC lacks";
 
   EXPECT_EQ(&folder.Words(), &folder.Words());
   EXPECT_EQ(env_.ReadsOf(kFolder + "1.abc"), 1);
