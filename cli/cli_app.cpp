@@ -95,8 +95,8 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
 }
 
 // --list-alphabets: every alphabet file's number, names and letter counts.
-int ListAlphabetFiles(const std::string& directory, bool json, std::ostream& out) {
-  const std::vector<AlphabetListing> listings = ListAlphabets(directory);
+int ListAlphabetFiles(const ProgramFolder& folder, bool json, std::ostream& out) {
+  const std::vector<AlphabetListing> listings = ListAlphabets(folder.AlphabetFiles());
   if (json) {
     out << AlphabetListingsJson(listings) << "\n";
     return kExitFound;
@@ -153,9 +153,9 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
-  if (options.list_alphabets) return ListAlphabetFiles(run.directory, options.json, out);
+  if (options.list_alphabets) return ListAlphabetFiles(*run.folder, options.json, out);
   run.depth = SettleDepth(options);
-  if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
+  if (!SettleAlphabet(options, *run.folder, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
   run.preferred_alphabet = run.folder->PreferredAlphabet(language);

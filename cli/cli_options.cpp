@@ -68,7 +68,7 @@ const std::vector<std::string>& MarksNames() {
   return names;
 }
 
-bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
+bool SettleAlphabet(const CliOptions& options, const ProgramFolder& folder, int* index,
                     std::string* error) {
   *index = kChooseAlphabet;
   if (!options.alphabet || *options.alphabet == kAutoAlphabet) return true;
@@ -77,12 +77,13 @@ bool SettleAlphabet(const CliOptions& options, const std::string& directory, int
     *index = std::stoi(value) - 1;  // the option's check keeps it within 1..100
     return true;
   }
-  *index = AlphabetIndexNamed(directory, value);
+  const std::string& directory = folder.directory();
+  *index = AlphabetIndexNamed(folder.AlphabetFiles(), value);
   if (*index >= 0) return true;
   // Not a whole name: the start of one alphabet's names will do ("Arabic" for "Arabic (abjad)").
   const std::string wanted = UnicodeUpper(value);
   std::vector<std::string> meant;
-  for (const AlphabetListing& listing : ListAlphabets(directory)) {
+  for (const AlphabetListing& listing : ListAlphabets(folder.AlphabetFiles())) {
     if (wanted.empty()) break;
     for (const std::string& name : listing.names) {
       if (UnicodeUpper(name).starts_with(wanted)) {

@@ -71,8 +71,8 @@ SearchDepth SettleDepth(const CliOptions& options);
 // with that display name in any language (without regard to case), else the one file with
 // a display name that starts with NAME; otherwise (--alphabet auto or no --alphabet)
 // kChooseAlphabet, the alphabet chosen by the phrase's letters. Returns false with `error`
-// set when no file in `directory` has that name, or when the start fits several files.
-bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
+// set when no file of `folder` has that name, or when the start fits several files.
+bool SettleAlphabet(const CliOptions& options, const ProgramFolder& folder, int* index,
                     std::string* error);
 
 // The word lists an option settled: the folder's own, or the user's list held here.

@@ -97,15 +97,13 @@ bool AlphabetReadable(const AlphabetText& alphabet) {
   return true;
 }
 
-std::vector<AlphabetListing> ListAlphabets(const std::string& directory) {
+std::vector<AlphabetListing> ListAlphabets(const std::vector<IniReader>& files) {
   std::vector<AlphabetListing> listings;
-  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
-    const std::string path = AlphabetPath(directory, number);
-    if (!RegularFileExists(path)) break;
-    const AlphabetText alphabet = LoadAlphabetText(directory, number - 1);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const AlphabetText alphabet = AlphabetTextOf(files[i]);
     AlphabetListing& listing = listings.emplace_back();
-    listing.number = number;
-    listing.names = IniReader(path).ReadAll("language");
+    listing.number = static_cast<int>(i) + 1;
+    listing.names = files[i].ReadAll("language");
     std::erase(listing.names, std::string());
     listing.upper_letters = CharacterCount(alphabet.upper);
     listing.lower_letters = CharacterCount(alphabet.lower);
@@ -113,13 +111,11 @@ std::vector<AlphabetListing> ListAlphabets(const std::string& directory) {
   return listings;
 }
 
-int AlphabetIndexNamed(const std::string& directory, const std::string& name) {
+int AlphabetIndexNamed(const std::vector<IniReader>& files, const std::string& name) {
   const std::string wanted = UnicodeUpper(name);
-  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
-    const std::string path = AlphabetPath(directory, number);
-    if (!RegularFileExists(path)) break;
-    for (const std::string& shown : IniReader(path).ReadAll("language")) {
-      if (!shown.empty() && UnicodeUpper(shown) == wanted) return number - 1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    for (const std::string& shown : files[i].ReadAll("language")) {
+      if (!shown.empty() && UnicodeUpper(shown) == wanted) return static_cast<int>(i);
     }
   }
   return -1;

@@ -65,12 +65,13 @@ struct AlphabetListing {
   std::size_t lower_letters = 0;
 };
 
-// Every alphabet file from 1.abc up to the first missing one.
-std::vector<AlphabetListing> ListAlphabets(const std::string& directory);
+// Every alphabet file of `files`, the snapshots of 1.abc up to the first missing one (entry
+// i: file i + 1; ProgramFolder::AlphabetFiles).
+std::vector<AlphabetListing> ListAlphabets(const std::vector<IniReader>& files);
 
-// The list entry (file number - 1) whose display name in any language section is `name`,
-// compared without regard to case in any script; -1 when none is.
-int AlphabetIndexNamed(const std::string& directory, const std::string& name);
+// The list entry (file number - 1) of `files` (as above) whose display name in any language
+// section is `name`, compared without regard to case in any script; -1 when none is.
+int AlphabetIndexNamed(const std::vector<IniReader>& files, const std::string& name);
 
 // The entry the language refresh preselects: "English" for ENGLISH, "Русский" for
 // RUSSIAN, looked up without regard to case; -1 for no selection.

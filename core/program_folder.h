@@ -39,6 +39,8 @@ class ProgramFolder {
   // The alphabets of the files read when opened (entry i: file i + 1), as LoadAlphabetText
   // reads them.
   const std::vector<AlphabetText>& Alphabets() const { return alphabets_; }
+  // The snapshots of the alphabet files read when opened (entry i: file i + 1).
+  const std::vector<IniReader>& AlphabetFiles() const { return files_; }
   // The alphabet of list entry `index`: the one held, else read from its file now (0.abc
   // for -1; empty text when missing).
   AlphabetText Alphabet(int index) const;
