@@ -30,10 +30,11 @@ namespace {
 constexpr double kFourWordsGoalSeconds = 1.0;
 
 // The program's own folder: its 1.abc (English) names the shipped english.txt.
-WordLists& ShippedLists() {
-  static WordLists lists(ProgramDirectory());
-  return lists;
+ProgramFolder& Shipped() {
+  static ProgramFolder folder(ProgramDirectory());
+  return folder;
 }
+WordLists& ShippedLists() { return Shipped().Words(); }
 
 double one_word_seconds = 0;
 double one_word_cpu_seconds = 0;
@@ -88,9 +89,7 @@ void FiguresCount(benchmark::State& state) {
   const std::clock_t cpu_start = std::clock();
   const double seconds = SecondsPerIteration(state, [&] {
     SilentHost host(SearchDepth::kNormal);
-    RunCount(
-        {ProgramDirectory(), "WORD", 0, &messages, nullptr, SearchEngine::kFast, nullptr, figures},
-        host);
+    RunCount({&Shipped(), "WORD", 0, &messages, nullptr, SearchEngine::kFast, figures}, host);
   });
   const double cpu_seconds = CpuSecondsSince(cpu_start, state);
   if (one_word_seconds > 0) {
@@ -107,8 +106,8 @@ void HebrewCount(benchmark::State& state, bool other_words) {
   CountReport report;
   const double seconds = SecondsPerIteration(state, [&] {
     SilentHost host(SearchDepth::kParanoic);
-    CountRequest request{ProgramDirectory(), "\u05e0\u05e8\u05d5\u05df \u05e7\u05e1\u05e8",
-                         kChooseAlphabet, &messages, nullptr};
+    CountRequest request{&Shipped(), "\u05e0\u05e8\u05d5\u05df \u05e7\u05e1\u05e8", kChooseAlphabet,
+                         &messages, nullptr};
     if (other_words) request.other_words = &ShippedLists();
     report = RunCount(request, host);
   });

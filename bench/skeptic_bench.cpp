@@ -121,7 +121,8 @@ void Batch(benchmark::State& state, bool mixed) {
   const std::vector<std::string> lines = BatchLines(mixed);
   MessageTable messages;
   BatchOptions options;
-  options.directory = BatchDirectory(mixed);
+  ProgramFolder folder(BatchDirectory(mixed));
+  options.folder = &folder;
   options.alphabet_index = mixed ? kChooseAlphabet : 0;
   options.depth = SearchDepth::kNormal;
   options.messages = &messages;

@@ -26,10 +26,11 @@ namespace {
 
 constexpr double kAsYouTypeGoalSeconds = 0.300;
 
-WordLists& ShippedLists() {
-  static WordLists lists(ProgramDirectory());
-  return lists;
+ProgramFolder& Shipped() {
+  static ProgramFolder folder(ProgramDirectory());
+  return folder;
 }
+WordLists& ShippedLists() { return Shipped().Words(); }
 
 FiguresRequest WebFigures() {
   return {TotalRange{1, 999}, 100, kDefaultBaselineSeed, 100, &ShippedLists()};
@@ -38,7 +39,7 @@ FiguresRequest WebFigures() {
 CountReport CountTyped(const std::string& phrase, const FiguresRequest& figures) {
   static const MessageTable messages;
   SilentHost host(SearchDepth::kNormal, {}, 1);
-  CountRequest request{ProgramDirectory(), phrase, kChooseAlphabet, &messages};
+  CountRequest request{&Shipped(), phrase, kChooseAlphabet, &messages};
   request.figures = figures;
   return RunCount(request, host);
 }

@@ -102,7 +102,8 @@ void CountWordList(benchmark::State& state, unsigned threads) {
   const std::vector<std::string>& words = ListWords();
   MessageTable messages;
   BatchOptions options;
-  options.directory = EnglishDirectory();
+  ProgramFolder folder(EnglishDirectory());
+  options.folder = &folder;
   options.alphabet_index = 0;
   options.depth = SearchDepth::kNormal;
   options.messages = &messages;
@@ -141,8 +142,8 @@ void AsYouType(benchmark::State& state, Body body) {
 CountReport CountTyped(const FiguresRequest& figures) {
   static const MessageTable messages;
   SilentHost host(SearchDepth::kNormal, {}, 1);
-  return RunCount({EnglishDirectory(), kTypedPhrase, 0, &messages, nullptr, SearchEngine::kFast,
-                   nullptr, figures},
+  static ProgramFolder folder(EnglishDirectory());
+  return RunCount({&folder, kTypedPhrase, 0, &messages, nullptr, SearchEngine::kFast, figures},
                   host);
 }
 

@@ -66,10 +66,11 @@ struct CliRun {
   // The alphabet the interface language preselects: it wins a tie of the phrase's letters.
   int preferred_alphabet = -1;
   MessageTable messages;
-  // The word lists of --words; null without it.
-  std::unique_ptr<WordLists> word_lists;
-  // The word lists of --other-words; null without it.
-  std::unique_ptr<WordLists> other_word_lists;
+  // The invocation's program folder: its alphabets, word lists and cipher tables.
+  std::unique_ptr<ProgramFolder> folder;
+  // The word lists of --words and of --other-words; none without them.
+  SettledWordLists word_lists;
+  SettledWordLists other_word_lists;
 };
 
 // Counts every line of --batch and prints the rows.
@@ -78,11 +79,11 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
   BatchCommand command;
   command.path = *options.batch;
   command.json = options.json;
-  command.options = {run.directory,
+  command.options = {run.folder.get(),
                      run.alphabet_index,
                      run.depth,
                      &run.messages,
-                     FiguresOf(options, run.word_lists.get()),
+                     FiguresOf(options, run.word_lists.lists),
                      options.marks != "keep"};
   command.options.preferred_alphabet = run.preferred_alphabet;
   if (hooks.on_row_step) {
@@ -97,8 +98,8 @@ int CountList(const CliOptions& options, const CliRun& run, std::ostream& out, s
 }
 
 // --list-alphabets: every alphabet file's number, names and letter counts.
-int ListAlphabetFiles(const std::string& directory, bool json, std::ostream& out) {
-  const std::vector<AlphabetListing> listings = ListAlphabets(directory);
+int ListAlphabetFiles(const ProgramFolder& folder, bool json, std::ostream& out) {
+  const std::vector<AlphabetListing> listings = ListAlphabets(folder.AlphabetFiles());
   if (json) {
     out << AlphabetListingsJson(listings) << "\n";
     return kExitFound;
@@ -173,18 +174,19 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   run.writable =
       ChooseWritableFolders(run.directory, Environment(hooks),
                             hooks.folder_writable ? hooks.folder_writable : FolderWritable);
+  run.folder = std::make_unique<ProgramFolder>(run.directory);
   if (!SettleLanguage(options, run.directory, Environment(hooks), &language, &error) ||
-      !SettleWordLists(options, run.directory, &run.word_lists, &error) ||
-      !SettleOtherWordLists(options, run.directory, &run.other_word_lists, &error)) {
+      !SettleWordLists(options, *run.folder, &run.word_lists, &error) ||
+      !SettleOtherWordLists(options, *run.folder, &run.other_word_lists, &error)) {
     return Refuse(error, options.json, out, err);
   }
   LoadMessages(run.messages, run.directory, language);
-  if (options.list_alphabets) return ListAlphabetFiles(run.directory, options.json, out);
+  if (options.list_alphabets) return ListAlphabetFiles(*run.folder, options.json, out);
   run.depth = SettleDepth(options);
-  if (!SettleAlphabet(options, run.directory, &run.alphabet_index, &error)) {
+  if (!SettleAlphabet(options, *run.folder, &run.alphabet_index, &error)) {
     return Refuse(error, options.json, out, err);
   }
-  run.preferred_alphabet = PreferredAlphabetIndex(run.directory, language);
+  run.preferred_alphabet = run.folder->PreferredAlphabet(language);
 
   InstallStopSignal();
   if (options.batch) return CountList(options, run, out, err, hooks);
@@ -205,20 +207,19 @@ int Count(const CliOptions& options, std::ostream& out, std::ostream& err, const
   }
   CliHost host(run.depth, err, ShowProgress(hooks), hooks.on_step, run.messages.mCountingProgress);
   const CountReport report = RunCount(
-      {run.directory, options.phrase, run.alphabet_index, &run.messages,
-       write_page ? &page : nullptr, EngineOf(options), nullptr,
-       FiguresOf(options, run.word_lists.get()), options.marks != "keep", run.preferred_alphabet,
-       run.other_word_lists.get(), run.other_word_lists != nullptr, language},
+      {run.folder.get(), options.phrase, run.alphabet_index, &run.messages,
+       write_page ? &page : nullptr, EngineOf(options), FiguresOf(options, run.word_lists.lists),
+       options.marks != "keep", run.preferred_alphabet, run.other_word_lists.lists,
+       run.other_word_lists.lists != nullptr, language},
       host);
   host.FinishProgress();
   std::optional<ClassicFigures> classic;
   if (options.classic && report.stage == CountStage::kCounted && report.alphabet_index >= 0) {
-    classic =
-        ClassicCiphers(run.directory, report.alphabet_index).Figures(options.phrase, run.messages);
+    classic = run.folder->Ciphers(report.alphabet_index).Figures(options.phrase, run.messages);
   }
   const int status =
       PrintCount({options.phrase, run.depth, write_page, options.json, &run.messages, &report,
-                  AlphabetDisplayName(run.directory, language, report.alphabet_index + 1),
+                  run.folder->AlphabetName(language, report.alphabet_index + 1),
                   classic ? &*classic : nullptr},
                  out, err);
   // A result.html left by an earlier count must not pass for this one's.

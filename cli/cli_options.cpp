@@ -68,7 +68,7 @@ const std::vector<std::string>& MarksNames() {
   return names;
 }
 
-bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
+bool SettleAlphabet(const CliOptions& options, const ProgramFolder& folder, int* index,
                     std::string* error) {
   *index = kChooseAlphabet;
   if (!options.alphabet || *options.alphabet == kAutoAlphabet) return true;
@@ -77,12 +77,13 @@ bool SettleAlphabet(const CliOptions& options, const std::string& directory, int
     *index = std::stoi(value) - 1;  // the option's check keeps it within 1..100
     return true;
   }
-  *index = AlphabetIndexNamed(directory, value);
+  const std::string& directory = folder.directory();
+  *index = AlphabetIndexNamed(folder.AlphabetFiles(), value);
   if (*index >= 0) return true;
   // Not a whole name: the start of one alphabet's names will do ("Arabic" for "Arabic (abjad)").
   const std::string wanted = UnicodeUpper(value);
   std::vector<std::string> meant;
-  for (const AlphabetListing& listing : ListAlphabets(directory)) {
+  for (const AlphabetListing& listing : ListAlphabets(folder.AlphabetFiles())) {
     if (wanted.empty()) break;
     for (const std::string& name : listing.names) {
       if (UnicodeUpper(name).starts_with(wanted)) {
@@ -111,12 +112,12 @@ namespace {
 
 // The lists an option names: none without it, the alphabets' lists for an empty value, else
 // the user's own list, read and checked.
-bool SettleListsOf(const std::optional<std::string>& option, const std::string& directory,
-                   std::unique_ptr<WordLists>* lists, std::string* error) {
-  lists->reset();
+bool SettleListsOf(const std::optional<std::string>& option, ProgramFolder& folder,
+                   SettledWordLists* lists, std::string* error) {
+  *lists = {};
   if (!option) return true;
   if (option->empty()) {
-    *lists = std::make_unique<WordLists>(directory);
+    lists->lists = &folder.Words();
     return true;
   }
   const std::string& path = *option;
@@ -138,20 +139,21 @@ bool SettleListsOf(const std::optional<std::string>& option, const std::string& 
     case WordListFault::kNone:
       break;
   }
-  *lists = std::make_unique<WordLists>(path, std::move(bytes));
+  lists->own = std::make_unique<WordLists>(path, std::move(bytes));
+  lists->lists = lists->own.get();
   return true;
 }
 
 }  // namespace
 
-bool SettleWordLists(const CliOptions& options, const std::string& directory,
-                     std::unique_ptr<WordLists>* lists, std::string* error) {
-  return SettleListsOf(options.words, directory, lists, error);
+bool SettleWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                     std::string* error) {
+  return SettleListsOf(options.words, folder, lists, error);
 }
 
-bool SettleOtherWordLists(const CliOptions& options, const std::string& directory,
-                          std::unique_ptr<WordLists>* lists, std::string* error) {
-  return SettleListsOf(options.other_words, directory, lists, error);
+bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                          std::string* error) {
+  return SettleListsOf(options.other_words, folder, lists, error);
 }
 
 FiguresRequest FiguresOf(const CliOptions& options, WordLists* word_lists) {

@@ -10,6 +10,7 @@
 
 #include "core/baseline.h"
 #include "core/count_figures.h"
+#include "core/program_folder.h"
 #include "core/word_draw.h"
 #include "core/word_list.h"
 #include "engine/search_depth.h"
@@ -70,19 +71,26 @@ SearchDepth SettleDepth(const CliOptions& options);
 // with that display name in any language (without regard to case), else the one file with
 // a display name that starts with NAME; otherwise (--alphabet auto or no --alphabet)
 // kChooseAlphabet, the alphabet chosen by the phrase's letters. Returns false with `error`
-// set when no file in `directory` has that name, or when the start fits several files.
-bool SettleAlphabet(const CliOptions& options, const std::string& directory, int* index,
+// set when no file of `folder` has that name, or when the start fits several files.
+bool SettleAlphabet(const CliOptions& options, const ProgramFolder& folder, int* index,
                     std::string* error);
 
+// The word lists an option settled: the folder's own, or the user's list held here.
+struct SettledWordLists {
+  std::unique_ptr<WordLists> own;  // the user's list; null for the folder's or none
+  WordLists* lists = nullptr;      // null when the option was not given
+};
+
 // The word lists of the run when --words asks for them: the user's own list (read and
-// checked here) or the alphabets' lists in `directory`; null without --words. Returns
-// false with `error` set when the user's list cannot be read, is not UTF-8 or has no word.
-bool SettleWordLists(const CliOptions& options, const std::string& directory,
-                     std::unique_ptr<WordLists>* lists, std::string* error);
+// checked here) or the alphabets' lists of `folder` (which must outlive them); none without
+// --words. Returns false with `error` set when the user's list cannot be read, is not UTF-8
+// or has no word.
+bool SettleWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                     std::string* error);
 
 // The word lists of --other-words, as SettleWordLists settles those of --words.
-bool SettleOtherWordLists(const CliOptions& options, const std::string& directory,
-                          std::unique_ptr<WordLists>* lists, std::string* error);
+bool SettleOtherWordLists(const CliOptions& options, ProgramFolder& folder, SettledWordLists* lists,
+                          std::string* error);
 
 // The figures --sweep, --baseline, --words and --seed ask for (the range already checked
 // by the option's validator), the words from `word_lists` (may be null without --words).

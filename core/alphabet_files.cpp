@@ -32,7 +32,11 @@ std::vector<std::string> AlphabetDisplayNames(const std::string& directory,
 
 std::string AlphabetDisplayName(const std::string& directory, const std::string& language,
                                 int number) {
-  const IniReader reader(AlphabetPath(directory, number));
+  return AlphabetDisplayNameOf(IniReader(AlphabetPath(directory, number)), language, number);
+}
+
+std::string AlphabetDisplayNameOf(const IniReader& reader, const std::string& language,
+                                  int number) {
   for (const std::string& section : {language, std::string("ENGLISH")}) {
     if (section.empty()) continue;
     std::string name = reader.Read(section, "language", "");
@@ -57,7 +61,10 @@ std::vector<LetterTables> LoadAlphabetFiles(const std::string& directory) {
 }
 
 AlphabetText LoadAlphabetText(const std::string& directory, int index) {
-  const IniReader reader(AlphabetPath(directory, index + 1));
+  return AlphabetTextOf(IniReader(AlphabetPath(directory, index + 1)));
+}
+
+AlphabetText AlphabetTextOf(const IniReader& reader) {
   AlphabetText alphabet;
   alphabet.upper = CutCharacters(reader.Read("General", "big_abc", ""), kMaxAlphabetLetters);
   alphabet.lower = CutCharacters(reader.Read("General", "small_abc", ""), kMaxAlphabetLetters);
@@ -90,15 +97,13 @@ bool AlphabetReadable(const AlphabetText& alphabet) {
   return true;
 }
 
-std::vector<AlphabetListing> ListAlphabets(const std::string& directory) {
+std::vector<AlphabetListing> ListAlphabets(const std::vector<IniReader>& files) {
   std::vector<AlphabetListing> listings;
-  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
-    const std::string path = AlphabetPath(directory, number);
-    if (!RegularFileExists(path)) break;
-    const AlphabetText alphabet = LoadAlphabetText(directory, number - 1);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const AlphabetText alphabet = AlphabetTextOf(files[i]);
     AlphabetListing& listing = listings.emplace_back();
-    listing.number = number;
-    listing.names = IniReader(path).ReadAll("language");
+    listing.number = static_cast<int>(i) + 1;
+    listing.names = files[i].ReadAll("language");
     std::erase(listing.names, std::string());
     listing.upper_letters = CharacterCount(alphabet.upper);
     listing.lower_letters = CharacterCount(alphabet.lower);
@@ -106,13 +111,11 @@ std::vector<AlphabetListing> ListAlphabets(const std::string& directory) {
   return listings;
 }
 
-int AlphabetIndexNamed(const std::string& directory, const std::string& name) {
+int AlphabetIndexNamed(const std::vector<IniReader>& files, const std::string& name) {
   const std::string wanted = UnicodeUpper(name);
-  for (int number = 1; number <= kMaxAlphabetFiles; ++number) {
-    const std::string path = AlphabetPath(directory, number);
-    if (!RegularFileExists(path)) break;
-    for (const std::string& shown : IniReader(path).ReadAll("language")) {
-      if (!shown.empty() && UnicodeUpper(shown) == wanted) return number - 1;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    for (const std::string& shown : files[i].ReadAll("language")) {
+      if (!shown.empty() && UnicodeUpper(shown) == wanted) return static_cast<int>(i);
     }
   }
   return -1;
@@ -140,16 +143,19 @@ int PreselectedAlphabetIndex(const std::string& directory, const std::vector<std
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string declared = ReadIniString(AlphabetPath(directory, static_cast<int>(i) + 1),
                                                "General", kInterfaceLanguageKey, "");
-    std::size_t start = 0;
-    while (start < declared.size()) {
-      const std::size_t end = std::min(declared.find_first_of(" \t,", start), declared.size());
-      if (end > start && UnicodeUpper(declared.substr(start, end - start)) == language) {
-        return static_cast<int>(i);
-      }
-      start = end + 1;
-    }
+    if (DeclaresLanguage(declared, language)) return static_cast<int>(i);
   }
   return -1;
+}
+
+bool DeclaresLanguage(const std::string& declared, const std::string& language) {
+  std::size_t start = 0;
+  while (start < declared.size()) {
+    const std::size_t end = std::min(declared.find_first_of(" \t,", start), declared.size());
+    if (end > start && UnicodeUpper(declared.substr(start, end - start)) == language) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 }  // namespace quarvex

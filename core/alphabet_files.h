@@ -6,6 +6,7 @@
 
 #include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
+#include "platform/ini_file.h"
 
 namespace quarvex {
 
@@ -26,6 +27,9 @@ std::vector<std::string> AlphabetDisplayNames(const std::string& directory,
 std::string AlphabetDisplayName(const std::string& directory, const std::string& language,
                                 int number);
 
+// The same name from a snapshot of that file.
+std::string AlphabetDisplayNameOf(const IniReader& file, const std::string& language, int number);
+
 // Fills UpperAlphabet and LowerAlphabet from the file of list entry `index` (file
 // index + 1; -1 for no selection names 0.abc): keys "big_abc" and "small_abc" of section
 // "General", converted to the 8-bit code page and cut at 255. A missing file or key
@@ -40,6 +44,9 @@ std::vector<LetterTables> LoadAlphabetFiles(const std::string& directory);
 // "big_abc" and "small_abc" of section "General", each cut at kMaxAlphabetLetters
 // letters, and the pairs of its "counts_as" key. A missing file or key gives empty text.
 AlphabetText LoadAlphabetText(const std::string& directory, int index);
+
+// The alphabet an alphabet file's snapshot gives, as LoadAlphabetText reads it.
+AlphabetText AlphabetTextOf(const IniReader& file);
 
 // The alphabets of files 1.abc, 2.abc, ... up to the first missing file, each read once
 // as LoadAlphabetText reads it (entry i: file i + 1), for counts that share them.
@@ -58,12 +65,13 @@ struct AlphabetListing {
   std::size_t lower_letters = 0;
 };
 
-// Every alphabet file from 1.abc up to the first missing one.
-std::vector<AlphabetListing> ListAlphabets(const std::string& directory);
+// Every alphabet file of `files`, the snapshots of 1.abc up to the first missing one (entry
+// i: file i + 1; ProgramFolder::AlphabetFiles).
+std::vector<AlphabetListing> ListAlphabets(const std::vector<IniReader>& files);
 
-// The list entry (file number - 1) whose display name in any language section is `name`,
-// compared without regard to case in any script; -1 when none is.
-int AlphabetIndexNamed(const std::string& directory, const std::string& name);
+// The list entry (file number - 1) of `files` (as above) whose display name in any language
+// section is `name`, compared without regard to case in any script; -1 when none is.
+int AlphabetIndexNamed(const std::vector<IniReader>& files, const std::string& name);
 
 // The entry the language refresh preselects: "English" for ENGLISH, "Русский" for
 // RUSSIAN, looked up without regard to case; -1 for no selection.
@@ -78,5 +86,9 @@ inline constexpr char kInterfaceLanguageKey[] = "interface_language";
 // first listed file that names `language` under kInterfaceLanguageKey; -1 for none.
 int PreselectedAlphabetIndex(const std::string& directory, const std::vector<std::string>& names,
                              const std::string& language);
+
+// Whether `declared`, the value of an alphabet file's kInterfaceLanguageKey, names
+// `language` (upper case).
+bool DeclaresLanguage(const std::string& declared, const std::string& language);
 
 }  // namespace quarvex

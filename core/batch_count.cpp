@@ -13,14 +13,13 @@
 
 namespace quarvex {
 
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
-                       const std::vector<AlphabetText>* alphabets) {
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host) {
   BatchRow row;
   row.phrase = line;
-  CountReport count = RunCount(
-      {options.directory, line, options.alphabet_index, options.messages, nullptr,
-       SearchEngine::kFast, alphabets, options.figures, options.fold, options.preferred_alphabet},
-      host);
+  CountReport count =
+      RunCount({options.folder, line, options.alphabet_index, options.messages, nullptr,
+                SearchEngine::kFast, options.figures, options.fold, options.preferred_alphabet},
+               host);
   row.alphabet_index = count.alphabet_index;
   row.counted_phrase = std::move(count.counted_phrase);
   row.left_out = std::move(count.left_out);
@@ -49,9 +48,6 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
   unsigned threads =
       host.Threads() != 0 ? host.Threads() : std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, lines.size()));
-
-  // Every row reads the same alphabet files: they are read once, before the rows start.
-  const std::vector<AlphabetText> alphabets = LoadAlphabetTexts(options.directory);
 
   std::mutex mutex;
   std::condition_variable changed;
@@ -86,7 +82,7 @@ bool CountBatch(const std::vector<std::string>& lines, const BatchOptions& optio
           row_step = [&options, i](int phrase, int step) { options.on_step(i, phrase, step); };
         }
         SilentHost row_host = ThreadHost(options.depth, host, std::move(row_step));
-        done.push_back(CountBatchRow(lines[i], options, row_host, &alphabets));
+        done.push_back(CountBatchRow(lines[i], options, row_host));
       }
       std::unique_lock lock(mutex);
       for (std::size_t k = 0; k < done.size(); ++k) rows[first + k] = std::move(done[k]);

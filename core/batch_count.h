@@ -11,6 +11,7 @@
 #include "core/count_figures.h"
 #include "core/count_host.h"
 #include "core/count_texts.h"
+#include "core/program_folder.h"
 #include "language/message_table.h"
 #include "letters/letter_folding.h"
 #include "letters/letter_tables.h"
@@ -19,8 +20,9 @@ namespace quarvex {
 
 // How the rows of a list are counted.
 struct BatchOptions {
-  // The program's folder and the alphabet, as in a CountRequest.
-  std::string directory;
+  // The run's program folder and the alphabet, as in a CountRequest. The folder's
+  // alphabets are shared read-only by every row.
+  ProgramFolder* folder = nullptr;
   int alphabet_index = -1;
   SearchDepth depth = SearchDepth::kNormal;
   const MessageTable* messages = nullptr;  // must outlive the batch
@@ -59,11 +61,8 @@ struct BatchRow {
 std::optional<int> AlphabetNumber(const BatchRow& row);
 
 // Counts one line as RunCount does without a page, figures included, with `host` (a stop
-// ends it as stopped, also in its sweep or baseline). `alphabets` (may be null) are the
-// directory's alphabet files already read (LoadAlphabetTexts), shared read-only with the
-// other rows.
-BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host,
-                       const std::vector<AlphabetText>* alphabets = nullptr);
+// ends it as stopped, also in its sweep or baseline).
+BatchRow CountBatchRow(const std::string& line, const BatchOptions& options, CountHost& host);
 
 // What CountBatch hands each row to: the row, and whether the next row is done already and
 // follows at once (false for the last row handed over), so that output can be flushed once

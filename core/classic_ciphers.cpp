@@ -2,10 +2,8 @@
 #include "core/classic_ciphers.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "platform/file_io.h"
 #include "platform/unicode_marks.h"
 #include "platform/utf8.h"
 
@@ -66,19 +64,6 @@ AlphabetText FoldingAlphabet(const CipherTable& cipher, const AlphabetText& alph
   return letters;
 }
 
-// The table files of `folder`, by name, so the first that serves a script is always the
-// same one; none when the folder cannot be read.
-std::vector<std::string> TableFiles(const std::string& folder) {
-  std::vector<std::string> paths;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    if (entry->path().extension() == ".json") paths.push_back(entry->path().string());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
-
 }  // namespace
 
 CipherTable CipherTable::ForAlphabet(const AlphabetText& alphabet) const {
@@ -123,25 +108,39 @@ bool ParseScriptCiphers(std::string_view text, ScriptCiphers* out, std::string* 
   return true;
 }
 
-std::vector<CipherTable> CiphersForAlphabet(const std::string& directory,
+std::vector<ScriptCiphers> ReadCipherScripts(FolderEnv& env, const std::string& directory) {
+  const std::string folder = directory + kCipherFolder;
+  std::vector<ScriptCiphers> scripts;
+  for (const std::string& name : env.ListFolder(folder)) {
+    if (!name.ends_with(".json") || name == ".json") continue;
+    std::string text, error;
+    ScriptCiphers script;
+    if (env.ReadFile(folder + name, &text) && ParseScriptCiphers(text, &script, &error)) {
+      scripts.push_back(std::move(script));
+    }
+  }
+  return scripts;
+}
+
+std::vector<CipherTable> CiphersForAlphabet(const std::vector<ScriptCiphers>& scripts,
                                             const AlphabetText& alphabet) {
   const std::string& letters = alphabet.upper.empty() ? alphabet.lower : alphabet.upper;
   if (letters.empty()) return {};
   std::size_t pos = 0;
   const char32_t first = NextCodePoint(letters, pos);
-  for (const std::string& path : TableFiles(directory + kCipherFolder)) {
-    std::string text, error;
-    ScriptCiphers script;
-    if (ReadWholeFile(path, text) != 0 || !ParseScriptCiphers(text, &script, &error) ||
-        first < script.first || first > script.last) {
-      continue;
-    }
+  for (const ScriptCiphers& script : scripts) {
+    if (first < script.first || first > script.last) continue;
     std::vector<CipherTable> ciphers;
     for (const CipherTable& cipher : script.ciphers)
       ciphers.push_back(cipher.ForAlphabet(alphabet));
     return ciphers;
   }
   return {};
+}
+
+std::vector<CipherTable> CiphersForAlphabet(const std::string& directory,
+                                            const AlphabetText& alphabet) {
+  return CiphersForAlphabet(ReadCipherScripts(RealFolderEnv(), directory), alphabet);
 }
 
 CipherReader::CipherReader(const CipherTable& cipher, const AlphabetText& alphabet)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "letters/letter_folding.h"
+#include "platform/folder_env.h"
 
 namespace quarvex {
 
@@ -42,10 +43,16 @@ struct ScriptCiphers {
 // when it is not such a table; nothing is thrown.
 bool ParseScriptCiphers(std::string_view text, ScriptCiphers* out, std::string* error);
 
-// The ciphers of the first table file (*.json, by name) in `directory` + kCipherFolder
-// whose code points hold the first letter of `alphabet` (capitals first), each made
-// ForAlphabet; empty when no table serves that script. A table file that cannot be read
-// or parsed is passed over.
+// The table files (*.json) of `directory` + kCipherFolder, read through `env`, by name;
+// one that cannot be read or parsed is passed over.
+std::vector<ScriptCiphers> ReadCipherScripts(FolderEnv& env, const std::string& directory);
+
+// The ciphers of the first of `scripts` whose code points hold the first letter of
+// `alphabet` (capitals first), each made ForAlphabet; empty when none serves that script.
+std::vector<CipherTable> CiphersForAlphabet(const std::vector<ScriptCiphers>& scripts,
+                                            const AlphabetText& alphabet);
+
+// As above, over the table files of `directory` read from the disk.
 std::vector<CipherTable> CiphersForAlphabet(const std::string& directory,
                                             const AlphabetText& alphabet);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/alphabet_files.h"
+#include "core/program_folder.h"
 #include "language/message_format.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
@@ -20,28 +21,14 @@ std::string MessageNamed(const MessageTable& messages, const std::string& key,
   return fallback;
 }
 
-// A shipped list's name must stay inside the words folder.
-bool PlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos;
-}
-
 }  // namespace
 
-ClassicCiphers::ClassicCiphers(const std::string& directory, int alphabet_index)
-    : alphabet_(LoadAlphabetText(directory, alphabet_index)),
-      ciphers_(CiphersForAlphabet(directory, alphabet_)) {
-  list_name_ =
-      ReadIniString(AlphabetPath(directory, alphabet_index + 1), "General", kWordListKey, "");
+ClassicCiphers::ClassicCiphers(const ProgramFolder& folder,
+                               const std::vector<ScriptCiphers>& scripts, int alphabet_index)
+    : alphabet_(folder.Alphabet(alphabet_index)), ciphers_(CiphersForAlphabet(scripts, alphabet_)) {
   std::string bytes;
-  if (list_name_.empty()) {
-    left_out_ = WordsLeftOut::kNoList;
-  } else if (!PlainFileName(list_name_) ||
-             ReadWholeFile(directory + kWordListFolder + list_name_, bytes) != 0) {
-    left_out_ = WordsLeftOut::kUnreadable;
-  } else {
-    words_ = ParseCipherWordList(bytes, alphabet_);
-  }
+  left_out_ = folder.ReadWordList(alphabet_index, &list_name_, &bytes);
+  if (left_out_ == WordsLeftOut::kNone) words_ = ParseCipherWordList(bytes, alphabet_);
   values_.resize(ciphers_.size());
 }
 

@@ -33,14 +33,17 @@ struct ClassicFigures {
   WordsLeftOut words_left_out = WordsLeftOut::kNone;  // kNoList or kUnreadable, or kNone
 };
 
+class ProgramFolder;
+
 // The classic ciphers of one alphabet with its word list, read once and kept: each
 // cipher's word values are worked out on the first phrase, so later phrases (the web
 // page's, as the user types) cost a pass over numbers.
 class ClassicCiphers {
  public:
-  // The ciphers and word list of alphabet entry `alphabet_index` (file index + 1) in
-  // `directory` (ending in a separator).
-  ClassicCiphers(const std::string& directory, int alphabet_index);
+  // The ciphers of `scripts` and the word list of alphabet entry `alphabet_index` (file
+  // index + 1) in `folder`, read through it. Made by ProgramFolder::Ciphers, which keeps it.
+  ClassicCiphers(const ProgramFolder& folder, const std::vector<ScriptCiphers>& scripts,
+                 int alphabet_index);
   ClassicCiphers(const ClassicCiphers&) = delete;
   ClassicCiphers& operator=(const ClassicCiphers&) = delete;
 

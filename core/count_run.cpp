@@ -2,6 +2,7 @@
 #include "core/count_run.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "core/alphabet_choice.h"
@@ -9,7 +10,6 @@
 #include "core/other_words_texts.h"
 #include "core/searched_page.h"
 #include "language/message_format.h"
-#include "platform/clock.h"
 #include "platform/unicode_marks.h"
 #include "platform/utf8.h"
 
@@ -21,15 +21,14 @@ CountOutcome OutcomeOf(int result, const SearchSession& session) {
   return session.StopRequested ? CountOutcome::kStopped : CountOutcome::kNotFound;
 }
 
-// The alphabet of list entry `index`: one of the alphabets already read when they hold
-// it (not copied), else the one read from its file into `*loaded`.
-const AlphabetText& LoadCountAlphabet(const CountRequest& request, int index,
+// The alphabet of list entry `index`: one of the folder's alphabets when it holds it (not
+// copied), else the one read from its file into `*loaded`.
+const AlphabetText& LoadCountAlphabet(const ProgramFolder& folder, int index,
                                       AlphabetText* loaded) {
-  if (request.alphabets != nullptr && index >= 0 &&
-      static_cast<std::size_t>(index) < request.alphabets->size()) {
-    return (*request.alphabets)[static_cast<std::size_t>(index)];
+  if (index >= 0 && static_cast<std::size_t>(index) < folder.Alphabets().size()) {
+    return folder.Alphabets()[static_cast<std::size_t>(index)];
   }
-  *loaded = LoadAlphabetText(request.directory, index);
+  *loaded = folder.Alphabet(index);
   return *loaded;
 }
 
@@ -162,14 +161,14 @@ std::string LeftOutText(const CountRequest& request, const std::vector<std::stri
                         int alphabet_index) {
   std::string letters;
   for (const std::string& run : runs) letters += (letters.empty() ? "" : ", ") + run;
-  return FillIn(
-      request.messages->mLeftOut,
-      {letters, AlphabetDisplayName(request.directory, request.language, alphabet_index + 1)});
+  return FillIn(request.messages->mLeftOut,
+                {letters, request.folder->AlphabetName(request.language, alphabet_index + 1)});
 }
 
 }  // namespace
 
 CountReport RunCount(const CountRequest& request, CountHost& host) {
+  assert(request.folder != nullptr);
   const MessageTable& messages = *request.messages;
   CountReport report;
   report.alphabet_index = request.alphabet_index;
@@ -186,17 +185,13 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   if (request.alphabet_index == kChooseAlphabet) {
     report.alphabet_chosen = true;
     // Without any alphabet, the first file is the one looked for.
-    const int best =
-        request.alphabets != nullptr
-            ? BestCoveringAlphabetIndex(*request.alphabets, request.phrase, request.fold,
-                                        request.preferred_alphabet)
-            : BestCoveringAlphabetIndex(LoadAlphabetTexts(request.directory), request.phrase,
-                                        request.fold, request.preferred_alphabet);
+    const int best = BestCoveringAlphabetIndex(request.folder->Alphabets(), request.phrase,
+                                               request.fold, request.preferred_alphabet);
     report.alphabet_index = std::max(best, 0);
   }
-  report.alphabet_path = AlphabetPath(request.directory, report.alphabet_index + 1);
+  report.alphabet_path = AlphabetPath(request.folder->directory(), report.alphabet_index + 1);
   AlphabetText loaded;
-  const AlphabetText& alphabet = LoadCountAlphabet(request, report.alphabet_index, &loaded);
+  const AlphabetText& alphabet = LoadCountAlphabet(*request.folder, report.alphabet_index, &loaded);
   if (alphabet.empty() || !AlphabetReadable(alphabet)) {
     report.stage = CountStage::kNoAlphabet;
     report.boxes.push_back({CountBoxKind::kNoAlphabet, AlphabetErrorBox(messages)});
@@ -239,7 +234,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
   }
   const PagePhrase heading{request.phrase, shown};
   // The time spent covers the whole count: the other words, the search and the page.
-  const std::int64_t start = MillisecondClock();
+  const std::int64_t start = request.folder->NowMs();
   // Worked out before the search, as the page's sections carry them.
   std::vector<std::string> section_lines;
   if (request.other_words != nullptr) {
@@ -248,7 +243,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
     host.RunAside(work);
     if (work.result.stopped) {
       // Stopped before the search began: nothing was found and no page was written.
-      report.milliseconds = MillisecondClock() - start;
+      report.milliseconds = request.folder->NowMs() - start;
       report.outcome = CountOutcome::kStopped;
       report.boxes.push_back({CountBoxKind::kOutcome, OutcomeBoxOf(report, messages)});
       host.CountDone(report);
@@ -266,7 +261,7 @@ CountReport RunCount(const CountRequest& request, CountHost& host) {
       SearchWithPage(session, host, phrase, request.engine, messages, request.page, *code, &heading,
                      request.other_words_on_page ? &section_lines : nullptr);
   report.page_status = searched.page_status;
-  report.milliseconds = MillisecondClock() - start;
+  report.milliseconds = request.folder->NowMs() - start;
   report.counts = session.Counts();
   report.outcome = OutcomeOf(searched.result, session);
   report.page_written =

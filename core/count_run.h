@@ -10,6 +10,7 @@
 #include "core/count_host.h"
 #include "core/count_texts.h"
 #include "core/other_words.h"
+#include "core/program_folder.h"
 #include "engine/variant_search.h"
 #include "language/message_table.h"
 #include "letters/letter_folding.h"
@@ -25,8 +26,9 @@ inline constexpr int kChooseAlphabet = -2;
 
 // What a front end asks of one count.
 struct CountRequest {
-  // The program's folder, ending in a separator: the alphabet files are read there.
-  std::string directory;
+  // The run's program folder: its alphabets, and the clock the time spent is taken from.
+  // Must outlive the count.
+  ProgramFolder* folder = nullptr;
   // The phrase as typed (UTF-8).
   std::string phrase;
   // The alphabet list's entry (file index + 1.abc); -1 when none is selected;
@@ -38,10 +40,6 @@ struct CountRequest {
   // Where the page goes; null writes no page. Must outlive the count.
   PageTarget* page = nullptr;
   SearchEngine engine = SearchEngine::kFast;
-  // The directory's alphabet files already read (LoadAlphabetTexts), shared read-only by
-  // the counts of a list; null: each count reads the files it needs. An entry beyond
-  // them is still read from its file. Must outlive the count.
-  const std::vector<AlphabetText>* alphabets = nullptr;
   // The sweep and the baseline to work out once the phrase is counted; none by default.
   FiguresRequest figures = {};
   // Whether a character the alphabet does not list counts as the letter it stands for
@@ -51,7 +49,8 @@ struct CountRequest {
   // alphabet the interface language preselects (PreferredAlphabetIndex); -1 for none.
   int preferred_alphabet = -1;
   // The other words under the phrase's own counting variants (CountOtherWords), from these
-  // lists; null: not asked for. Must outlive the count.
+  // lists (the folder's own, ProgramFolder::Words, or the user's); null: not asked for. Must
+  // outlive the count.
   WordLists* other_words = nullptr;
   // With `other_words`: each section of the page gains the line of its other words.
   bool other_words_on_page = false;

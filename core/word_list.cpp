@@ -6,6 +6,7 @@
 
 #include "core/alphabet_files.h"
 #include "core/batch_lines.h"
+#include "core/program_folder.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/ini_file.h"
@@ -26,12 +27,6 @@ std::array<char, 256> FoldedLetters(const LetterTables& alphabet) {
   }
   for (const char c : lower) folded[static_cast<unsigned char>(c)] = c;
   return folded;
-}
-
-// A shipped list's name must stay inside the words folder.
-bool PlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
-         name.find_first_of("/\\") == std::string::npos;
 }
 
 // `text`, a list's line that spells a word of `letters` letters, cut into its letters as
@@ -165,7 +160,7 @@ WordListCheck CheckWordList(std::string_view bytes) {
   return any_word ? WordListCheck{} : WordListCheck{WordListFault::kNoWords, 0};
 }
 
-WordLists::WordLists(std::string directory) : directory_(std::move(directory)) {}
+WordLists::WordLists(const ProgramFolder& folder) : folder_(&folder) {}
 
 WordLists::WordLists(std::string name, std::string bytes)
     : own_(true), own_name_(std::move(name)), own_bytes_(std::move(bytes)) {}
@@ -181,20 +176,12 @@ WordLists::Found WordLists::For(int alphabet_index, const LetterTables& alphabet
     found.name = own_name_;
     bytes = own_bytes_;
   } else {
-    found.name =
-        ReadIniString(AlphabetPath(directory_, alphabet_index + 1), "General", kWordListKey, "");
-    if (found.name.empty()) {
-      found.left_out = WordsLeftOut::kNoList;
-    } else if (!PlainFileName(found.name) ||
-               ReadWholeFile(directory_ + kWordListFolder + found.name, bytes) != 0) {
-      found.left_out = WordsLeftOut::kUnreadable;
-    }
+    found.left_out = folder_->ReadWordList(alphabet_index, &found.name, &bytes);
   }
   if (found.left_out == WordsLeftOut::kNone) {
     // A shipped list holds real words as they are written (accents, final forms), which
     // count as the alphabet counts a typed phrase.
-    const AlphabetText counted_as =
-        own_ ? AlphabetText() : LoadAlphabetText(directory_, alphabet_index);
+    const AlphabetText counted_as = own_ ? AlphabetText() : folder_->Alphabet(alphabet_index);
     auto list = std::make_unique<WordList>(
         ParseWordList(bytes, alphabet, code, own_ ? nullptr : &counted_as));
     found.list = list.get();

@@ -73,12 +73,16 @@ enum class WordsLeftOut {
   kNoWordLength,  // the list has no word of a length the phrase needs
 };
 
+class ProgramFolder;
+
 // The word lists of one run: read on first use and shared, read-only, by every count of
 // the run (the rows of a list too, from any thread).
 class WordLists {
  public:
-  // The lists the alphabet files of `directory` (ending in a separator) name.
-  explicit WordLists(std::string directory);
+  // The lists the alphabet files of `folder` name, read through it; `folder` must outlive
+  // this object. A front end takes the folder's own (ProgramFolder::Words) rather than
+  // making one.
+  explicit WordLists(const ProgramFolder& folder);
   // One list for every alphabet: the user's own, shown as `name`, its bytes already read.
   WordLists(std::string name, std::string bytes);
   WordLists(const WordLists&) = delete;
@@ -97,7 +101,7 @@ class WordLists {
   Found For(int alphabet_index, const LetterTables& alphabet, const CountCodePage& code = {});
 
  private:
-  std::string directory_;
+  const ProgramFolder* folder_ = nullptr;
   bool own_ = false;
   std::string own_name_;
   std::string own_bytes_;

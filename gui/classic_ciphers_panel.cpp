@@ -16,22 +16,16 @@ ClassicCiphersPanel::ClassicCiphersPanel(QWidget* parent) : QLabel(parent) {
   setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
-std::vector<std::string> ClassicCiphersPanel::LinesOf(const std::string& directory,
-                                                      int alphabet_index, const std::string& phrase,
+std::vector<std::string> ClassicCiphersPanel::LinesOf(ProgramFolder& folder, int alphabet_index,
+                                                      const std::string& phrase,
                                                       const MessageTable& messages) {
-  if (directory != directory_) {
-    ciphers_.clear();
-    directory_ = directory;
-  }
   if (alphabet_index == kChooseAlphabet) {
-    alphabet_index = BestCoveringAlphabetIndex(LoadAlphabetTexts(directory), phrase, true);
+    alphabet_index = BestCoveringAlphabetIndex(folder.Alphabets(), phrase, true);
   }
   if (alphabet_index < 0) return {};
-  std::unique_ptr<ClassicCiphers>& ciphers = ciphers_[alphabet_index];
-  if (!ciphers) ciphers = std::make_unique<ClassicCiphers>(directory, alphabet_index);
   // Plain text in one direction: a right-to-left letter or word is isolated, so a
   // Hebrew or Arabic sum reads in its order and commas stay between the words.
-  return ClassicLines(messages, ciphers->Figures(phrase, messages), true);
+  return ClassicLines(messages, folder.Ciphers(alphabet_index).Figures(phrase, messages), true);
 }
 
 void ClassicCiphersPanel::ShowLines(const std::vector<std::string>& lines) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/classic_figures.h"
+#include "core/program_folder.h"
 #include "language/message_table.h"
 
 namespace quarvex {
@@ -23,18 +24,14 @@ class ClassicCiphersPanel : public QLabel {
   explicit ClassicCiphersPanel(QWidget* parent = nullptr);
 
   // The lines of `phrase` under the ciphers of alphabet entry `alphabet_index` of
-  // `directory` (kChooseAlphabet: the alphabet a count would choose for it), in the language
-  // of `messages`; none when no cipher serves its script. Each alphabet's tables and word
-  // list are read on first use and kept, which takes a second for a long list: call it from
-  // the figures' thread, one call at a time, and show the lines with ShowLines.
-  std::vector<std::string> LinesOf(const std::string& directory, int alphabet_index,
+  // `folder` (kChooseAlphabet: the alphabet a count would choose for it), in the language
+  // of `messages`; none when no cipher serves its script. The folder reads each alphabet's
+  // tables and word list on first use and keeps them, which takes a second for a long list:
+  // call it from the figures' thread, one call at a time, and show the lines with ShowLines.
+  std::vector<std::string> LinesOf(ProgramFolder& folder, int alphabet_index,
                                    const std::string& phrase, const MessageTable& messages);
   // Shows `lines` (LinesOf); hidden when there are none.
   void ShowLines(const std::vector<std::string>& lines);
-
- private:
-  std::string directory_;
-  std::map<int, std::unique_ptr<ClassicCiphers>> ciphers_;
 };
 
 }  // namespace quarvex

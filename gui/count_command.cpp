@@ -53,12 +53,13 @@ void TForm1::SpeedButton1Click() {
   // fails and says so.
   MakeFolders(state_.page_directory);
   PageFile page(state_.page_directory + kResultPageName);
-  CountRequest request{state_.directory, text.toStdString(), ComboBox1->currentIndex(),
+  // Held to the count's end: a language change meanwhile renews the window's folder.
+  const std::shared_ptr<ProgramFolder> folder = state_.Folder();
+  CountRequest request{folder.get(), text.toStdString(), ComboBox1->currentIndex(),
                        &state_.messages, &page};
   request.language = state_.interface_language;
   if (OtherWords1->isChecked()) {
-    if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
-    request.other_words = word_lists_.get();
+    request.other_words = &folder->Words();
     request.other_words_on_page = true;
   }
   last_count_ = RunCount(request, host);

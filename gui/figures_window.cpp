@@ -196,16 +196,17 @@ void TForm3::StartWork() {
     ShowWorkingNote(false);
     return;
   }
-  CountRequest request{state_.directory, counted_.phrase, counted_.alphabet_index, &state_.messages,
+  // Kept for the work's life: the worker reads it on its own thread.
+  folder_ = state_.Folder();
+  CountRequest request{folder_.get(), counted_.phrase, counted_.alphabet_index, &state_.messages,
                        nullptr};
-  if (!word_lists_) word_lists_ = std::make_unique<WordLists>(state_.directory);
   request.figures = {kFiguresRange, kFiguresPhrases, kDefaultBaselineSeed, kFiguresPhrases,
-                     word_lists_.get()};
+                     &folder_->Words()};
   // The other words come from the same lists, on the worker's thread too.
-  request.other_words = word_lists_.get();
-  const auto classic_lines = [this, counted = counted_] {
-    std::vector<std::string> lines = Classic1->LinesOf(state_.directory, counted.alphabet_index,
-                                                       counted.phrase, state_.messages);
+  request.other_words = &folder_->Words();
+  const auto classic_lines = [this, counted = counted_, folder = folder_] {
+    std::vector<std::string> lines =
+        Classic1->LinesOf(*folder, counted.alphabet_index, counted.phrase, state_.messages);
     QMetaObject::invokeMethod(
         this, [this, lines = std::move(lines)] { Classic1->ShowLines(lines); },
         Qt::QueuedConnection);

@@ -108,8 +108,9 @@ class TForm3 : public QDialog {
   void ShowFigures();
 
   ProgramState& state_;
-  // The word lists the alphabet files name, read once and kept for later openings.
-  std::unique_ptr<WordLists> word_lists_;
+  // The window's program folder as the latest work took it: held while the worker reads
+  // it (declared before worker_, so it outlives the worker's thread).
+  std::shared_ptr<ProgramFolder> folder_;
   CountedPhrase counted_;
   CountFigures figures_;
   std::optional<OtherWords> other_words_;

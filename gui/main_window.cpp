@@ -307,15 +307,13 @@ bool TForm1::SettleLanguageAtStartup() {
 
 void TForm1::LanguageRefresh() {
   const std::string& language = state_.interface_language;
+  // A language brings its own alphabet files and lists: the folder is read afresh.
+  state_.RenewFolder();
   LoadMessages(state_.messages, state_.directory, language);
   TranslateMainWindow();
   const int picked = ComboBox1->currentIndex();
   FillAlphabetList();
-  std::vector<std::string> names;
-  for (int i = 0; i < ComboBox1->count(); ++i)
-    names.push_back(ComboBox1->itemText(i).toStdString());
-  preselected_alphabet_ = PreselectedAlphabetIndex(state_.directory, names, language);
-  alphabet_texts_ = LoadAlphabetTexts(state_.directory);
+  preselected_alphabet_ = state_.Folder()->PreferredAlphabet(language);
   // The user's own pick survives the change of language; otherwise the list starts at
   // the language's alphabet and follows the phrase typed so far.
   if (alphabet_picked_ && picked < ComboBox1->count()) {
@@ -333,7 +331,8 @@ void TForm1::FollowPhrase() {
 }
 
 int TForm1::AlphabetForPhrase(const QString& phrase) const {
-  return FollowedAlphabetIndex(alphabet_texts_, phrase.toStdString(), preselected_alphabet_);
+  return FollowedAlphabetIndex(state_.Folder()->Alphabets(), phrase.toStdString(),
+                               preselected_alphabet_);
 }
 
 void TForm1::TranslateMainWindow() {
@@ -342,8 +341,7 @@ void TForm1::TranslateMainWindow() {
 
 void TForm1::FillAlphabetList() {
   ComboBox1->clear();
-  for (const std::string& name :
-       AlphabetDisplayNames(state_.directory, state_.interface_language)) {
+  for (const std::string& name : state_.Folder()->AlphabetNames(state_.interface_language)) {
     ComboBox1->addItem(QString::fromStdString(name));
   }
   // Adding to an empty list selects its first entry; the caller chooses the selection.

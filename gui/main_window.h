@@ -163,12 +163,8 @@ class TForm1 : public QMainWindow {
   // stopped one.
   std::optional<CountedPhrase> last_counted_;
   std::unique_ptr<TForm3> figures_window_;
-  // The word lists of the page's other words, read on the first count that asks for them.
-  std::unique_ptr<WordLists> word_lists_;
   std::atomic<bool> stop_requested_{false};
   std::function<void(int step)> aside_step_hook_;
-  // The alphabet files as the last language refresh read them, for following the phrase.
-  std::vector<AlphabetText> alphabet_texts_;
   // The entry the interface language preselects; -1 for none.
   int preselected_alphabet_ = -1;
   // Whether the user picked an alphabet himself; the list then stops following the phrase.

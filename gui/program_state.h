@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/program_folder.h"
 #include "gui/message_boxes.h"
 #include "gui/url_opener.h"
 #include "language/message_table.h"
@@ -32,6 +34,22 @@ struct ProgramState {
   // A found page above this many bytes opens only when the user says so; a test lowers it
   // to ask about small pages.
   std::int64_t big_page_bytes = kBigPageBytes;
+
+  // The run's context over `directory` (its alphabets, word lists and cipher tables), opened
+  // on first use and kept until RenewFolder. A count holds the pointer it was handed until
+  // it ends, so a renewal while one runs leaves it its own.
+  std::shared_ptr<ProgramFolder> Folder() {
+    if (!folder_ || folder_->directory() != directory) {
+      folder_ = std::make_shared<ProgramFolder>(directory);
+    }
+    return folder_;
+  }
+  // Drops the context, for when the folder's files may have changed (a language change):
+  // the next Folder() reads them again.
+  void RenewFolder() { folder_.reset(); }
+
+  // Held for Folder(); public only so that the state stays an aggregate.
+  std::shared_ptr<ProgramFolder> folder_ = nullptr;
 };
 
 }  // namespace quarvex

@@ -170,6 +170,16 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
 IniReader::IniReader(const std::string& path) {
   std::string bytes;
   if (ReadWholeFile(path, bytes) != 0) return;
+  Parse(bytes);
+}
+
+IniReader IniReader::OfBytes(std::string_view bytes) {
+  IniReader reader;
+  reader.Parse(bytes);
+  return reader;
+}
+
+void IniReader::Parse(std::string_view bytes) {
   loaded_ = true;
   const DecodedText file = DecodeFileBytes(bytes);
   std::map<std::string, std::string>* keys = nullptr;

@@ -23,6 +23,11 @@ inline constexpr std::size_t kIniValueMaxLength = 2047;
 class IniReader {
  public:
   explicit IniReader(const std::string& path);
+  // A snapshot of a file's bytes already read, as the path's reader reads them. A reader
+  // made so is always loaded().
+  static IniReader OfBytes(std::string_view bytes);
+  // A file that could not be read: no keys, not loaded().
+  IniReader() = default;
 
   // The value of `key` in `section`, cut at kIniValueMaxLength characters;
   // `default_value` when the section or key is missing. A key present with an
@@ -38,6 +43,8 @@ class IniReader {
   bool loaded() const { return loaded_; }
 
  private:
+  void Parse(std::string_view bytes);
+
   bool loaded_ = false;
   // Folded section name -> folded key name -> value; the first occurrence wins.
   std::map<std::string, std::map<std::string, std::string>> sections_;

@@ -3,8 +3,6 @@
 // UTF-8; a returned text stays valid until the next call of the same function.
 #include <emscripten/emscripten.h>
 
-#include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -18,6 +16,7 @@
 #include "core/classic_json.h"
 #include "core/count_json.h"
 #include "core/count_names.h"
+#include "core/program_folder.h"
 #include "core/word_list.h"
 #include "language/locale_language.h"
 #include "language/message_table.h"
@@ -130,9 +129,9 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexOtherWords(const char* directory, const 
 // The alphabet list for `language` (AlphabetListJson).
 EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, const char* language) {
   static std::string list;
-  const std::vector<std::string> names = quarvex::AlphabetDisplayNames(directory, language);
-  list = quarvex::AlphabetListJson(names,
-                                   quarvex::PreselectedAlphabetIndex(directory, names, language));
+  const quarvex::ProgramFolder& folder = quarvex::WorkerFolder(directory);
+  list =
+      quarvex::AlphabetListJson(folder.AlphabetNames(language), folder.PreferredAlphabet(language));
   return list.c_str();
 }
 
@@ -142,9 +141,10 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexAlphabetList(const char* directory, cons
 // the list keeps its entry.
 EMSCRIPTEN_KEEPALIVE int QuarvexChooseAlphabet(const char* directory, const char* phrase,
                                                const char* language) {
-  const std::vector<quarvex::AlphabetText> alphabets = quarvex::LoadAlphabetTexts(directory);
-  const int index = quarvex::BestCoveringAlphabetIndex(
-      alphabets, phrase, true, quarvex::PreferredAlphabetIndex(directory, language));
+  const quarvex::ProgramFolder& folder = quarvex::WorkerFolder(directory);
+  const std::vector<quarvex::AlphabetText>& alphabets = folder.Alphabets();
+  const int index = quarvex::BestCoveringAlphabetIndex(alphabets, phrase, true,
+                                                       folder.PreferredAlphabet(language));
   if (index < 0 || !HoldsAnyOf(alphabets[static_cast<std::size_t>(index)], phrase)) return 0;
   return index + 1;
 }
@@ -153,10 +153,21 @@ EMSCRIPTEN_KEEPALIVE int QuarvexChooseAlphabet(const char* directory, const char
 // an empty text when it names none or does not exist.
 EMSCRIPTEN_KEEPALIVE const char* QuarvexWordListName(const char* directory, int number) {
   static std::string name;
-  name = quarvex::ReadIniString(quarvex::AlphabetPath(directory, number), "General",
-                                quarvex::kWordListKey, "");
+  name = quarvex::WorkerFolder(directory).WordListName(number - 1);
   return name.c_str();
 }
+
+// Where in the program folder the list of alphabet file `number` lives ("words/NAME",
+// ProgramFolder::WordListFile), or an empty text when it names none that may be fetched.
+EMSCRIPTEN_KEEPALIVE const char* QuarvexWordListFile(const char* directory, int number) {
+  static std::string file;
+  file = quarvex::WorkerFolder(directory).WordListFile(number - 1);
+  return file.c_str();
+}
+
+// The page wrote files into the program folder: what the worker read of it is dropped, and
+// the next call reads it again.
+EMSCRIPTEN_KEEPALIVE void QuarvexFolderChanged() { quarvex::DropWorkerFolder(); }
 
 // The name the language file of `language` gives its language in that language
 // (LanguageOwnName), for the language list.
@@ -167,20 +178,16 @@ EMSCRIPTEN_KEEPALIVE const char* QuarvexLanguageName(const char* directory, cons
 }
 
 // `phrase` under the classic ciphers of alphabet entry `alphabet_index`, in `language`
-// (ClassicWorkerJson). Each alphabet's tables and word values are read once and kept, so
-// the page can ask at every key; the page writes a file anew only for an alphabet of the
-// user's own, which is read afresh when `fresh` is not 0.
+// (ClassicWorkerJson). The worker's folder reads each alphabet's tables and word values
+// once and keeps them, so the page can ask at every key; a file the page writes (one of the
+// user's own alphabets) is read again after QuarvexFolderChanged.
 EMSCRIPTEN_KEEPALIVE const char* QuarvexClassic(const char* directory, const char* language,
-                                                const char* phrase, int alphabet_index, int fresh) {
+                                                const char* phrase, int alphabet_index) {
   static std::string reply;
-  static std::map<int, std::unique_ptr<quarvex::ClassicCiphers>> kept;
-  std::unique_ptr<quarvex::ClassicCiphers>& ciphers = kept[alphabet_index];
-  if (!ciphers || fresh != 0) {
-    ciphers = std::make_unique<quarvex::ClassicCiphers>(directory, alphabet_index);
-  }
+  quarvex::ClassicCiphers& ciphers = quarvex::WorkerFolder(directory).Ciphers(alphabet_index);
   quarvex::MessageTable messages;
   quarvex::LoadMessages(messages, directory, language);
-  reply = quarvex::ClassicWorkerJson(ciphers->Figures(phrase, messages), messages);
+  reply = quarvex::ClassicWorkerJson(ciphers.Figures(phrase, messages), messages);
   return reply.c_str();
 }
 

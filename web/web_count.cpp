@@ -4,7 +4,7 @@
 #include "core/alphabet_choice.h"
 #include "core/count_json.h"
 #include "core/count_run.h"
-#include "core/word_list.h"
+#include "core/program_folder.h"
 #include "web/chunk_page.h"
 #include "web/worker_host.h"
 
@@ -17,12 +17,23 @@ MessageTable& WorkerMessages() {
   return messages;
 }
 
+// The worker's one folder: there is one worker to a copy of the core.
+std::unique_ptr<ProgramFolder>& HeldFolder() {
+  static std::unique_ptr<ProgramFolder> folder;
+  return folder;
+}
+
 }  // namespace
 
-WordLists& WorkerWordLists(const std::string& directory) {
-  static WordLists lists(directory);
-  return lists;
+ProgramFolder& WorkerFolder(const std::string& directory) {
+  std::unique_ptr<ProgramFolder>& folder = HeldFolder();
+  if (!folder || folder->directory() != directory) {
+    folder = std::make_unique<ProgramFolder>(directory);
+  }
+  return *folder;
 }
+
+void DropWorkerFolder() { HeldFolder().reset(); }
 
 std::string RunWebCount(const WebCountRequest& request) {
   MessageTable& messages = WorkerMessages();
@@ -30,16 +41,17 @@ std::string RunWebCount(const WebCountRequest& request) {
   ChunkPageTarget page(kResultPageName);
   WorkerHost host(request.depth, request.phrase, request.stop_at_step,
                   request.figures_stop_at_step);
-  CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages,
+  ProgramFolder& folder = WorkerFolder(request.directory);
+  CountRequest count{&folder, request.phrase, request.alphabet_index, &messages,
                      request.page ? &page : nullptr};
-  count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
+  count.preferred_alphabet = folder.PreferredAlphabet(request.language);
   count.language = request.language;
   if (request.figures) {
     count.figures = {kWebSweepRange, kWebBaselinePhrases, kDefaultBaselineSeed, kWebBaselinePhrases,
-                     &WorkerWordLists(request.directory)};
+                     &folder.Words()};
   }
   if (request.other_words_on_page && request.page) {
-    count.other_words = &WorkerWordLists(request.directory);
+    count.other_words = &folder.Words();
     count.other_words_on_page = true;
   }
   const CountReport report = RunCount(count, host);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/word_list.h"
+#include "core/program_folder.h"
 #include "engine/search_depth.h"
 #include "engine/total_sweep.h"
 #include "language/message_table.h"
@@ -51,8 +51,15 @@ struct WebCountRequest {
 // when none were worked out.
 std::string RunWebCount(const WebCountRequest& request);
 
-// The word lists of the worker's program folder `directory`, read once and kept for every
-// later count: the figures as the user types would otherwise read them at every key.
-WordLists& WorkerWordLists(const std::string& directory);
+// The worker's program folder `directory` (its alphabets, word lists and cipher tables),
+// opened on first use and kept for the worker's life: the figures and the alphabet's
+// following as the user types would otherwise read the files at every key. Opened anew
+// after DropWorkerFolder, or for another directory.
+ProgramFolder& WorkerFolder(const std::string& directory);
+
+// Forgets the worker's folder, after the page wrote files into it: the next WorkerFolder
+// reads them again. Requires no count to be running (the worker's queue runs one call at a
+// time).
+void DropWorkerFolder();
 
 }  // namespace quarvex

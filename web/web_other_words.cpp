@@ -13,10 +13,11 @@ std::string RunWebOtherWords(const WebCountRequest& request, const std::string& 
   MessageTable messages;
   LoadMessages(messages, request.directory, request.language);
   YieldingHost host(request.depth);
-  CountRequest count{request.directory, request.phrase, request.alphabet_index, &messages, nullptr};
-  count.preferred_alphabet = PreferredAlphabetIndex(request.directory, request.language);
+  ProgramFolder& folder = WorkerFolder(request.directory);
+  CountRequest count{&folder, request.phrase, request.alphabet_index, &messages, nullptr};
+  count.preferred_alphabet = folder.PreferredAlphabet(request.language);
   count.language = request.language;
-  count.other_words = &WorkerWordLists(request.directory);
+  count.other_words = &folder.Words();
   const CountReport report = RunCount(count, host);
   return WorkerOtherWordsJson(request.phrase, report, messages, verdict);
 }

@@ -50,7 +50,6 @@ class BatchCountTest : public ::testing::Test {
  protected:
   BatchCountTest() {
     dir_.Write("1.abc", testing::EnglishAlphabetFile());
-    options_.directory = dir_.path();
     options_.alphabet_index = 0;
     options_.depth = SearchDepth::kQuick;
     options_.messages = &messages_;
@@ -62,6 +61,7 @@ class BatchCountTest : public ::testing::Test {
     SilentHost host(
         SearchDepth::kNormal, [this] { return stop_.load(); }, threads_);
     next_ready_.clear();
+    OpenFolder();
     const bool all = CountBatch(lines, options_, host, [&](const BatchRow& row, bool next_ready) {
       rows.push_back(row);
       next_ready_.push_back(next_ready);
@@ -71,8 +71,15 @@ class BatchCountTest : public ::testing::Test {
     return rows;
   }
 
+  // Opens the folder as its files now stand: a test writes files after the fixture's.
+  void OpenFolder() {
+    folder_ = std::make_unique<ProgramFolder>(dir_.path());
+    options_.folder = folder_.get();
+  }
+
   testing::TempDir dir_;
   MessageTable messages_;
+  std::unique_ptr<ProgramFolder> folder_;
   BatchOptions options_;
   // What the list's host answers for Threads() and StopRequested().
   unsigned threads_ = 0;
@@ -202,6 +209,7 @@ TEST_F(BatchCountTest, ATieGoesToThePreferredAlphabetInAListAsAlone) {
     ASSERT_EQ(rows.size(), 2u);
     for (const BatchRow& row : rows) EXPECT_EQ(row.alphabet_index, expected) << row.phrase;
     SilentHost alone(SearchDepth::kQuick);
+    OpenFolder();
     EXPECT_EQ(CountBatchRow("Hand", options_, alone).alphabet_index, expected);
   }
 }

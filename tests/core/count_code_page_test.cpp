@@ -59,9 +59,9 @@ class CountRunCodePageTest : public ::testing::Test {
   }
 
   CountReport Count(const std::string& phrase, bool fold = true, FiguresRequest figures = {}) {
-    return RunCount(
-        {dir_.path(), phrase, 0, &messages_, &page_, SearchEngine::kFast, nullptr, figures, fold},
-        host_);
+    ProgramFolder folder(dir_.path());
+    return RunCount({&folder, phrase, 0, &messages_, &page_, SearchEngine::kFast, figures, fold},
+                    host_);
   }
 
   testing::TempDir dir_;
@@ -167,10 +167,10 @@ TEST_F(CountRunCodePageTest, RealWordsAreReadAndShownInTheOwnTable) {
                 "words=de.txt\n");
   std::filesystem::create_directory(dir_.path() + kWordListFolder);
   dir_.Write(std::string(kWordListFolder) + "de.txt", "Größe\nMaße\nGrüße\n");
-  WordLists lists(dir_.path());
+  ProgramFolder folder(dir_.path());
   FiguresRequest figures;
   figures.words = 5;
-  figures.word_lists = &lists;
+  figures.word_lists = &folder.Words();
   figures.most_phrases = 5;  // not drawn on to settle the verdict
   const CountReport report = Count("Füße!", true, figures);
   ASSERT_TRUE(report.own_code_page);

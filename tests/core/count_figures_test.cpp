@@ -27,9 +27,9 @@ class CountFiguresTest : public ::testing::Test {
 
   CountReport Count(const std::string& phrase, const FiguresRequest& figures, CountHost& host,
                     int alphabet_index = 0, PageTarget* page = nullptr) {
-    return RunCount({dir_.path(), phrase, alphabet_index, &messages_, page, SearchEngine::kFast,
-                     nullptr, figures},
-                    host);
+    ProgramFolder folder(dir_.path());
+    return RunCount(
+        {&folder, phrase, alphabet_index, &messages_, page, SearchEngine::kFast, figures}, host);
   }
 
   static LetterTables English() {
@@ -217,16 +217,14 @@ TEST(CountFiguresSeedsTest, NoVerdictFlipsWithTheSeed) {
   };
   const std::string& data = testing::kShippedDataFolder;
   const MessageTable messages;
-  WordLists lists(data);
-  const std::vector<AlphabetText> alphabets = LoadAlphabetTexts(data);
+  ProgramFolder folder(data);
   for (const std::string& phrase : phrases) {
     std::set<Judgement> judgements;
     std::string seen;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
       SilentHost host(SearchDepth::kNormal, {}, 0);
-      CountRequest request{data, phrase, kChooseAlphabet, &messages};
-      request.alphabets = &alphabets;
-      request.figures = {std::nullopt, 100, seed, 100, &lists};
+      CountRequest request{&folder, phrase, kChooseAlphabet, &messages};
+      request.figures = {std::nullopt, 100, seed, 100, &folder.Words()};
       const CountReport report = RunCount(request, host);
       ASSERT_TRUE(report.figures.verdict) << phrase << " seed " << seed;
       judgements.insert(report.figures.verdict->judgement);

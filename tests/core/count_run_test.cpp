@@ -20,9 +20,15 @@ class CountRunTest : public ::testing::Test {
     host_.depth = SearchDepth::kQuick;
   }
 
+  // The folder as its files now stand, opened afresh: a test writes files between counts.
+  ProgramFolder* Folder() {
+    folder_ = std::make_unique<ProgramFolder>(dir_.path());
+    return folder_.get();
+  }
+
   CountReport Count(const std::string& phrase, SearchEngine engine = SearchEngine::kFast,
                     int alphabet_index = 0) {
-    return RunCount({dir_.path(), phrase, alphabet_index, &messages_, &page_, engine}, host_);
+    return RunCount({Folder(), phrase, alphabet_index, &messages_, &page_, engine}, host_);
   }
 
   static std::size_t Occurrences(const std::string& text, const std::string& part) {
@@ -33,6 +39,7 @@ class CountRunTest : public ::testing::Test {
 
   TempDir dir_;
   MessageTable messages_;
+  std::unique_ptr<ProgramFolder> folder_;
   PageFile page_;
   RecordingHost host_;
 };
@@ -132,7 +139,7 @@ TEST_F(CountRunTest, StopWhileThePageIsWrittenEndsTheCountAsStopped) {
 TEST_F(CountRunTest, StopDuringTheOtherWordsEndsTheCountBeforeItsSearch) {
   WordLists lists("own.txt", "Word\nlove\nbird\nfish\nlamb\nmoon\nstar\nking\nRome\nzero\n");
   const auto count = [&] {
-    CountRequest request{dir_.path(), "WORD", 0, &messages_, &page_};
+    CountRequest request{Folder(), "WORD", 0, &messages_, &page_};
     request.other_words = &lists;
     request.other_words_on_page = true;
     host_.steps.clear();
@@ -204,7 +211,7 @@ TEST_F(CountRunTest, TextsChangedDuringTheSearchReachTheLaterSections) {
 TEST_F(CountRunTest, PageThatCannotBeCreatedIsReportedBeforeTheOutcome) {
   PageFile missing(dir_.path() + "missing/result.html");
   const CountReport report =
-      RunCount({dir_.path(), "WORD", 0, &messages_, &missing, SearchEngine::kFast}, host_);
+      RunCount({Folder(), "WORD", 0, &messages_, &missing, SearchEngine::kFast}, host_);
   EXPECT_EQ(report.outcome, CountOutcome::kFound);
   EXPECT_EQ(report.page_status.code(), Status::Code::kCreateFailed);
   EXPECT_FALSE(report.page_written);
@@ -247,8 +254,9 @@ TEST_F(CountRunTest, ChosenAlphabetFollowsThePhrasesLetters) {
   EXPECT_EQ(missing.stage, CountStage::kNoAlphabet);
   EXPECT_EQ(missing.alphabet_path, dir_.path() + "7.abc");
   TempDir empty;
+  ProgramFolder empty_folder(empty.path());
   const CountReport none = RunCount(
-      {empty.path(), "WORD", kChooseAlphabet, &messages_, nullptr, SearchEngine::kFast}, host_);
+      {&empty_folder, "WORD", kChooseAlphabet, &messages_, nullptr, SearchEngine::kFast}, host_);
   EXPECT_EQ(none.stage, CountStage::kNoAlphabet);
   EXPECT_EQ(none.alphabet_path, empty.path() + "1.abc") << "the first file is looked for";
 }
@@ -312,7 +320,7 @@ TEST_F(CountRunTest, LettersTheAlphabetDoesNotListAreNamed) {
        "Слово: not letters of the English alphabet"},
   };
   for (const Case& c : cases) {
-    CountRequest request{dir_.path(), c.phrase, c.alphabet_index, &messages_, &page_};
+    CountRequest request{Folder(), c.phrase, c.alphabet_index, &messages_, &page_};
     request.fold = c.fold;
     request.language = "ENGLISH";
     const CountReport report = RunCount(request, host_);
@@ -326,7 +334,7 @@ TEST_F(CountRunTest, LettersTheAlphabetDoesNotListAreNamed) {
   }
 
   // The alphabet is named in the interface language; the page keeps the phrase as typed.
-  CountRequest request{dir_.path(), "Nero Νερων", 1, &messages_, &page_};
+  CountRequest request{Folder(), "Nero Νερων", 1, &messages_, &page_};
   request.language = "GERMAN";
   EXPECT_EQ(RunCount(request, host_).left_out_text, "Nero: not letters of the Griechisch alphabet");
   EXPECT_EQ(dir_.Read("result.html").find("Counted as"), std::string::npos);
@@ -370,7 +378,7 @@ TEST_F(CountRunTest, PhraseWithoutALetterIsRefusedWithoutAPage) {
 
 TEST_F(CountRunTest, WithoutATargetNoPageIsWritten) {
   const CountReport report =
-      RunCount({dir_.path(), "WORD", 0, &messages_, nullptr, SearchEngine::kFast}, host_);
+      RunCount({Folder(), "WORD", 0, &messages_, nullptr, SearchEngine::kFast}, host_);
   EXPECT_EQ(report.counts.MatchCount, 1492);
   EXPECT_FALSE(report.page_written);
   EXPECT_TRUE(report.page_status.ok());

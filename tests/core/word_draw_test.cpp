@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "core/program_folder.h"
 #include "core/silent_host.h"
 #include "platform/code_page.h"
 #include "support/search_comparison.h"
@@ -246,8 +247,8 @@ TEST(WordListsTest, FoldsAShippedListsWordsAsTheAlphabetFoldsAPhrase) {
     ASSERT_TRUE(code.has_value());
     const LetterTables alphabet =
         testing::AlphabetTables(code->Encode(c.upper), code->Encode(c.lower));
-    WordLists lists(dir.path());
-    const WordLists::Found found = lists.For(0, alphabet, *code);
+    ProgramFolder folder(dir.path());
+    const WordLists::Found found = folder.Words().For(0, alphabet, *code);
     ASSERT_NE(found.list, nullptr);
     std::vector<std::string> words;
     for (const ShortString& word : found.list->OfLength(5)) words.push_back(code->Decode(word));
@@ -315,8 +316,8 @@ TEST(WordListsTest, ExamplesShowTheWordsAsTheListWritesThem) {
     ASSERT_TRUE(code.has_value());
     const LetterTables alphabet =
         testing::AlphabetTables(code->Encode(c.upper), code->Encode(c.lower));
-    WordLists lists(dir.path());
-    const WordLists::Found found = lists.For(0, alphabet, *code);
+    ProgramFolder folder(dir.path());
+    const WordLists::Found found = folder.Words().For(0, alphabet, *code);
     ASSERT_NE(found.list, nullptr);
     const ShortString phrase = code->Encode(c.phrase);
     const WordShaper shaper(alphabet, phrase);
@@ -347,7 +348,8 @@ TEST(WordListsTest, FindsTheListEachAlphabetNames) {
   dir.Write(std::string(kWordListFolder) + "abc.txt", "cab\nab\n");
   const LetterTables alphabet = testing::AlphabetTables("ABC", "abc");
 
-  WordLists lists(dir.path());
+  ProgramFolder folder(dir.path());
+  WordLists& lists = folder.Words();
   const WordLists::Found first = lists.For(0, alphabet);
   ASSERT_NE(first.list, nullptr);
   EXPECT_EQ(first.name, "abc.txt");

@@ -43,13 +43,12 @@ export class ClassicCiphers {
     return this.shown_;
   }
 
-  // Shows `phrase` under the ciphers of alphabet entry `alphabetIndex`, in `language`;
-  // `fresh` when the alphabet is one of the user's own.
-  async show(phrase, alphabetIndex, language, fresh) {
+  // Shows `phrase` under the ciphers of alphabet entry `alphabetIndex`, in `language`.
+  async show(phrase, alphabetIndex, language) {
     const asked = ++this.asked_;
     const request = {language, phrase, alphabetIndex};
     const reply = phrase.trim() === '' || alphabetIndex < 0 ? null :
-      await this.core_.classic(language, phrase, alphabetIndex, fresh);
+      await this.core_.classic(language, phrase, alphabetIndex);
     if (asked !== this.asked_) return;
     this.shown_ = reply && sameInput(request, this.boxes_(), kCipherInput) ? reply : null;
     this.request_ = request;

@@ -85,11 +85,10 @@ export class CoreClient {
   }
 
   // Resolves to `phrase` under the classic ciphers of alphabet entry `alphabetIndex`, in
-  // `language` ({heading, left_out, mark, classic: [...]}); `fresh` reads the alphabet's
-  // file again (one of the user's own may have changed). Null when a newer one was asked
+  // `language` ({heading, left_out, mark, classic: [...]}). Null when a newer one was asked
   // for before the worker came to it.
-  classic(language, phrase, alphabetIndex, fresh) {
-    return this.query_('classic', [language, phrase, alphabetIndex, fresh]);
+  classic(language, phrase, alphabetIndex) {
+    return this.query_('classic', [language, phrase, alphabetIndex]);
   }
 
   // Resolves to the other words of `phrase` under its counting variants at `depth`

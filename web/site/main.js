@@ -73,8 +73,7 @@ class Page {
   async showClassic() {
     await this.alphabets.settled();
     const number = this.alphabets.selectedFile;
-    await this.classic.show(byId('Edit1').value, number - 1, this.language,
-                            !this.alphabets.isShipped(number));
+    await this.classic.show(byId('Edit1').value, number - 1, this.language);
   }
 
   showHistory() {

@@ -10,8 +10,8 @@
 //                 (language) -> {names, preselected}, chooseAlphabet (phrase, language) -> the
 //                 alphabet file's number or 0, languageName (language) -> the name
 //                 its language file gives it, readIni (file, section, key,
-//                 defaultValue) -> the value, classic (language, phrase, alphabetIndex,
-//                 fresh) -> the classic ciphers (QuarvexClassic), otherWords (language, phrase,
+//                 defaultValue) -> the value, classic (language, phrase, alphabetIndex)
+//                 -> the classic ciphers (QuarvexClassic), otherWords (language, phrase,
 //                 alphabetIndex, depth, verdict) -> the other words (QuarvexOtherWords), with
 //                 countId: the count whose figures they follow, whose stop ends them at a
 //                 step (they ask the page as a preview does). Of chooseAlphabet, classic

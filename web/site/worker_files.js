@@ -3,7 +3,8 @@
 export const kFolder = '/quarvex/';
 
 // Writes `files` ({name: Uint8Array}) into the folder. A name may hold one folder
-// (words/english.txt), made when it is missing.
+// (words/english.txt), made when it is missing. The core then reads the folder again
+// (QuarvexFolderChanged): it keeps what it read of it until told.
 export function writeFiles(core, files) {
   for (const [name, bytes] of Object.entries(files)) {
     const slash = name.lastIndexOf('/');
@@ -12,4 +13,5 @@ export function writeFiles(core, files) {
     }
     core.FS.writeFile(kFolder + name, bytes);
   }
+  core.ccall('QuarvexFolderChanged', null, [], []);
 }

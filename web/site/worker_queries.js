@@ -22,11 +22,10 @@ export const queries = {
   },
   // The phrase under the classic ciphers of its alphabet, with the words of the list the
   // alphabet names (fetched first, as for a count).
-  async classic(core, wordLists, language, phrase, alphabetIndex, fresh) {
+  async classic(core, wordLists, language, phrase, alphabetIndex) {
     await wordLists.ensure(core, alphabetIndex);
-    return JSON.parse(core.ccall('QuarvexClassic', 'string',
-                                 ['string', 'string', 'string', 'number', 'number'],
-                                 [kFolder, language, phrase, alphabetIndex, fresh ? 1 : 0]));
+    return JSON.parse(core.ccall('QuarvexClassic', 'string', ['string', 'string', 'string', 'number'],
+                                 [kFolder, language, phrase, alphabetIndex]));
   },
   // The other words of the phrase under its own counting variants, with the list the
   // alphabet names (fetched first, as for a count), and the figures' verdict naming them.

@@ -23,8 +23,10 @@ export class WordListFetch {
   // itself: called from a job of the core's queue.
   async ensure(core, alphabetIndex) {
     if (!(alphabetIndex >= 0)) return;
+    // Where the list lives is the core's to say; empty when the file names none fit to fetch.
+    const file = core.ccall('QuarvexWordListFile', 'string', ['string', 'number'], [kFolder, alphabetIndex + 1]);
+    if (!file || core.FS.analyzePath(kFolder + file).exists) return;
     const name = core.ccall('QuarvexWordListName', 'string', ['string', 'number'], [kFolder, alphabetIndex + 1]);
-    if (!name || name.includes('/') || core.FS.analyzePath(`${kFolder}words/${name}`).exists) return;
     if (!this.asked_.has(name)) {
       this.asked_.set(name, new Promise((resolve) => {
         this.answers_.set(name, resolve);
@@ -32,7 +34,7 @@ export class WordListFetch {
       }).then((data) => data && gunzip(data)).catch(() => null));
     }
     const bytes = await this.asked_.get(name);
-    if (bytes && !core.FS.analyzePath(`${kFolder}words/${name}`).exists) writeFiles(core, {[`words/${name}`]: bytes});
+    if (bytes && !core.FS.analyzePath(kFolder + file).exists) writeFiles(core, {[file]: bytes});
   }
 
   // The page's answer for list `name`: gzip and base64, or null.
