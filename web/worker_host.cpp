@@ -11,7 +11,7 @@ YieldingHost::YieldingHost(SearchDepth depth) : depth_(depth), last_yield_(Milli
 
 bool YieldingHost::YieldDue(int steps) const {
   if (steps == 1) return true;
-  return (long_steps_ || steps % kStepsPerClockReading == 0) &&
+  return (aside_ || steps % kStepsPerClockReading == 0) &&
          MillisecondClock() - last_yield_ >= kYieldIntervalMs;
 }
 
@@ -42,9 +42,9 @@ int YieldingHost::ProgressSteps(int progress1, int progress2, int count) {
 }
 
 void YieldingHost::RunAside(AsideWork& work) {
-  long_steps_ = true;
+  aside_ = true;
   work.Run(*this);
-  long_steps_ = false;
+  aside_ = false;
 }
 
 bool YieldingHost::OtherStep() { return YieldDue(++other_steps_) && Yield(); }
@@ -69,15 +69,9 @@ void WorkerHost::CountDone(const CountReport& report) {
 void WorkerHost::SetProgress2Range(int maximum) { QuarvexProgressRange(maximum); }
 
 bool WorkerHost::TestStopWithin(int progress2, int count) const {
-  return !aside_ && progress2 <= stop_at_step_ && stop_at_step_ < progress2 + count;
+  return !InAside() && progress2 <= stop_at_step_ && stop_at_step_ < progress2 + count;
 }
 
 bool WorkerHost::PageStep() { return OtherStep(); }
-
-void WorkerHost::RunAside(AsideWork& work) {
-  aside_ = true;
-  YieldingHost::RunAside(work);
-  aside_ = false;
-}
 
 }  // namespace quarvex

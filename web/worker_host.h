@@ -47,6 +47,8 @@ class YieldingHost : public CountHost {
   // Yields as ProgressStep does at a step of other work (a page), with the bars where the
   // last step left them; true when the page pressed stop.
   bool OtherStep();
+  // Whether side work (RunAside) runs now.
+  bool InAside() const { return aside_; }
   // The steps from here on yield from their first, as a new piece of work's do.
   void RestartSteps() { steps_ = 0; }
 
@@ -59,7 +61,7 @@ class YieldingHost : public CountHost {
   std::int64_t last_yield_ = 0;
   int steps_ = 0;
   int other_steps_ = 0;
-  bool long_steps_ = false;
+  bool aside_ = false;
   int progress1_ = 0;
   int progress2_ = 0;
 };
@@ -85,18 +87,15 @@ class WorkerHost final : public YieldingHost {
   // Yields as ProgressStep does, from the first step of the page on, with the bars where
   // the search left them: a stop pressed while a big page is written ends the writing.
   bool PageStep() override;
-  // Runs the other words here, yielding at their steps as the search does; a test's stop
-  // waits for the search's own steps.
-  void RunAside(AsideWork& work) override;
 
  protected:
+  // A test's stop waits for the search's own steps, never taken in side work.
   bool TestStopWithin(int progress2, int count) const override;
 
  private:
   std::string phrase_;
   int stop_at_step_;
   int figures_stop_at_step_;
-  bool aside_ = false;
 };
 
 }  // namespace quarvex
